@@ -1,0 +1,18 @@
+# The `assets` target fills the folder that the programs read, laid out as it is when installed. Text assets are
+# copied here; each baker under tools/ adds its own step.
+set(NIGHTLATCH_ASSET_DIR "${PROJECT_BINARY_DIR}/share/nightlatch")
+
+set(asset_sources "${PROJECT_SOURCE_DIR}/assets")
+file(GLOB_RECURSE text_assets CONFIGURE_DEPENDS RELATIVE "${asset_sources}"
+    "${asset_sources}/data/*" "${asset_sources}/effects/*" "${asset_sources}/maps/*" "${asset_sources}/rigs/*"
+    "${asset_sources}/settings.json")
+
+set(copied_assets)
+foreach(asset IN LISTS text_assets)
+    add_custom_command(OUTPUT "${NIGHTLATCH_ASSET_DIR}/${asset}"
+        COMMAND "${CMAKE_COMMAND}" -E copy "${asset_sources}/${asset}" "${NIGHTLATCH_ASSET_DIR}/${asset}"
+        DEPENDS "${asset_sources}/${asset}" COMMENT "Copying ${asset}")
+    list(APPEND copied_assets "${NIGHTLATCH_ASSET_DIR}/${asset}")
+endforeach()
+
+add_custom_target(assets ALL DEPENDS ${copied_assets})

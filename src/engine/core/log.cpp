@@ -1,0 +1,57 @@
+#include "engine/core/log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
+#include "engine/application.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+constexpr std::size_t kOlderFiles = 2;
+
+spdlog::level::level_enum to_spdlog(LogLevel level) {
+    return level == LogLevel::Info      ? spdlog::level::info
+           : level == LogLevel::Warning ? spdlog::level::warn
+                                        : spdlog::level::err;
+}
+
+}  // namespace
+
+Logger::Logger(const std::filesystem::path& file) {
+    if (file.empty()) return;
+    try {
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kMaxFileBytes, kOlderFiles);
+        file_ = std::make_unique<spdlog::logger>("", std::move(sink));
+    } catch (const spdlog::spdlog_ex&) {
+        throw FatalError(fmt::format("cannot write the log file {}", file.string()));
+    }
+    file_->set_pattern("%Y-%m-%d %T.%e %l: %v");
+    file_->flush_on(spdlog::level::warn);
+}
+
+Logger::~Logger() = default;
+
+void Logger::write(LogLevel level, std::string_view line) {
+    if (level == LogLevel::Info && !verbose_) return;
+    if (file_) file_->log(to_spdlog(level), line);
+    if (listener) listener(level, line);
+}
+
+void Logger::report_failure(std::string_view line) {
+    if (failure_count_++ == 0) first_failure_ = line;
+    write(LogLevel::Error, line);
+}
+
+void log::write(LogLevel level, fmt::string_view format, fmt::format_args args) {
+    if (!Application::exists()) return fmt::print(stderr, "{}\n", fmt::vformat(format, args));
+    Logger& logger = app().logger();
+    if (level != LogLevel::Info || logger.verbose()) logger.write(level, fmt::vformat(format, args));
+}
+
+void report_failure(std::string_view prefix, const std::exception& failure) {
+    app().logger().report_failure(fmt::format("{}{}", prefix, failure.what()));
+}
+
+}  // namespace engine

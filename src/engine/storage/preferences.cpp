@@ -1,0 +1,192 @@
+#include "engine/storage/preferences.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+struct SqlError : std::runtime_error {
+    explicit SqlError(int result) : std::runtime_error(sqlite3_errstr(result)), code(result & 0xff) {}
+
+    /// A plain error from one of our fixed statements means that the table is not the one we made.
+    bool means_damage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+int check(int result) {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw SqlError(result);
+    return result;
+}
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+std::string column_text(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+int bind(sqlite3_stmt* statement, int index, int value) {
+    return sqlite3_bind_int(statement, index, value);
+}
+int bind(sqlite3_stmt* statement, int index, float value) {
+    return sqlite3_bind_double(statement, index, value);
+}
+int bind(sqlite3_stmt* statement, int index, const std::string& value) {
+    return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+/// The SQLite file, locked against other processes for as long as it is open.
+class Preferences::Database {
+public:
+    explicit Database(const std::filesystem::path& file) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open(file.c_str(), &opened);
+        connection_.reset(opened);
+        check(result);
+        // Until the file has proved sound, closing it must not write to it.
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        execute(
+            "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID; "
+            "COMMIT");
+        upsert_ = prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?)");
+        remove_ = prepare("DELETE FROM preferences WHERE key = ?");
+    }
+
+    void read_into(Values& values) {
+        const Statement rows = prepare("SELECT key, value FROM preferences");
+        while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+            Value& value = values[column_text(rows.get(), 0)];
+            switch (sqlite3_column_type(rows.get(), 1)) {
+                case SQLITE_INTEGER:
+                    value = sqlite3_column_int(rows.get(), 1);
+                    break;
+                case SQLITE_FLOAT:
+                    value = static_cast<float>(sqlite3_column_double(rows.get(), 1));
+                    break;
+                default:
+                    value = column_text(rows.get(), 1);
+            }
+        }
+        const Statement verdict = prepare("PRAGMA quick_check(1)");
+        check(sqlite3_step(verdict.get()));
+        if (column_text(verdict.get(), 0) != "ok") throw SqlError(SQLITE_CORRUPT);
+        sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
+
+    void write(const Preferences& store) {
+        try {
+            execute("BEGIN");
+            for (const std::string& key : store.changed_) write(key, store.find(key));
+            execute("COMMIT");
+        } catch (const SqlError&) {
+            sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+private:
+    void execute(const char* sql) { check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
+
+    Statement prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+        return {statement, &sqlite3_finalize};
+    }
+
+    void write(const std::string& key, const Value* value) {
+        sqlite3_stmt* statement = value ? upsert_.get() : remove_.get();
+        check(bind(statement, 1, key));
+        if (value) check(std::visit([&](const auto& held) { return bind(statement, 2, held); }, *value));
+        const int result = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        check(result);
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, &sqlite3_close};
+    Statement upsert_{nullptr, &sqlite3_finalize};
+    Statement remove_{nullptr, &sqlite3_finalize};
+};
+
+Preferences::Preferences(const std::filesystem::path& file) {
+    if (file.empty()) return;
+    try {
+        open(file);
+    } catch (const SqlError& error) {
+        if (error.code == SQLITE_BUSY)
+            throw FatalError(fmt::format("another copy of the game is using {}", file.string()));
+        throw FatalError(fmt::format("cannot open {}: {}", file.string(), error.what()));
+    }
+}
+
+Preferences::~Preferences() = default;
+
+void Preferences::open(const std::filesystem::path& file) {
+    try {
+        database_ = std::make_unique<Database>(file);
+        database_->read_into(values_);
+    } catch (const SqlError& error) {
+        if (!error.means_damage()) throw;
+        database_.reset();
+        const std::string aside = move_aside(file).string();
+        std::error_code no_journal;
+        std::filesystem::rename(file.string() + "-wal", aside + "-wal", no_journal);
+        log::warn("The preferences are damaged ({}); the file is kept as {}", error.what(), aside);
+
+        database_ = std::make_unique<Database>(file);
+        database_->read_into(values_);
+        for (const auto& [key, value] : values_) mark_changed(key);
+    }
+}
+
+const Preferences::Value* Preferences::find(std::string_view key) const {
+    const auto entry = values_.find(key);
+    return entry == values_.end() ? nullptr : &entry->second;
+}
+
+void Preferences::set(std::string_view key, Value value) {
+    if (const Value* old = find(key); old && *old == value) return;
+    values_.insert_or_assign(std::string(key), std::move(value));
+    mark_changed(key);
+}
+
+void Preferences::erase(std::string_view key) {
+    const auto entry = values_.find(key);
+    if (entry == values_.end()) return;
+    mark_changed(key);
+    values_.erase(entry);
+}
+
+void Preferences::clear() {
+    for (const auto& [key, value] : values_) mark_changed(key);
+    values_.clear();
+}
+
+void Preferences::mark_changed(std::string_view key) {
+    ++revision_;
+    if (database_) changed_.emplace(key);
+}
+
+bool Preferences::commit() {
+    if (changed_.empty()) return true;
+    try {
+        database_->write(*this);
+    } catch (const SqlError& error) {
+        if (!std::exchange(failing_, true))
+            log::error("Cannot save the preferences ({}); will keep trying", error.what());
+        return false;
+    }
+    if (std::exchange(failing_, false)) log::warn("The preferences are being saved again");
+    changed_.clear();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <variant>
+
+namespace engine {
+
+/// The key-value store. Reads and writes go to memory; the application commits all of a frame's changes to disk as one
+/// transaction, so whatever is changed together is saved together.
+class Preferences {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    /// With an empty path nothing is kept. A damaged file is moved aside and the store starts with what could be read
+    /// of it. Throws FatalError when the file is in use by another process or cannot be opened.
+    explicit Preferences(const std::filesystem::path& file);
+    ~Preferences();
+
+    /// A missing key, or one that holds another type, reads as `fallback`.
+    int get_int(std::string_view key, int fallback = 0) const { return get<int>(key, fallback); }
+    float get_float(std::string_view key, float fallback = 0) const { return get<float>(key, fallback); }
+    std::string get_string(std::string_view key, std::string_view fallback = {}) const {
+        return get<std::string>(key, fallback);
+    }
+
+    void set_int(std::string_view key, int value) { set(key, value); }
+    void set_float(std::string_view key, float value) { set(key, value); }
+    void set_string(std::string_view key, std::string value) { set(key, std::move(value)); }
+
+    bool has(std::string_view key) const { return find(key) != nullptr; }
+    const Value* find(std::string_view key) const;
+    void set(std::string_view key, Value value);
+    void erase(std::string_view key);
+    void clear();
+
+    /// Rises with every change, so that a reader can tell whether what it remembers is still true.
+    std::uint64_t revision() const { return revision_; }
+
+    /// Writes the changes. When that fails (a full disk) it is logged once, the changes are kept, and the next commit
+    /// tries again. Returns whether everything is on disk.
+    bool commit();
+
+private:
+    class Database;
+
+    struct KeyHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+
+    template <class T, class Fallback>
+    T get(std::string_view key, Fallback fallback) const {
+        const T* value = std::get_if<T>(find(key));
+        return value ? *value : T(fallback);
+    }
+
+    void open(const std::filesystem::path& file);
+    void mark_changed(std::string_view key);
+
+    Values values_;
+    std::set<std::string, std::less<>> changed_;
+    std::unique_ptr<Database> database_;
+    std::uint64_t revision_ = 0;
+    bool failing_ = false;
+};
+
+}  // namespace engine
