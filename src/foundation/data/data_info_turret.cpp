@@ -1,0 +1,45 @@
+#include "foundation/data/data_info_turret.h"
+
+namespace {
+
+template <class T>
+std::optional<T> Entry_If_Any(const std::vector<T>& table, int level) {
+    if (level >= std::ssize(table)) return std::nullopt;
+    return Exact_Entry(table, level);
+}
+
+}  // namespace
+
+Model_Info_Turret Data_Info_Turret::Get_Level(int level) const {
+    return {.level = level,
+            .type_Turret = type_Turret,
+            .model_Names = Clamped_Entry(model_Names, level),
+            .description_EN = description_EN,
+            .description_VI = description_VI,
+            .model_Skills = Entry_If_Any(model_Skills, level),
+            .price_Upgrades = Get_Price_By_Level(level),
+            .requirement_Upgrades = Entry_If_Any(m_Requirement_Upgrades, level)};
+}
+
+const Model_Tab_Buy_Turret* Data_Tab_Buy_Turret::Get_Model_Tab_Buy_Turret(int index) const {
+    return index >= 0 && index < Get_Count_Data() ? &Exact_Entry(m_All_Data_In_Tab, index) : nullptr;
+}
+
+const Model_Tab_Buy_Turret* Data_Tab_Buy_Turret_Manager::Find_Entry(Type_Turret type) const {
+    for (const Data_Tab_Buy_Turret& tab : m_All_Tab) {
+        for (const Model_Tab_Buy_Turret& entry : tab.m_All_Data_In_Tab) {
+            if (entry.type_Turret == type) return &entry;
+        }
+    }
+    return nullptr;
+}
+
+int Data_Tab_Buy_Turret_Manager::Get_Number_Limit(Type_Turret type) const {
+    const Model_Tab_Buy_Turret* entry = Find_Entry(type);
+    return entry ? entry->number_Limited : 0;
+}
+
+Type_Buy_Turret Data_Tab_Buy_Turret_Manager::Get_Type_Buy_Turret(Type_Turret type) const {
+    const Model_Tab_Buy_Turret* entry = Find_Entry(type);
+    return entry ? entry->type_Buy_Turret : Type_Buy_Turret::Unlimited;
+}
