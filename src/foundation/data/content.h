@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/graphics/sprite.h"
-#include "engine/scene/math.h"
 #include "foundation/data/content_problems.h"
 #include "foundation/data/data_ai_character.h"
 #include "foundation/data/data_alert.h"

@@ -46,6 +46,10 @@ struct Data_Info_Boss {
     const Model_Stat_Boss& StatStoryLevelHard(int level) const;
 };
 
+namespace My_Utils {
+Model_Info_Boss Get_Data_Info_Boss(const Data_Info_Boss& data_Info, Type_Level type_Level);
+}
+
 struct Data_Info_Boss_Manager {
     std::vector<Data_Info_Boss> m_All_Info_Boss;
 

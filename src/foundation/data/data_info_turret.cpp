@@ -10,15 +10,15 @@ std::optional<T> Entry_If_Any(const std::vector<T>& table, int level) {
 
 }  // namespace
 
-Model_Info_Turret Data_Info_Turret::Get_Level(int level) const {
+Model_Info_Turret My_Utils::Get_Data_Info_Turret(const Data_Info_Turret& definition, int level) {
     return {.level = level,
-            .type_Turret = type_Turret,
-            .model_Names = Clamped_Entry(model_Names, level),
-            .description_EN = description_EN,
-            .description_VI = description_VI,
-            .model_Skills = Entry_If_Any(model_Skills, level),
-            .price_Upgrades = Get_Price_By_Level(level),
-            .requirement_Upgrades = Entry_If_Any(m_Requirement_Upgrades, level)};
+            .type_Turret = definition.type_Turret,
+            .model_Names = Clamped_Entry(definition.model_Names, level),
+            .description_EN = definition.description_EN,
+            .description_VI = definition.description_VI,
+            .model_Skills = Entry_If_Any(definition.model_Skills, level),
+            .price_Upgrades = definition.Get_Price_By_Level(level),
+            .requirement_Upgrades = Entry_If_Any(definition.m_Requirement_Upgrades, level)};
 }
 
 const Model_Tab_Buy_Turret* Data_Tab_Buy_Turret::Get_Model_Tab_Buy_Turret(int index) const {

@@ -31,15 +31,18 @@ struct Data_Info_Turret {
     std::vector<int> m_Data_Energy;  // the power that a bed or a turret pays Sami, by level
 
     const Model_Price& Get_Price_By_Level(int level) const { return Clamped_Entry(m_All_Price_Upgrades, level); }
-    Model_Info_Turret Get_Level(int level) const;
 };
+
+namespace My_Utils {
+Model_Info_Turret Get_Data_Info_Turret(const Data_Info_Turret& definition, int level);
+}
 
 struct Data_Info_Turret_Manager {
     std::vector<Data_Info_Turret> m_All_Info_Turrets;
 
     const Data_Info_Turret& Get_Definition(Type_Turret type) const { return Wrapped_Entry(m_All_Info_Turrets, type); }
     Model_Info_Turret Get_Data_Info_Turret(Type_Turret type, int level) const {
-        return Get_Definition(type).Get_Level(level);
+        return My_Utils::Get_Data_Info_Turret(Get_Definition(type), level);
     }
 };
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/graphics/sprite.h"
-#include "engine/scene/math.h"
 #include "foundation/data/actor_types.h"
 #include "foundation/data/home_types.h"
 
@@ -21,7 +21,9 @@ struct Data_Info_User_Icon_Unlock {
 struct Data_Info_User_Icon {
     std::vector<Data_Info_User_Icon_Unlock> data_Info_User_Icons;
 
-    const std::vector<Data_Info_User_Icon_Unlock>& GetListDataInfoUserIconUnlock() const { return data_Info_User_Icons; }
+    const std::vector<Data_Info_User_Icon_Unlock>& GetListDataInfoUserIconUnlock() const {
+        return data_Info_User_Icons;
+    }
 };
 
 struct Data_Info_User_Title_Unlock {
