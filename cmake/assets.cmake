@@ -15,4 +15,12 @@ foreach(asset IN LISTS text_assets)
     list(APPEND copied_assets "${NIGHTLATCH_ASSET_DIR}/${asset}")
 endforeach()
 
+# The typeface is Debian's, and its licence goes wherever it does.
+find_file(FONT_FILE Lato-Black.ttf PATHS /usr/share/fonts/truetype/lato REQUIRED)
+add_custom_command(OUTPUT "${NIGHTLATCH_ASSET_DIR}/fonts/Lato-Black.ttf" "${NIGHTLATCH_ASSET_DIR}/fonts/OFL.txt"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${NIGHTLATCH_ASSET_DIR}/fonts"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${FONT_FILE}" "${asset_sources}/fonts/OFL.txt" "${NIGHTLATCH_ASSET_DIR}/fonts"
+    DEPENDS "${FONT_FILE}" "${asset_sources}/fonts/OFL.txt" COMMENT "Copying the font")
+list(APPEND copied_assets "${NIGHTLATCH_ASSET_DIR}/fonts/Lato-Black.ttf")
+
 add_custom_target(assets ALL DEPENDS ${copied_assets})

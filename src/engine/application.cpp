@@ -88,8 +88,6 @@ void Application::update() {
 
     // rigs
 
-    // particles
-
     world_->run_late_hooks();
     routines_->run_end_of_frame();
     world_->destroy_doomed();

@@ -80,8 +80,14 @@ struct Rect {
     bool overlaps(const Rect& other) const {
         return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y;
     }
+    bool is_empty() const { return !(min.x < max.x && min.y < max.y); }
     bool operator==(const Rect&) const = default;
 };
+
+/// Empty when the two do not overlap.
+inline Rect intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
 
 /// A 2D transform, given by where it puts the two axes and the origin.
 struct Affine {
@@ -102,6 +108,9 @@ struct Affine {
         const Vec2 size = rect.size();
         return Rect::around(*this * rect.center(), glm::abs(x) * size.x + glm::abs(y) * size.y);
     }
+
+    /// How long the two axes become; never negative.
+    Vec2 stretch() const { return {glm::length(x), glm::length(y)}; }
 
     float determinant() const { return x.x * y.y - x.y * y.x; }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/graphics/atlas.h"
+#include "engine/graphics/render_device.h"
+
+namespace engine {
+
+/// Holds the atlas pages that are on screen. A level of a page is loaded when it is first drawn, and let go when it
+/// has not been drawn for a while.
+class PageCache {
+public:
+    static constexpr double kIdleSeconds = 20;
+
+    /// A silhouette is the page with every colour turned white.
+    enum class Look { Colored, Silhouette };
+
+    struct Entry {
+        std::unique_ptr<Texture> texture;
+        float v_scale = 1;  ///< The share of the texture's height that is the page; the rest is its white patch.
+        double last_used = 0;
+    };
+
+    PageCache(RenderDevice& device, const Atlas& atlas);
+
+    void begin_frame(double now);
+    const Entry& use(int page, int level, Look look);
+
+private:
+    void load(Entry& entry, const std::filesystem::path& file, Look look);
+
+    RenderDevice& device_;
+    const Atlas& atlas_;
+    std::vector<Entry> entries_;
+    double now_ = 0;
+};
+
+}  // namespace engine
