@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <ctime>
 
+#include "engine/audio/audio.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -75,7 +78,7 @@ void Application::update() {
 
     while (clock_.next_fixed_step()) {
         world_->run_fixed_hooks();
-        // triggers
+        state<Physics>().raise_trigger_events();
     }
 
     calls_->run_due();
@@ -84,7 +87,7 @@ void Application::update() {
     routines_->run_frame();
     tweens_->run_frame();
 
-    // agents
+    state<Navigation>().move_agents();
 
     // rigs
 
@@ -148,6 +151,7 @@ bool Application::held() const {
 }
 
 void Application::set_paused(bool paused) {
+    if (AudioDevice* sound = state<Audio>().device.get()) sound->set_paused(paused);
     guarded("Pause: ", [&] { pause_changed.emit(paused); });
     commit_preferences();
 }

@@ -29,6 +29,7 @@ public:
     virtual Voice play(const AudioClip& clip, float volume, bool loop) = 0;
     virtual void set_volume(Voice voice, float volume) = 0;
     virtual void stop(Voice voice) = 0;
+    virtual void set_paused(bool paused) = 0;
 };
 
 /// An application's clips and device. Without a device everything behaves the same, silently.

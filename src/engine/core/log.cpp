@@ -45,7 +45,10 @@ void Logger::report_failure(std::string_view line) {
 }
 
 void log::write(LogLevel level, fmt::string_view format, fmt::format_args args) {
-    if (!Application::exists()) return fmt::print(stderr, "{}\n", fmt::vformat(format, args));
+    if (!Application::exists()) {
+        std::fputs((fmt::vformat(format, args) + "\n").c_str(), stderr);
+        return;
+    }
     Logger& logger = app().logger();
     if (level != LogLevel::Info || logger.verbose()) logger.write(level, fmt::vformat(format, args));
 }

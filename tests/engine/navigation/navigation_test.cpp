@@ -1,0 +1,71 @@
+#include "engine/engine_test.h"
+#include "engine/navigation/nav_agent.h"
+
+namespace engine {
+namespace {
+
+// Tile (0, 0) is the bottom left one. The cell at (7, 1) is walled in.
+constexpr std::array<std::string_view, 7> kMap{
+    "#########",  //
+    "#.......#",  //
+    "###.###.#",  //
+    "#.....#.#",  //
+    "#.#...###",  //
+    "#.....#.#",  //
+    "#########",
+};
+
+class NavigationTest : public EngineTest {
+protected:
+    NavigationTest() {
+        for (int y = 0; y < 7; ++y) {
+            for (int x = 0; x < 9; ++x) grid.set_open({x, y}, kMap[6 - y][x] == '.');
+        }
+        create_object("map").add<NavSurface>().bake(grid);
+        agent.object().set_position({1, 5});
+    }
+
+    WalkGrid grid{{0, 0}, {8, 6}};
+    NavAgent& agent = create_object("walker").add<NavAgent>(3.f);
+};
+
+TEST_F(NavigationTest, AnAgentStopsExactlyOnEveryTileWithoutCrossingAWall) {
+    for (int tile = 0; tile < 63; ++tile) {
+        const glm::ivec2 goal{tile % 9, tile / 9};
+        if (!grid.open(goal) || goal == glm::ivec2(7, 1)) continue;
+        agent.set_destination(goal);
+        for (int frame = 0; agent.has_path() && frame < 600; ++frame) {
+            run_frames(1);
+            ASSERT_TRUE(grid.open(glm::round(agent.position())));
+        }
+        EXPECT_EQ(agent.position(), Vec2(goal));
+    }
+}
+
+TEST_F(NavigationTest, GoalsOutOfReachEndAtTheNearestPoint) {
+    const NavMesh& mesh = app.state<Navigation>().mesh();
+    EXPECT_TRUE(mesh.reaches({1, 5}, {1, 1}));
+    EXPECT_FALSE(mesh.reaches({1, 5}, {7, 1}));
+    agent.set_destination({4, 30});
+    run_seconds(3);
+    EXPECT_NEAR(glm::distance(agent.position(), Vec2(4, 5.25f)), 0, 0.2f);
+}
+
+TEST_F(NavigationTest, ASteeredAgentSlidesAlongAWallAndASwitchedOffOneStops) {
+    agent.object().set_position({4.5f, 5});
+    for (int frame = 0; frame < 20; ++frame) {
+        agent.steer_towards(agent.position() + Vec2{0.3f, -1.8f});
+        run_frames(1);
+    }
+    EXPECT_GT(agent.position().x, 5);
+    EXPECT_GT(agent.position().y, 4.5f);
+
+    const Vec2 stop = agent.position();
+    agent.set_enabled(false);
+    agent.set_enabled(true);
+    run_frames(5);
+    EXPECT_EQ(agent.position(), stop);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+
+namespace engine {
+namespace {
+
+/// While it lives, no file can be written beyond its first byte.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit one_byte{1, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &one_byte);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit before_{};
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class StorageTest : public testing::Test {
+protected:
+    TemporaryFolder folder;
+    std::filesystem::path file = folder.path() / "preferences.db";
+};
+
+TEST_F(StorageTest, OnlyCommittedPreferencesSurviveAndKeepTheirTypes) {
+    {
+        Preferences store(file);
+        store.set_int("int", -7);
+        store.set_float("float", 2);
+        store.set_string("text'); --", "Đêm 12");
+        store.set_int("erased", 1);
+        store.commit();
+        store.erase("erased");
+        store.commit();
+        store.set_int("uncommitted", 1);
+    }
+    const Preferences store(file);
+    EXPECT_EQ(store.get_int("int"), -7);
+    EXPECT_EQ(store.get_float("float"), 2);
+    EXPECT_EQ(store.get_int("float", 5), 5);
+    EXPECT_EQ(store.get_string("text'); --"), "Đêm 12");
+    EXPECT_FALSE(store.has("erased") || store.has("uncommitted"));
+}
+
+TEST_F(StorageTest, ASecondCopyIsRefused) {
+    const Preferences first(file);
+    EXPECT_THROW(Preferences second(file), FatalError);
+}
+
+TEST_F(StorageTest, EveryDamagedStoreIsKeptAside) {
+    for (const char* suffix : {".bad", ".bad2"}) {
+        const std::string rubbish = std::string(5000, '#') + suffix;
+        replace_file(file, rubbish);
+        Preferences store(file);
+        store.set_int("key", 1);
+        EXPECT_TRUE(store.commit());
+        EXPECT_EQ(read_file(file.string() + suffix), rubbish);
+    }
+}
+
+TEST_F(StorageTest, AFullDiskKeepsTheOldDataAndSavingResumes) {
+    const std::filesystem::path profile = folder.path() / "profile";
+    replace_file(profile, "old");
+    {
+        Preferences store(file);
+        store.set_int("gems", 5);
+        {
+            const FullDisk full;
+            EXPECT_FALSE(store.commit());
+            EXPECT_THROW(replace_file(profile, "new"), std::system_error);
+        }
+        EXPECT_TRUE(store.commit());
+    }
+    EXPECT_EQ(Preferences(file).get_int("gems"), 5);
+    EXPECT_EQ(read_file(profile), "old");
+}
+
+}  // namespace
+}  // namespace engine
