@@ -130,12 +130,17 @@ Preferences::Preferences(const std::filesystem::path& file) {
 Preferences::~Preferences() = default;
 
 void Preferences::open(const std::filesystem::path& file) {
+    // SQLite takes a file that was cut down to nothing for a new one.
+    std::error_code missing;
+    was_damaged_ = std::filesystem::file_size(file, missing) == 0;
+    if (was_damaged_) log::warn("The preferences are damaged: {} is empty", file.string());
     try {
         database_ = std::make_unique<Database>(file);
         database_->read_into(values_);
     } catch (const SqlError& error) {
         if (!error.means_damage()) throw;
         database_.reset();
+        was_damaged_ = true;
         const std::string aside = move_aside(file).string();
         std::error_code no_journal;
         std::filesystem::rename(file.string() + "-wal", aside + "-wal", no_journal);

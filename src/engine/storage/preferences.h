@@ -40,6 +40,9 @@ public:
     /// Rises with every change, so that a reader can tell whether what it remembers is still true.
     std::uint64_t revision() const { return revision_; }
 
+    /// Whether the file was found damaged when it was opened, so that keys may be missing which were once stored.
+    bool was_damaged() const { return was_damaged_; }
+
     /// Writes the changes. When that fails (a full disk) it is logged once, the changes are kept, and the next commit
     /// tries again. Returns whether everything is on disk.
     bool commit();
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<Database> database_;
     std::uint64_t revision_ = 0;
     bool failing_ = false;
+    bool was_damaged_ = false;
 };
 
 }  // namespace engine

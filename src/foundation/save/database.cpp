@@ -1,0 +1,197 @@
+#include "foundation/save/database.h"
+
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "foundation/data/content.h"
+#include "foundation/save/encryption_utility.h"
+#include "foundation/save/saved_channels.h"
+#include "foundation/save/util_game.h"
+
+namespace {
+
+constexpr int XPBASE = 100;  // the experience at which level 1 begins
+constexpr int kStoryCounterLimit = GameData::kStoryLevels + 1;
+constexpr int kNoMission = 1;
+
+// The half of the profile that belongs to one story difficulty.
+auto Story_Track(auto& profile, bool isHard) {
+    struct Track {
+        decltype((profile.levelIndexStory)) level, levels_Won;
+        decltype((profile.listLevelCompleteMission)) completed, claimed;
+    };
+    return isHard ? Track{profile.levelIndexStoryHard, profile.levelUnlockStoryHard,
+                          profile.listLevelCompleteMissionHard, profile.listLevelClaimMissionHard}
+                  : Track{profile.levelIndexStory, profile.levelUnlockStory, profile.listLevelCompleteMission,
+                          profile.listLevelClaimMission};
+}
+
+bool Is_Mission(int numberMission) {
+    return numberMission >= 0 && numberMission < KeyValuePair::kMissions;
+}
+
+}  // namespace
+
+void Database::on_create() {
+    if (instance) return object().destroy();
+    instance = this;
+    object().keep_across_scenes();
+    filePath = app().config().data_dir / "GameData.json";
+    ReadData();
+}
+
+void Database::ReadData() {
+    m_Saved_Json.clear();
+    if (Read_File()) return;
+    database = {};
+    SetNameUser(GetRandomUmbrithName());
+}
+
+bool Database::Read_File() {
+    if (!std::filesystem::exists(filePath)) return false;
+    engine::Preferences& store = app().preferences();
+    try {
+        // Without its marker a profile belongs to another installation, unless damage took the marker.
+        if (!store.has(UtilGame::KEY_DATABASE) && !store.was_damaged())
+            throw std::runtime_error("the profile is a stray");
+        database = GameData::From_Json(EncryptionUtility::Decrypt(engine::read_file(filePath)));
+    } catch (const std::exception& failure) {
+        engine::log::warn("Failed to load JSON: {}", failure.what());
+        engine::log::warn("The profile is kept as {}", engine::move_aside(filePath).string());
+        return false;
+    }
+    if (!store.has(UtilGame::KEY_DATABASE)) SaveData();
+    return true;
+}
+
+// A failure (a full disk) leaves the old file whole and the game running; the next save tries again.
+void Database::SaveData() {
+    std::string json = database.To_Json();
+    if (json == m_Saved_Json) return;
+    try {
+        // The marker goes first, so that no crash can leave a profile without it.
+        app().preferences().set_string(UtilGame::KEY_DATABASE, json);
+        app().preferences().commit();
+        engine::replace_file(filePath, EncryptionUtility::Encrypt(json));
+        m_Saved_Json = std::move(json);
+        engine::log::info("save data");
+    } catch (const std::exception& failure) {
+        engine::log::error("The profile could not be saved: {}", failure.what());
+    }
+}
+
+std::string Database::GetRandomUmbrithName() {
+    const std::vector<std::string>& umbrith_names = content().computer_Names;
+    if (!umbrith_names.empty()) return engine::random().pick(umbrith_names);
+    engine::log::warn("No umbrith names found in JSON.");
+    return GameData{}.stringNameUser;
+}
+
+// The inverse of XPLevelUpgrade.
+int Database::ConfigXpToLevel() const {
+    if (database.xpUser < XPBASE) return 0;
+    return engine::to_int((std::sqrt(100.0 * (database.xpUser - XPBASE) + 15625) - 125) / 50) + 1;
+}
+
+int Database::XPLevelUpgrade(int level) {
+    return engine::to_int(25.0 * level * level + 125.0 * level + XPBASE);
+}
+
+void Database::SetXp(int value, bool isNotify) {
+    database.xpUser = value;
+    if (isNotify) Notify_Data_XP_Change();
+}
+
+void Database::IncreaseXpUser(int number, bool isNotify) {
+    if (number <= 0) return;
+    SetXp(engine::saturating_add(database.xpUser, number), false);
+    SetXpRewardInGame(0);
+    if (isNotify) Notify_Data_XP_Change();
+}
+
+void Database::Notify_Data_XP_Change() {
+    saved_channels().m_Live_Data_XP_Change.Set_Value(true);
+    SetXpRewardInGame(0);
+}
+
+void Database::SetBossTypeUnlock(Type_Player killed) {
+    if (Is_Monster(killed) && Monster_Index(killed) < GameData::kLargeMonsters) {
+        database.typeBoss[Monster_Index(killed)] = true;
+    }
+    Store(database.bossTypeNumber, static_cast<int>(std::ranges::count(database.typeBoss, true)));
+}
+
+int Database::Get_Current_Loading_Level_Story(bool isHard) const {
+    return Story_Track(database, isHard).level;
+}
+
+void Database::Set_Current_Loading_Level_Story(int index, bool isHard) {
+    Store(Story_Track(database, isHard).level, index);
+}
+
+void Database::Increase_Level_Story() {
+    Store(database.levelIndexStory, std::min(database.levelIndexStory, GameData::kStoryLevels) + 1);
+}
+
+int Database::Get_Unlock_Level_Story(bool isHard) const {
+    return std::min(Story_Track(database, isHard).levels_Won, GameData::kStoryLevels);
+}
+
+int Database::Get_Unlock_Level_Story_Real(bool isHard) const {
+    return std::min(Story_Track(database, isHard).levels_Won, kStoryCounterLimit);
+}
+
+void Database::Increase_Unlock_Level_Story() {
+    Store(Story_Track(database, database.isHard).levels_Won, Get_Unlock_Level_Story(database.isHard) + 1);
+}
+
+void Database::AddLevelMission() {
+    if (database.listLevelCompleteMission[0].mission[0] != 0) return;
+    for (int level = 0; level < GameData::kStoryLevels; ++level) {
+        const std::vector<int>& row = content().level_Missions.Get_Data_Level_Mission(level);
+        const KeyValuePair::Ids ids{row.at(0), row.at(1), row.at(2)};
+        for (const bool isHard : {false, true}) {
+            const auto track = Story_Track(database, isHard);
+            track.completed[level].mission = track.claimed[level].mission = ids;
+        }
+    }
+    SaveData();
+}
+
+KeyValuePair::Ids Database::ListMissionPass(int level, bool isHard) const {
+    return Story_Track(database, isHard).completed.at(level).mission;
+}
+
+KeyValuePair::Flags Database::Get_Data_Mission_Complete(int level, bool isHard) const {
+    return Story_Track(database, isHard).completed.at(level).value;
+}
+
+KeyValuePair::Flags Database::Get_Data_Mission_Claiim(int level, bool isHard) const {
+    return Story_Track(database, isHard).claimed.at(level).value;
+}
+
+int Database::CheckIndexMissionPass(int level, int mission_Id, bool isHard) const {
+    const KeyValuePair::Ids ids = ListMissionPass(level, isHard);
+    const auto found = std::ranges::find(ids, mission_Id);
+    return found != ids.end() ? static_cast<int>(found - ids.begin()) : kNoMission;
+}
+
+int Database::CheckIndexMissionClaimPass(int level, int numberMission, bool isHard) const {
+    return Is_Mission(numberMission) ? ListMissionPass(level, isHard)[numberMission] : kNoMission;
+}
+
+void Database::Select_Mission_Complete(int level, int numberMission, bool isHard) {
+    bool& completed = Story_Track(database, isHard).completed.at(level).value.at(numberMission);
+    if (!std::exchange(completed, true)) SetIndexStoryNext(1);
+}
+
+void Database::Claim_Mission_Complete(int level, int numberMission, bool isHard) {
+    if (level < 0 || level >= GameData::kStoryLevels || !Is_Mission(numberMission)) {
+        return engine::log::error("Index out of range! level: {0}, numberMission: {1}", level, numberMission);
+    }
+    bool& claimed = Story_Track(database, isHard).claimed[level].value[numberMission];
+    if (!std::exchange(claimed, true)) SetIndexStoryNext(-1);
+}
+
+void Database::SetNightNext(int night) {
+    if (night >= database.nightUnlock) Store(database.nightUnlock, night);
+}
