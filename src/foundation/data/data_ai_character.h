@@ -33,6 +33,12 @@ struct Model_Phase_Character {
     std::vector<Model_Ratio_Turret> m_All_Ratio_Turret;
 };
 
+namespace My_Utils {
+inline Model_Phase_Character Clone_Model_Phase_Character(const Model_Phase_Character& phase) {
+    return phase;
+}
+}  // namespace My_Utils
+
 struct Data_AI_Character {
     Type_Character type_Character{};
     std::vector<Model_Phase_Character> m_All_Phases;

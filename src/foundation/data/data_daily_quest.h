@@ -13,6 +13,7 @@ struct Model_Condition_Quest {
     Type_Turret m_Type_Turret = Type_Turret::None;
 
     bool Check_Complete_Quest(Type_Condition_Quest reported, Type_Turret type_Turret, int level) const;
+    bool operator==(const Model_Condition_Quest&) const = default;
 };
 
 struct Data_Daily_Quest {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct Data_Effect {
     std::string m_Pref_Effect_Smoke;
@@ -21,7 +22,7 @@ struct Data_Effect {
     std::string m_Pref_Effect_Burn_Health;
     std::string m_Pref_Effect_Charm;
     std::string m_Pref_Effect_Health_Fly;  // the trail of a charm's heart
-    std::string m_Pref_Thien_Thach;  // the trail of the meteorite
+    std::string m_Pref_Thien_Thach;        // the trail of the meteorite
     std::string m_Pref_Effect_Explosion_Thien_Thach;
     std::string m_Pref_Effect_Coin;
     std::string m_Pref_Effect_Shield;
@@ -37,6 +38,7 @@ struct Data_Effect {
     std::string m_Pref_Effect_Stun_By_Safeguard;
     std::string m_Pref_Effect_Rocket;
     std::string m_Pref_Effect_Smoke_Temp_Door;
+    std::vector<std::string> m_All_Effects;  // every name above
 
     const std::string& Get_Pref_Smoke() const { return m_Pref_Effect_Smoke; }
     const std::string& Get_Pref_Smoke_Orange() const { return m_Pref_Effect_Smoke_Orange; }

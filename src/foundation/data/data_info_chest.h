@@ -1,7 +1,6 @@
 // The shop's chests, the rolls that turn a key into a character or cards and blood, and the keys' prices.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "foundation/data/actor_types.h"
@@ -66,7 +65,6 @@ struct Data_Info_Chest_Manager {
 
 struct Type_Price_Update {
     Type_Money type_Money{};
-    std::string price_Use_EN, price_Use_VI;
     float price = 0;
 };
 

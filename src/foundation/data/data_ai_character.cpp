@@ -1,0 +1,14 @@
+#include "foundation/data/data_ai_character.h"
+
+#include "engine/core/random.h"
+
+std::vector<Type_Max_Turret> Data_Max_Turret_Can_Build::Get_Random_Max_Turret() const {
+    // The last of several cases is a spare that is never drawn.
+    const int drawn = engine::random().range(0, static_cast<int>(m_All_Case_Max_Turret.size()) - 1);
+    std::vector<Type_Max_Turret> caps;
+    for (const Model_Max_Turret_Can_Build& group : Exact_Entry(m_All_Case_Max_Turret, drawn).m_Case_Max_Turret) {
+        caps.insert(caps.end(), group.amount, group.type_Max_Turret);
+    }
+    engine::random().shuffle(caps);
+    return caps;
+}

@@ -1,0 +1,106 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/engine_test.h"
+#include "foundation/data/content.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Table_Rules : public EngineTest {
+protected:
+    void SetUp() override {
+        std::string name = fs::temp_directory_path() / "nightlatch-tables-XXXXXX";
+        folder = mkdtemp(name.data());
+        Restore();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void Restore() {
+        fs::copy(app.asset_path("data"), folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+
+    void Set(const std::string& file, const std::string& pointer, const std::string& value) {
+        auto json = nlohmann::ordered_json::parse(std::ifstream(folder / file));
+        json[nlohmann::ordered_json::json_pointer(pointer)] = nlohmann::ordered_json::parse(value);
+        std::ofstream(folder / file) << json;
+    }
+
+    // One line for each problem of that kind.
+    std::string Problems(Content_Problem::Kind kind = Content_Problem::Kind::Broken_Rule) {
+        const Content tables(folder);
+        std::string text;
+        for (const Content_Problem& problem : tables.problems.all) {
+            if (problem.kind == kind) text += problem.Describe() + "\n";
+        }
+        return text;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(Table_Rules, ShippedTablesBreakNone) {
+    EXPECT_EQ(Problems(), "");
+}
+
+TEST_F(Table_Rules, ABadValueIsNamedByFileRowAndRule) {
+    const struct {
+        const char *file, *pointer, *value, *complaint;
+    } kCases[] = {
+        {"devices.json", "/devices/Door/levels/3/health", "0", "devices.Door.levels[3].health: must be above 0"},
+        {"devices.json", "/devices/Bed/levels/2/price/gold", "4294967296",
+         "levels[2].price.gold: must be a whole number"},
+        {"devices.json", "/devices/Bed/levels/1/neds", "\"Door\"",
+         "devices.Bed.levels[1]: \"neds\" means nothing here"},
+        {"devices.json", "/devices/Door/levels/1",
+         R"({"price": {"gold": 1}, "health": 1, "needs": "Bed", "needs_level": 1})",
+         "devices.Door: its requirements lead back to itself"},
+        {"build_tabs.json", "/tabs/Tab_Mine/0/device", "\"Mine_Tin\"", "tabs.Tab_Mine[0].device: \"Mine_Tin\" is not"},
+        {"gifts.json", "/early/0/gift", "\"Door\"", "early[0]: this cannot be given here"},
+        {"gifts.json", "/late/0/rate", "101", "late: the rates must add up to 100"},
+        {"computer_players.json", "/plans/steady/0/build",
+         R"([{"device": "Bed", "weight": 50, "then": "Turret"}, {"device": "Turret", "weight": 50}])",
+         "plans.steady[0]: Turret takes the weight of Bed"},
+        {"monsters.json", "/monsters/Boss_Were_Wolf/skills", R"(["Skill_L"])",
+         "Boss_Were_Wolf.skills: Skill_L does nothing"},
+        {"levels_main.json", "/levels/4/length", "\"2:75\"", "levels[4].length: must be a time"},
+        {"levels_main.json", "/levels/4/length", "\"0:00\"", "must be before the night ends"},
+        {"levels_story.json", "/levels/2/players", R"({"Easy": 5})", "levels[2].players: at most 4 can play"},
+        {"levels_story.json", "/levels/0/missions", "[1, 9, 10]", "levels[0].missions: after the win"},
+        {"story_dialogue.json", "/stories/0/lines/0/text/vi", "\"Đêm nay ở đây lạnh quá\"",
+         "stories[0]: the opening line"},
+        {"quests.json", "/quests/Win_And_Use_Character/conditions/0/amount", "1",
+         "Win_And_Use_Character.conditions: these"},
+        {"quests.json", "/quests/Kill_1_Monster/text/en", "\"Night {1}\"", "Kill_1_Monster.text: this quest fills in"},
+        {"chests.json", "/chests/Rare_Chest/characters/0/character", "\"Miner\"", "the shop shows 72% for Rare"},
+        {"titles.json", "/titles", "[]", "titles: must have 16 entries, not 0"},
+    };
+    for (const auto& bad : kCases) {
+        Set(bad.file, bad.pointer, bad.value);
+        const std::string problems = Problems();
+        EXPECT_TRUE(problems.starts_with(bad.file) && problems.find(bad.complaint) != std::string::npos)
+            << bad.pointer << " gave:\n"
+            << problems;
+        Restore();
+    }
+}
+
+TEST_F(Table_Rules, AnUnreadableFileIsReportedOnceAndTheOthersAreStillChecked) {
+    std::ofstream(folder / "ranks.json") << "{ \"ranks\": ";
+    fs::remove(folder / "shop.json");
+    const std::string problems = Problems();
+    EXPECT_TRUE(problems.starts_with("ranks.json: ")) << problems;
+    EXPECT_TRUE(problems.ends_with("\nshop.json: cannot be opened\n")) << problems;
+    EXPECT_EQ(std::ranges::count(problems, '\n'), 2) << problems;
+}
+
+TEST_F(Table_Rules, AMissingPictureIsReportedButBreaksNoRule) {
+    Set("avatars.json", "/avatars/1/sprite", "\"avatars/nobody\"");
+    EXPECT_EQ(Problems(), "");
+    EXPECT_NE(Problems(Content_Problem::Kind::Missing_Asset)
+                  .find("avatars.json, avatars[1].sprite: there is no picture \"avatars/nobody\""),
+              std::string::npos);
+}
+
+}  // namespace
