@@ -12,6 +12,8 @@
 #include "engine/time/call_queue.h"
 #include "engine/time/routine_runner.h"
 #include "engine/time/tween_runner.h"
+#include "engine/ui/input.h"
+#include "engine/ui/layout.h"
 
 namespace engine {
 namespace {
@@ -71,7 +73,7 @@ Application::~Application() {
 void Application::update() {
     clock_.begin_update(held());
 
-    // input
+    input().update();
 
     run_posted();
     world_->run_start_hooks();
@@ -98,7 +100,7 @@ void Application::update() {
     // Once more, so that nothing is ever drawn before it has started.
     world_->run_start_hooks();
 
-    // layout
+    Layout::settle_all();
 
     commit_preferences();
 }
