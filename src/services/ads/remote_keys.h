@@ -1,0 +1,56 @@
+// The names of the remote values. The service knows them by these exact spellings.
+#pragma once
+
+#include <string_view>
+
+namespace Root_AD_Qlt {
+
+inline constexpr std::string_view KEY_AD_RESUME_ONOFF = "AD_RESUME_ONOFF";
+inline constexpr std::string_view KEY_AD_TIMER_INTER = "AD_TIMER_INTER";
+inline constexpr std::string_view KEY_AB_AOA_TEST_NATIVE = "AB_AOA_SHOW";
+inline constexpr std::string_view KEY_Level_Show_Rate = "level_show_rate";
+inline constexpr std::string_view KEY_Time_Full_Level_pencent = "Time_Full_Level_pencent";
+inline constexpr std::string_view KEY_AB_On_Tut_1101 = "Config_On_Tut_1101";
+inline constexpr std::string_view KEY_TIME_AD_BUTTONCLOSE = "KEY_TIME_AD_BUTTONCLOSE";
+inline constexpr std::string_view KEY_Max_Energy = "Max_Energy";
+inline constexpr std::string_view KEY_SHOW_INTERTITAL_CLOSE_FORMLEVEL = "SHOW_INTERTITAL_CLOSE_FORMLEVEL";
+inline constexpr std::string_view KEY_ADS_CONFIG_AOA = "ADS_CONFIG_AOA";
+inline constexpr std::string_view KEY_ON_OFF_MREC = "KEY_ON_OFF_MREC";
+inline constexpr std::string_view KEY_AB_ADS = "KEY_AB_ADS";
+inline constexpr std::string_view KEY_Time_Day_1_Ads = "KEY_Time_Day_1_Ads";
+inline constexpr std::string_view KEY_Time_Day_2_Ads = "KEY_Time_Day_2_Ads";
+
+// The native layout
+inline constexpr std::string_view KEY_NATIVE_MONET_OPEN = "NATIVE_MONET_OPEN";
+inline constexpr std::string_view KEY_NATIVE_BANNER_ONOFF = "NATIVE_BANNER_ONOFF";
+inline constexpr std::string_view KEY_NATIVE_AOA_ONOFF = "NATIVE_AOA_ONOFF";
+inline constexpr std::string_view KEY_NATIVE_AD_TO_NATIVE = "NATIVE_AD_TO_NATIVE";
+inline constexpr std::string_view KEY_NATIVE_COLLAPSE_LEVEL_COUNT = "NATIVE_COLLAPSE_LEVEL_COUNT";
+inline constexpr std::string_view KEY_banner_auto_show = "banner_auto_show";
+inline constexpr std::string_view KEY_banner_time_reload = "banner_time_reload";
+inline constexpr std::string_view KEY_banner_auto_show_02 = "banner_auto_show_02";
+inline constexpr std::string_view KEY_banner_time_reload_02 = "banner_time_reload_02";
+inline constexpr std::string_view KEY_collapse_auto_show = "collapse_auto_show";
+inline constexpr std::string_view KEY_collapse_time_reload = "collapse_time_reload";
+inline constexpr std::string_view KEY_collapse_content_zone_01 = "collapse_content_zone_01";
+inline constexpr std::string_view KEY_collapse_content_zone_02 = "collapse_content_zone_02";
+inline constexpr std::string_view KEY_collapse_content_zone_03 = "collapse_content_zone_03";
+inline constexpr std::string_view KEY_collapse_native_Position = "collapse_native_Position";
+inline constexpr std::string_view KEY_collapse_auto_show_02 = "collapse_auto_show_02";
+inline constexpr std::string_view KEY_collapse_time_reload_02 = "collapse_time_reload_02";
+inline constexpr std::string_view KEY_collapse_content_zone_02_01 = "collapse_content_zone_02_01";
+inline constexpr std::string_view KEY_collapse_content_zone_02_02 = "collapse_content_zone_02_02";
+inline constexpr std::string_view KEY_collapse_content_zone_02_03 = "collapse_content_zone_02_03";
+inline constexpr std::string_view KEY_collapse_native_Position_02 = "collapse_native_Position_02";
+inline constexpr std::string_view KEY_full_content_zone_01 = "full_content_zone_01";
+inline constexpr std::string_view KEY_full_content_zone_02 = "full_content_zone_02";
+inline constexpr std::string_view KEY_full_content_zone_03 = "full_content_zone_03";
+inline constexpr std::string_view KEY_full_native_Position = "full_native_Position";
+inline constexpr std::string_view KEY_full_size_Button = "full_size_Button";
+inline constexpr std::string_view KEY_full_content_zone_02_01 = "full_content_zone_02_01";
+inline constexpr std::string_view KEY_full_content_zone_02_02 = "full_content_zone_02_02";
+inline constexpr std::string_view KEY_full_content_zone_02_03 = "full_content_zone_02_03";
+inline constexpr std::string_view KEY_full_native_Position_02 = "full_native_Position_02";
+inline constexpr std::string_view KEY_full_size_Button_02 = "full_size_Button_02";
+
+}  // namespace Root_AD_Qlt
