@@ -1,5 +1,4 @@
-// The roster of the next match: the waiting room fills it and the match reads it. There is one for the application,
-// app().state<Data_Character_Join_Game>().
+// The roster of the next match: the waiting room fills it and the match reads it.
 #pragma once
 
 #include <string>
@@ -56,3 +55,6 @@ struct Data_Character_Join_Game {
     // Also notes the saved play mode; in the monster mode the equipped kind counts once.
     void Set_Data_Boss_By_Type(std::vector<Model_Info_Level_Boss> all_Boss_By_Type);
 };
+
+// The application's one roster, which outlives the scenes.
+Data_Character_Join_Game& match_roster();
