@@ -1,0 +1,124 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <thread>
+#include <utility>
+
+#include "engine/application.h"
+#include "engine/graphics/atlas.h"
+#include "engine/graphics/renderer.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/input_bridge.h"
+#include "engine/ui/input.h"
+
+namespace engine {
+namespace {
+
+/// The heights at which the window likes to open; at the first two the art is shown texel for pixel.
+constexpr int kPreferredHeights[] = {1920, 960};
+constexpr int kTitleBarRoom = 48;
+constexpr int kSmallestHeight = 480;
+constexpr int kIdleWaitMilliseconds = 500;
+
+int width_for(int height) {
+    return static_cast<int>(std::lround(height * kCanvasSize.x / kCanvasSize.y));
+}
+
+int opening_height() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kPreferredHeights[1];
+    const int room = std::min(usable.h - kTitleBarRoom, static_cast<int>(usable.w * kCanvasSize.y / kCanvasSize.x));
+    for (const int height : kPreferredHeights) {
+        if (height <= room && room < height * 5 / 4) return height;
+    }
+    // A multiple of 16 has a width that is whole.
+    return std::max(room / 16 * 16, kSmallestHeight);
+}
+
+SDL_Window* create_window(const std::string& title, bool fullscreen) {
+    const int height = opening_height();
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Asking for OpenGL now spares the renderer from making the window a second time.
+    for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+        SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              width_for(height), height, flags | drawing);
+        if (!window) continue;
+        SDL_SetWindowMinimumSize(window, width_for(kSmallestHeight), kSmallestHeight);
+        return window;
+    }
+    throw FatalError(fmt::format("cannot open a window: {}", SDL_GetError()));
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, bool fullscreen)
+    : window_(create_window(title, fullscreen), SDL_DestroyWindow), device_(*window_) {}
+
+void Window::set_icon(Sprite icon) {
+    if (!icon) return;
+    Bitmap page = load_png(app().state<Atlas>().pages()[icon.data()->page].back());
+    const Vec2 page_size(page.width, page.height);
+    const glm::ivec2 corner = glm::round(icon.data()->uv.min * page_size);
+    const glm::ivec2 size = icon.data()->uv.size() * page_size;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(&page.at(corner.x, corner.y), size.x, size.y, 32,
+                                                              page.width * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::run(Application& application) {
+    using SteadyClock = std::chrono::steady_clock;
+    log::info("Drawing with {} on {}", device_.name(), SDL_GetCurrentVideoDriver());
+    Renderer renderer(device_);
+    InputBridge bridge(*window_, input());
+    SDL_ShowWindow(window_.get());
+
+    FramePacer pacer(SteadyClock::now());
+    while (!application.quit_requested()) {
+        if (minimised_) SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            handle(event, application);
+            bridge.handle(event);
+        }
+        if (minimised_) continue;
+
+        for (int due = pacer.take_due(SteadyClock::now()); due > 0; --due) application.update();
+        bridge.follow_text_focus();
+        renderer.draw_frame(device_.target_size());
+        device_.present();
+        std::this_thread::sleep_until(pacer.next_due());
+    }
+}
+
+void Window::handle(const SDL_Event& event, Application& application) {
+    if (event.type == SDL_QUIT) application.request_quit();
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggle_fullscreen();
+    if (event.type != SDL_WINDOWEVENT) return;
+
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            return set_minimised(true, application);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            return set_minimised(false, application);
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return application.set_focused(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return application.set_focused(false);
+    }
+}
+
+void Window::set_minimised(bool minimised, Application& application) {
+    if (std::exchange(minimised_, minimised) != minimised) application.set_paused(minimised);
+}
+
+void Window::toggle_fullscreen() {
+    const bool is_fullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window_.get(), is_fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace engine
