@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "engine/animation/rig.h"
 #include "engine/audio/audio.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
@@ -91,7 +92,7 @@ void Application::update() {
 
     state<Navigation>().move_agents();
 
-    // rigs
+    state<RigSystem>().update();
 
     world_->run_late_hooks();
     routines_->run_end_of_frame();
