@@ -1,0 +1,60 @@
+// What can touch what in a match, and what is drawn over what.
+#pragma once
+
+#include "engine/scene/object.h"
+
+// For Object::set_layer.
+namespace Layer {
+enum : int {
+    Default,
+    Wall,
+    Device,   // all that stands in a room and can be tapped, turrets excepted
+    Turret,   // apart, because monsters stun them
+    Doorway,  // the zones that hold a character outside an owned door
+    Character,
+    Boss,
+    Golem,
+    Bullet,
+    Sensor,  // colliders that only look for others
+};
+}  // namespace Layer
+
+namespace Layer_Mask {
+inline constexpr engine::LayerMask kWalls = engine::mask_of(Layer::Wall);
+inline constexpr engine::LayerMask kTurrets = engine::mask_of(Layer::Turret);
+inline constexpr engine::LayerMask kDevices = engine::mask_of(Layer::Device) | kTurrets;
+inline constexpr engine::LayerMask kDoorways = engine::mask_of(Layer::Doorway);
+inline constexpr engine::LayerMask kCharacters = engine::mask_of(Layer::Character);
+inline constexpr engine::LayerMask kBosses = engine::mask_of(Layer::Boss);
+inline constexpr engine::LayerMask kGolems = engine::mask_of(Layer::Golem);
+inline constexpr engine::LayerMask kBullets = engine::mask_of(Layer::Bullet);
+}  // namespace Layer_Mask
+
+// Sorting orders, back to front. The parts of one thing take the numbers just above its own.
+namespace Order {
+inline constexpr int kOutside = 0;
+inline constexpr int kFloor = 10;
+inline constexpr int kLitFloor = 20;
+inline constexpr int kFloorDecoration = 30;
+inline constexpr int kFloorShadow = 40;
+inline constexpr int kLamplight = 50;
+inline constexpr int kBuildSlot = 60;
+inline constexpr int kFloorEffect = 100;
+inline constexpr int kWall = 200;
+inline constexpr int kLitWall = 210;
+inline constexpr int kDecoration = 220;
+inline constexpr int kDevice = 300;
+inline constexpr int kDoor = 400;
+inline constexpr int kFigure = 500;
+inline constexpr int kBullet = 900;
+inline constexpr int kEffect = 1000;
+inline constexpr int kMarker = 1100;
+inline constexpr int kBar = 1200;
+inline constexpr int kNumber = 1500;
+inline constexpr int kTutorial = 1600;
+}  // namespace Order
+
+// Within one sorting order, what stands lower on the map is drawn in front.
+constexpr float Depth_At(float y) {
+    return y / 1000;
+}
