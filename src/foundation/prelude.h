@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/application.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -21,7 +22,6 @@ class Particles;
 class Rig;
 class ScrollView;
 class Slider;
-class Sprite;
 class SpriteRenderer;
 class Widget;
 class WorldText;

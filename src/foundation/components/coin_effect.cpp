@@ -1,0 +1,112 @@
+#include "foundation/components/coin_effect.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "foundation/my_extensions.h"
+
+namespace {
+
+// Distances are in world units.
+constexpr float kSpread = 1;
+constexpr float kDrop = 1;
+constexpr float kDropSeconds = 0.6f;
+constexpr float kShortestFlight = 0.25f;
+constexpr float kLongestFlight = 0.35f;
+constexpr float kSecondsBetweenCoins = 0.05f;
+
+}  // namespace
+
+void CoinEffect::on_create() {
+    Object& holder = m_Setup.m_Parent_Holder ? *m_Setup.m_Parent_Holder : object();
+    for (int i = 0; i < m_Setup.maxCoins; ++i) {
+        Object& coin = holder.add_child("Coin");
+        coin.set_active(false);
+        coin.set_scale(m_Setup.coin_Size / std::max({m_Setup.coin.size().x, m_Setup.coin.size().y, 1.f}));
+        coin.add<SpriteRenderer>(m_Setup.coin);
+        coinQueue.push_back(coin);
+    }
+}
+
+void CoinEffect::AddCoins(int startCoin, int finalCoin, Action anim_Done) {
+    const Vec2 origin = m_Setup.m_Pos_Start ? m_Setup.m_Pos_Start->position() : position();
+    AddCoins(origin, startCoin, finalCoin, std::move(anim_Done));
+}
+
+void CoinEffect::AddCoins(Vec2 collectedCoinPosition, int startCoin, int finalCoin, Action anim_Done) {
+    after(m_Setup.delayShowTime, [=, this] {
+        Begin(collectedCoinPosition, startCoin, finalCoin, anim_Done);
+    }).real_time();
+}
+
+void CoinEffect::AddCoins(Ref<Label> counter, Vec2 collectedCoinPosition, int startCoin, int finalCoin,
+                          Action anim_Done) {
+    m_Setup.coinUIText = counter;
+    AddCoins(collectedCoinPosition, startCoin, finalCoin, std::move(anim_Done));
+}
+
+void CoinEffect::AddCoins(bool is_UI_In_Camera, Ref<Label> counter, Object& target, int startCoin, int finalCoin,
+                          Action anim_Done) {
+    m_Setup.target = target;
+    m_Is_Target_In_World = is_UI_In_Camera;
+    if (counter) m_Setup.coinUIText = counter;
+    AddCoins(startCoin, finalCoin, std::move(anim_Done));
+}
+
+void CoinEffect::Set_CoinNumber(int amount) {
+    coinNumber = amount;
+    MyExtensions::Set_Text(m_Setup.coinUIText, amount);
+}
+
+void CoinEffect::Begin(Vec2 origin, int startCoin, int finalCoin, Action anim_Done) {
+    const int change = finalCoin - startCoin;
+    const int coins = std::max(std::min(std::abs(change), m_Setup.maxCoins), 1);
+    for (Run& earlier : m_Runs) earlier.shows_Count = false;
+    Set_CoinNumber(startCoin);
+    Launch_Next(m_Runs.insert(m_Runs.end(), {.origin = origin,
+                                             .finalCoin = finalCoin,
+                                             .stepCoinValue = change / coins,
+                                             .to_Launch = coins,
+                                             .countDownCoin = coins,
+                                             .m_Anim_Done = std::move(anim_Done)}));
+}
+
+void CoinEffect::Launch_Next(Run_Handle run) {
+    if (coinQueue.empty()) {
+        // The coins that there is no picture for count as landed. The last of them may end the run.
+        for (int left = std::exchange(run->to_Launch, 0); left > 0; --left) Land(run);
+        return;
+    }
+    Object& coin = *coinQueue.front();
+    coinQueue.pop_front();
+    coin.set_active(true);
+    coin.set_position(run->origin + Vec2{engine::cosmetic_random().range(-kSpread / 2, kSpread / 2), 0});
+    tween::move_y(*this, coin, run->origin.y - kDrop, kDropSeconds)
+        .ease(Ease::InOutQuad)
+        .on_complete([this, run, &coin] { Fly(run, coin); });
+    if (--run->to_Launch > 0) after(kSecondsBetweenCoins, [this, run] { Launch_Next(run); });
+}
+
+void CoinEffect::Fly(Run_Handle run, Object& coin) {
+    const float seconds = engine::cosmetic_random().range(kShortestFlight, kLongestFlight);
+    tween::move(*this, coin, Target_Position(), seconds).ease(Ease::InOutQuad).on_complete([this, run, &coin] {
+        coin.set_active(false);
+        coinQueue.push_back(coin);
+        Land(run);
+    });
+}
+
+void CoinEffect::Land(Run_Handle run) {
+    const bool is_Last = --run->countDownCoin == 0;
+    if (run->shows_Count) Set_CoinNumber(is_Last ? run->finalCoin : coinNumber + run->stepCoinValue);
+    if (!is_Last) return;
+    const Action done = std::move(run->m_Anim_Done);
+    m_Runs.erase(run);
+    if (done) done();
+}
+
+// Read as each coin sets off, because layouts and opening panels move the counter after the effect is made.
+Vec2 CoinEffect::Target_Position() const {
+    if (!m_Setup.target) return position();
+    const Vec2 point = m_Setup.target->position();
+    return m_Is_Target_In_World ? Camera::main()->world_to_screen(point) / engine::kPixelsPerUnit : point;
+}
