@@ -97,13 +97,13 @@ void Rig::advance(float seconds) {
     } while (!finished_ && goes_on());
 }
 
-void Rig::place_bones(const Affine& base) const {
+void Rig::place_bones() const {
     placed_.resize(data_->bones.size());
     for (std::size_t i = 0; i < placed_.size(); ++i) {
         const RigBone& bone = data_->bones[i];
         BonePose pose = playing_.pose(*data_, i);
         if (fade_left_ > 0) pose = BonePose::mix(pose, fading_.pose(*data_, i), fade_left_ / data_->cross_fade);
-        const PlacedBone parent = bone.parent ? placed_[*bone.parent] : PlacedBone{base, 1};
+        const PlacedBone parent = bone.parent ? placed_[*bone.parent] : PlacedBone{{}, 1};
         placed_[i] = {parent.transform * pose.about(bone.pivot), parent.alpha * std::clamp(pose.alpha, 0.f, 1.f)};
     }
 }
@@ -117,14 +117,15 @@ void Rig::draw(Painter& painter) const {
     if (!data_) return;
     const Painter::Scope scope(painter);
     const Paint whole = paint();
-    place_bones(painter.transform() * Affine::from({0, 0}, 0, Vec2{flipped_ ? -1 : 1, 1} * data_->scale));
+    painter.set_transform(painter.transform() * Affine::from({0, 0}, 0, Vec2{flipped_ ? -1 : 1, 1} * data_->scale));
+    place_bones();
     for (std::size_t i = 0; i < data_->parts.size(); ++i) {
         const RigPart& part = data_->parts[i];
         const PlacedBone& bone = placed_[part.bone];
         if (bone.alpha == 0) continue;
-        painter.set_transform(bone.transform * Affine::from(part.at));
         const Color color = part.paint.color * whole.color;
-        painter.draw(sprite_of(i), {color.with_alpha(color.a * bone.alpha), part.paint.blend, whole.flash});
+        painter.draw_piece(sprite_of(i), bone.transform * Affine::from(part.at),
+                           {color.with_alpha(color.a * bone.alpha), part.paint.blend, whole.flash});
     }
 }
 

@@ -78,7 +78,7 @@ private:
     const RigClip* find_clip(std::string_view name) const { return data_ ? data_->find_clip(name) : nullptr; }
     void update();
     void advance(float seconds);
-    void place_bones(const Affine& base) const;
+    void place_bones() const;
     Sprite sprite_of(std::size_t part) const;
 
     const RigData* data_ = nullptr;

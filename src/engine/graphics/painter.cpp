@@ -119,6 +119,13 @@ void Painter::draw(Sprite sprite, const Rect& box, const Paint& paint) {
     draw_part(sprite, sprite.bounds(), box, paint, level_for(sprite, box.size() / sprite.size()));
 }
 
+void Painter::draw_piece(Sprite sprite, const Affine& placement, const Paint& paint) {
+    if (!sprite || !is_visible(placement.bounds(sprite.bounds()))) return;
+    const SpriteData& data = *sprite.data();
+    const Quad quad = make_quad(state_.to_pixels * placement, data.trimmed, upright_uv(data), {});
+    add_sprite_quad(quad, data.page, level_for(sprite, {1, 1}), paint);
+}
+
 void Painter::draw_sliced(Sprite sprite, const Rect& box, const Paint& paint, float border_scale) {
     if (!sprite.is_sliced()) return draw(sprite, box, paint);
     if (box.is_empty() || !is_visible(box)) return;

@@ -69,6 +69,9 @@ public:
 
     /// At its native size, with its pivot on the origin.
     void draw(Sprite sprite, const Paint& paint = {});
+    /// One piece of a figure or an effect. Its page level follows the whole and ignores `placement`, so that pieces
+    /// which swell and shrink stay on one texture.
+    void draw_piece(Sprite sprite, const Affine& placement, const Paint& paint);
     /// Stretched over `box`.
     void draw(Sprite sprite, const Rect& box, const Paint& paint = {});
     /// Nine-sliced over `box`. Borders are `border_scale` times their native size, or smaller where they would meet.

@@ -102,15 +102,15 @@ double Particles::elapsed() const {
 void Particles::draw_emitter(Painter& painter, const Emitter& emitter, std::uint64_t seed, double now) const {
     if (emitter.is_lasting && now > emits_until_) return;
     const Painter::Scope scope(painter);
-    Affine frame = painter.transform();
+    const Affine frame = painter.transform();
     const double oldest = emitter.is_lasting ? 0 : now - emitter.life.high;
     for_each_birth(effect_, emitter, oldest, std::min(now, emits_until_), [&](const Birth& birth) {
         const Particle particle =
             Particle::at(emitter, seed + birth.serial, birth.turn, static_cast<float>(now - birth.time));
         if (!particle.sprite) return;
-        if (emitter.leaves_trail) frame.origin = position_at(birth.time);
-        painter.set_transform(frame * Affine::from(particle.position, particle.degrees, Vec2{particle.scale}));
-        painter.draw(particle.sprite, {.color = particle.color * color(), .blend = emitter.blend});
+        if (emitter.leaves_trail) painter.set_transform({frame.x, frame.y, position_at(birth.time)});
+        painter.draw_piece(particle.sprite, Affine::from(particle.position, particle.degrees, Vec2{particle.scale}),
+                           {.color = particle.color * color(), .blend = emitter.blend});
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 
@@ -79,9 +81,30 @@ private:
     Voice last_voice_ = 0;
 };
 
+/// Discards standard error while it lives.
+class MutedErrors {
+public:
+    MutedErrors() : saved_(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedErrors(const MutedErrors&) = delete;
+    MutedErrors& operator=(const MutedErrors&) = delete;
+    ~MutedErrors() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> open_audio_device() {
+    // ALSA prints a screenful when it finds no card; the log gets one line instead.
+    const MutedErrors muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) {
         return std::make_unique<MixerDevice>();
     }
