@@ -14,6 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kPictureWidth = 2048;
+/// Raise it with any change to how pages are packed, so that cached atlases are packed again.
+constexpr int kPackingVersion = 1;
 
 /// A sheet laid out for one run of the rasteriser. The picture is named after the document's hash.
 struct Drawing {
@@ -56,7 +58,7 @@ void draw_if_changed(const Drawing& drawing) {
 
 /// A picture's name covers all that its sheet says, so the pictures and sprite names decide an atlas.
 Path record_of(const std::string& atlas, const std::vector<DrawnSprite>& sprites, const Path& cache) {
-    std::string inputs;
+    std::string inputs = std::to_string(kPackingVersion);
     for (const DrawnSprite& sprite : sprites) inputs += sprite.name + sprite.picture.filename().string();
     return cache / fmt::format("{}-{}.json", atlas, content_hash(inputs));
 }
