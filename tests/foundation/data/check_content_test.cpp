@@ -10,6 +10,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+TEST(Check_Content, NothingIsMissingFromTheShippedContent) {
+    const engine::Application app{{.asset_dir = NIGHTLATCH_ASSET_DIR}};
+    for (const Content_Problem& problem : Check_Content().all) ADD_FAILURE() << problem.Describe();
+}
+
 // The shipped tables and pictures beside no sounds, no effects and one faulty rig.
 TEST(Check_Content, NamesEachMissingRigClipEventEffectAndSound) {
     std::string name = fs::temp_directory_path() / "nightlatch-assets-XXXXXX";
