@@ -5,10 +5,9 @@
 
 namespace {
 
-AudioSource& Add_Loop(Object& parent, const char* name, float volume) {
+AudioSource& Add_Loop(Object& parent, const char* name) {
     AudioSource& source = parent.add_child(name).add<AudioSource>();
     source.set_loop(true);
-    source.set_volume(volume);
     return source;
 }
 
@@ -26,13 +25,12 @@ SoundController& SoundController::Build(Object& object) {
         sounds.m_All_Clips[To_Int(sound)] = engine::find_audio_clip(MyExtensions::To_Lower(name));
     }
 
-    sounds.m_AudioSource_Music = Add_Loop(object, "Music", 0.6f);
-    sounds.m_Audio_Player_Run = Add_Loop(object, "Footsteps", 0.7f);
+    sounds.m_AudioSource_Music = Add_Loop(object, "Music");
+    sounds.m_Audio_Player_Run = Add_Loop(object, "Footsteps");
     sounds.m_Audio_Player_Run->set_clip(sounds.Get_AudioClip(Type_Sound::Character_Run));
     sounds.m_Multi_Sound = Add_Pool(object, "General", {.m_Min_Sound = 8});
-    sounds.m_Multi_Sound_Boss = Add_Pool(object, "Monsters", {.m_Min_Sound = 4, .m_Max_Sound = 6, .m_Volume = 0.8f});
-    sounds.m_Multi_Sound_Boss_Attack =
-        Add_Pool(object, "Blows", {.m_Min_Sound = 4, .m_Max_Sound = 4, .m_Volume = 0.8f});
-    sounds.m_Multi_Sound_Turret = Add_Pool(object, "Turrets", {.m_Min_Sound = 4, .m_Max_Sound = 6, .m_Volume = 0.5f});
+    sounds.m_Multi_Sound_Boss = Add_Pool(object, "Monsters", {.m_Min_Sound = 4, .m_Max_Sound = 6});
+    sounds.m_Multi_Sound_Boss_Attack = Add_Pool(object, "Blows", {.m_Min_Sound = 4, .m_Max_Sound = 4});
+    sounds.m_Multi_Sound_Turret = Add_Pool(object, "Turrets", {.m_Min_Sound = 4, .m_Max_Sound = 6});
     return sounds;
 }

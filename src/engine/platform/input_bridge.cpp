@@ -28,7 +28,9 @@ std::optional<Key> key_of(const SDL_KeyboardEvent& event) {
         if (event.repeat && (binding.key == Key::Enter || binding.key == Key::Escape)) break;
         return binding.key;
     }
-    return std::nullopt;
+    const SDL_Keycode code = event.keysym.sym;
+    if (code < SDLK_a || code > SDLK_z || event.repeat) return std::nullopt;
+    return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
 }
 
 }  // namespace

@@ -13,7 +13,12 @@ namespace engine {
 class TextField;
 
 enum class PointerKind { Mouse, Touch };
-enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End, Copy, Paste };
+// clang-format off
+enum class Key {
+    Backspace, Delete, Enter, Escape, Left, Right, Home, End, Copy, Paste,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+};
+// clang-format on
 
 /// The primary pointer and the keyboard. Whoever drives the application feeds events in at any time; `update` turns
 /// them into this frame's state and hands them to the interface. Points are in canvas pixels, from the centre, y up.

@@ -92,6 +92,8 @@ void TextField::press_key(Key key) {
             return end_editing();
         case Key::Enter:
             return end_editing();
+        default:  // letters arrive as typed text
+            return;
     }
 }
 

@@ -1,7 +1,8 @@
 #include "foundation/components/coin_effect.h"
 
-#include "engine/graphics/camera.h"
-#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widget.h"
 #include "foundation/my_extensions.h"
 
 namespace {
@@ -21,8 +22,9 @@ void CoinEffect::on_create() {
     for (int i = 0; i < m_Setup.maxCoins; ++i) {
         Object& coin = holder.add_child("Coin");
         coin.set_active(false);
-        coin.set_scale(m_Setup.coin_Size / std::max({m_Setup.coin.size().x, m_Setup.coin.size().y, 1.f}));
-        coin.add<SpriteRenderer>(m_Setup.coin);
+        Widget::of(coin).set_size(Vec2{m_Setup.coin_Size});
+        Widget::of(coin).set_ignores_layout(true);
+        coin.add<Image>(m_Setup.coin);
         coinQueue.push_back(coin);
     }
 }
@@ -108,5 +110,5 @@ void CoinEffect::Land(Run_Handle run) {
 Vec2 CoinEffect::Target_Position() const {
     if (!m_Setup.target) return position();
     const Vec2 point = m_Setup.target->position();
-    return m_Is_Target_In_World ? Camera::main()->world_to_screen(point) / engine::kPixelsPerUnit : point;
+    return m_Is_Target_In_World ? Canvas::from_map(point) : point;
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/my_extensions.h"
 #include "foundation/root_manager.h"
+#include "match/game/game_controller.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ Status_Item_Shop_Character Saved_Characters::Get_Status_Try_Skin_Character(Type_
 }
 
 bool Saved_Characters::Get_Is_Unlock_Skill_3(Type_Character character) {
-    return kSkill3.Get(character);
+    return (Game_Controller::instanceExists() && !kOwned.Get(character)) || kSkill3.Get(character);
 }
 
 void Saved_Characters::Increase_Card_Character(int value, Type_Character character, bool isNotify) {

@@ -1,0 +1,31 @@
+#include "app/scenes.h"
+#include "engine/graphics/camera.h"
+#include "foundation/bundle_object_loader.h"
+#include "foundation/components/global_canvas.h"
+#include "foundation/language_manager.h"
+#include "foundation/root_manager.h"
+#include "foundation/save/data_home_game.h"
+#include "foundation/save/data_saved.h"
+#include "foundation/save/database.h"
+#include "foundation/sound_controller.h"
+#include "foundation/update_manager.h"
+
+using engine::create_object;
+
+// The order matters: DataSaved reports a new installation's first character to RootManager and the profile.
+void Build_Foundation() {
+    create_object("Update_Manager").add<Umbrith::Update_Manager>();
+    create_object("RootManager").add<RootManager>();
+    create_object("Database").add<Database>();
+    create_object("DataSaved").add<DataSaved>();
+    create_object("DataHomeGame").add<DataHomeGame>();
+    spawn(SoundController::Build);
+    create_object("Language_Manager").add<Language_Manager>();
+    const Global_Canvas& canvas = spawn(Global_Canvas::Build);
+    create_object("BundleObjectLoader").add<BundleObjectLoader>(canvas.Get_Loading_Overlay());
+}
+
+void Build_Start_Scene() {
+    create_object("Camera").add<Camera>();
+    Build_Foundation();
+}
