@@ -2,7 +2,7 @@
 
 #include "app/scenes.h"
 #include "engine/application.h"
-#include "foundation/data/content.h"
+#include "foundation/data/check_content.h"
 #include "foundation/settings.h"
 
 namespace {
@@ -13,8 +13,8 @@ void Read_Settings(engine::Application& application) {
         Load_Settings(application.asset_path("settings.json"), folder.empty() ? folder : folder / "settings.json");
 }
 
-void Require_Valid_Tables() {
-    const std::vector<Content_Problem>& problems = content().problems.all;
+void Require_Valid_Content() {
+    const std::vector<Content_Problem> problems = Check_Content().all;
     for (const Content_Problem& problem : problems) engine::log::warn("{}", problem.Describe());
     const auto broken = std::ranges::find(problems, Content_Problem::Kind::Broken_Rule, &Content_Problem::kind);
     if (broken != problems.end()) throw engine::FatalError(broken->Describe());
@@ -24,7 +24,7 @@ void Require_Valid_Tables() {
 
 void Start_Game(engine::Application& application) {
     Read_Settings(application);
-    Require_Valid_Tables();
+    Require_Valid_Content();
     application.preferences();
 
     // The loading screen goes on to the scene at index 1.
