@@ -21,24 +21,33 @@ T* running(const Object& object) {
     return component && component->running() ? component : nullptr;
 }
 
-void draw_tree(const Object& object, Painter& painter) {
-    const Group* group = running<Group>(object);
-    if (group && group->alpha() == 0) return;
+void draw_tree(const Object& object, Affine transform, Painter& painter) {
+    float alpha = 1;
+    for (const auto& component : object.components()) {
+        if (!component->running()) continue;
+        if (const auto* group = dynamic_cast<const Group*>(component.get())) {
+            alpha *= group->alpha();
+        } else if (const auto* pose = dynamic_cast<const Pose*>(component.get())) {
+            alpha *= pose->values.alpha;
+            transform = transform * Affine::from(pose->values.offset, pose->values.degrees, Vec2{pose->values.scale});
+        }
+    }
+    if (alpha <= 0 || transform.determinant() == 0) return;
 
     const Painter::Scope scope(painter);
-    if (group) painter.fade(group->alpha());
+    painter.fade(alpha);
     for (const auto& component : object.components()) {
         const auto* drawable = dynamic_cast<const Drawable*>(component.get());
         if (!drawable || !drawable->running() || drawable->role() == Drawable::Role::Subtree) continue;
-        painter.set_transform(object.world_transform());
+        painter.set_transform(transform);
         drawable->draw(painter);
     }
     if (object.child_count() > 0 && running<Clip>(object)) {
-        painter.set_transform(object.world_transform());
+        painter.set_transform(transform);
         painter.clip(object.get<Widget>()->rect());
     }
     for (const Object* child : object.children()) {
-        if (child->active()) draw_tree(*child, painter);
+        if (child->active()) draw_tree(*child, transform * child->local_transform(), painter);
     }
 }
 
@@ -92,9 +101,7 @@ Ref<Widget> Canvas::hit_test(Vec2 point, Ref<Widget> assumed) {
 }
 
 void Canvas::draw(Painter& painter) const {
-    const Painter::Scope scope(painter);
-    if (on_screen()) painter.set_view(Affine::from({}, 0, Vec2{kPixelsPerUnit}));
-    draw_tree(object(), painter);
+    draw_tree(object(), object().world_transform(), painter);
 }
 
 void Canvas::on_enable() {

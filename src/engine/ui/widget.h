@@ -86,6 +86,20 @@ private:
     bool takes_taps_ = true;
 };
 
+/// Shifts, turns, scales and fades how its object and everything below it is drawn, and nothing else: taps, layouts and
+/// positions do not see it. Decorative motion goes here, where it cannot fight with code that moves the object.
+/// An object may have several.
+class Pose : public Component {
+public:
+    struct Values {
+        Vec2 offset;
+        float scale = 1;
+        float degrees = 0;
+        float alpha = 1;
+    };
+    Values values;
+};
+
 /// Confines the drawing of, and the taps on, everything below its object to the object's widget.
 class Clip final : public Component {
     void on_create() override { Widget::of(object()); }
