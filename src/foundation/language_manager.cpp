@@ -2,6 +2,16 @@
 
 #include "foundation/save/data_saved.h"
 
+namespace {
+
+struct Language_Changed : Signal<> {};
+
+}  // namespace
+
+Signal<>& Language_Manager::Changed() {
+    return app().state<Language_Changed>();
+}
+
 std::string_view Language_Manager::GetLanguageByIndex(int index) {
     return languageNames[index >= 0 && index < std::ssize(languageNames) ? index : englishLanguageIndex];
 }
@@ -9,6 +19,7 @@ std::string_view Language_Manager::GetLanguageByIndex(int index) {
 void Language_Manager::UseLanguage(int languageIndex) {
     currentLanguage = GetLanguageByIndex(languageIndex);
     SaveCurrentLanguage();
+    Changed().emit();
 }
 
 void Language_Manager::SaveCurrentLanguage() const {

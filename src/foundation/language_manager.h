@@ -1,5 +1,5 @@
-// Switches the language. The saved language is the one in use, so a choice takes effect by being saved; texts pick it
-// up at their next refresh.
+// Switches the language. The saved language is the one in use, so a choice takes effect by being saved; fixed labels
+// follow at once, and other texts at their next refresh.
 #pragma once
 
 #include <array>
@@ -12,6 +12,9 @@ class Language_Manager : public Singleton<Language_Manager> {
 public:
     // "English" for an index that is no language.
     static std::string_view GetLanguageByIndex(int index);
+
+    // Raised after each choice.
+    static Signal<>& Changed();
 
     void UseLanguage(int languageIndex);
     void UseEnglish() { UseLanguage(englishLanguageIndex); }

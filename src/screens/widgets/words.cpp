@@ -9,9 +9,7 @@ namespace {
 
 class Bilingual_Text final : public Component {
 public:
-    explicit Bilingual_Text(Label& label) : m_Label(label) {
-        Language_Manager::Changed().connect(*this, &Bilingual_Text::Translate);
-    }
+    explicit Bilingual_Text(Label& label) : m_Label(label) {}
 
     void Show(Words words) {
         m_Words = std::move(words);
@@ -19,6 +17,11 @@ public:
     }
 
 private:
+    void on_create() override {
+        Translate();
+        Language_Manager::Changed().connect(*this, &Bilingual_Text::Translate);
+    }
+
     void Translate() {
         if (m_Label.text() == m_Words.name_EN || m_Label.text() == m_Words.name_VI) Show(m_Words);
     }
