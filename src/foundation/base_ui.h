@@ -71,3 +71,6 @@ private:
     bool isUIOpening = false;  // OnReadyOpenUI has run for this showing
     bool isStart = false;
 };
+
+// A plain panel with nothing of its own.
+class UI_Base final : public Base_UI {};

@@ -1,0 +1,78 @@
+#include "support/game_test.h"
+
+#include "foundation/developer_keys.h"
+#include "foundation/save/data_home_game.h"
+#include "foundation/save/data_saved.h"
+#include "foundation/save/database.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+class StartUp : public FoundationTest {
+protected:
+    void SetUp() override {}
+
+    void expect_refusal(const std::string& file_name, const std::string& reason) {
+        EXPECT_THAT([&] { restart(); }, ThrowsMessage<engine::FatalError>(
+                                            AllOf(HasSubstr(file_name), HasSubstr(reason), Not(HasSubstr("\n")))));
+        quit();
+        EXPECT_FALSE(exists(file("preferences.db")));
+        EXPECT_FALSE(exists(file("GameData.json")));
+    }
+};
+
+TEST_F(GameTest, TheSceneAfterStartUpIsHomeAndTheFoundationComesAlong) {
+    app().scenes().load(1);
+    run_frames(2);
+    EXPECT_EQ(app().scenes().current_name(), "Home");
+    EXPECT_TRUE(RootManager::Instance && DataSaved::Instance && Database::instance && DataHomeGame::Instance);
+}
+
+TEST_F(StartUp, BadSettingsStopTheGameBeforeAnySaveIsTouched) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"online": tru)", "parse error"},
+        {R"([1])", "object"},
+        {R"({"onlin": true})", "onlin is not a setting"},
+        {R"({"profile_key": "short"})", "profile_key must be 32"},
+        {R"({"root": {"test_mode": 1}})", "root.test_mode must be true or false"},
+        {R"({"root": {"main_levels": 0}})", "root.main_levels must be at least 1"},
+        {R"({"version_code": 99999999999})", "too large"},
+        {R"({"test": {"monster_ai": "Sly"}})", "Line_Up"},
+    };
+    for (const auto& [json, reason] : cases) {
+        engine::replace_file(file("settings.json"), json);
+        expect_refusal("settings.json", reason);
+    }
+}
+
+TEST_F(StartUp, ABadTableStopsTheGameBeforeAnySaveIsTouched) {
+    const std::filesystem::path shipped = std::exchange(asset_dir, file("assets"));
+    create_directory(asset_dir);
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        if (entry.path().filename() != "data") create_symlink(entry.path(), asset_dir / entry.path().filename());
+    }
+    copy(shipped / "data", asset_dir / "data");
+    engine::replace_file(asset_dir / "data/chests.json", "{");
+    expect_refusal("chests.json", "");
+}
+
+TEST_F(StartUp, TestSwitchesAndDeveloperKeysActOnlyInTestMode) {
+    for (const bool test_mode : {false, true}) {
+        restart_with_settings(fmt::format(
+            R"({{"root": {{"test_mode": {}}}, "test": {{"full_wallet": true, "unlock_all_levels": true}}}})",
+            test_mode));
+        EXPECT_EQ(DataSaved::Get_Sum_Coin(), test_mode ? 10000 : 0);
+        EXPECT_EQ(DataSaved::Get_Max_Level_Unlocked_Index(), test_mode ? 19 : 0);
+        RootManager::Instance->Update_Data_Max_Energy(25);
+        EXPECT_EQ(RootManager::Get_Max_Energy(), test_mode ? 10 : 25);
+        engine::input().key_down(engine::Key::A);
+        run_frames(1);
+        EXPECT_EQ(Developer_Key_Pressed(engine::Key::A), test_mode);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "foundation/components/anim_button.h"
+#include "foundation/components/anim_pendrulo.h"
+#include "foundation/components/button_ui_base.h"
+#include "foundation/components/coin_effect.h"
+#include "foundation/components/follow_scroll.h"
+#include "foundation/components/ipad_area.h"
+#include "foundation/components/scene_markers.h"
+#include "foundation/components/test_click_anim_bottom.h"
+#include "foundation/components/tile_holder.h"
+#include "support/game_test.h"
+
+namespace {
+
+class Components : public FoundationTest {
+protected:
+    void SetUp() override {
+        FoundationTest::SetUp();
+        canvas = engine::create_object("Canvas");
+        Canvas::build(*canvas);
+    }
+
+    CoinEffect& add_coin_effect() {
+        counter = canvas->add_child("Counter", {300, 800}).add<Label>();
+        return canvas->add_child("Coins").add<CoinEffect>(
+            CoinEffect::Setup{.target = counter->object(), .coinUIText = counter});
+    }
+
+    Ref<Object> canvas;
+    Ref<Label> counter;
+};
+
+TEST_F(Components, CoinsStepTheCounterAndLandOnTheFinalAmount) {
+    int done = 0;
+    add_coin_effect().AddCoins(100, 125, [&] { ++done; });
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 120 && !done; ++frame) {
+        run_frames(1);
+        if (shown.empty() || shown.back() != counter->text()) shown.push_back(counter->text());
+    }
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(shown.back(), "125");
+    EXPECT_THAT(shown, testing::IsSupersetOf({"100", "118"}));
+}
+
+TEST_F(Components, EveryCoinRunEndsWhenThePoolRunsDryOrThePanelCloses) {
+    CoinEffect& effect = add_coin_effect();
+    std::vector<int> done;
+    for (const int run : {1, 2, 3}) {
+        effect.AddCoins((run - 1) * 50, run * 50, [&done, run] { done.push_back(run); });
+        run_seconds(0.3f);
+    }
+    effect.object().set_active(false);
+    run_seconds(3);
+    EXPECT_THAT(done, testing::UnorderedElementsAre(1, 2, 3));
+    EXPECT_EQ(counter->text(), "150");
+}
+
+TEST_F(Components, ACoinRunEndsWhenFramesAreLongerThanAFlight) {
+    int done = 0;
+    engine::clock().set_time_scale(60);
+    add_coin_effect().AddCoins(0, 10, [&] { ++done; });
+    run_frames(30);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(counter->text(), "10");
+}
+
+TEST_F(Components, AHoppingButtonDoesNotCreep) {
+    Object& button = canvas->add_child("Button", {0, 50});
+    button.add<AnimButton>();
+    for (int showing = 0; showing < 3; ++showing) {
+        button.set_active(true);
+        run_seconds(0.25f);
+        EXPECT_NEAR(button.local_position().y, 55.4f, 0.5f);
+        button.set_active(false);
+        run_seconds(0.2f);
+        EXPECT_NEAR(button.local_position().y, 50, 1e-3f);
+    }
+}
+
+TEST_F(Components, APressedButtonShrinksAndRecovers) {
+    Object& button = canvas->add_child("Button");
+    Widget::of(button).set_size({200, 200});
+    button.add<ButtonUIBase>();
+    run_frames(1);
+    engine::input().pointer_down({});
+    run_seconds(0.2f);
+    EXPECT_FLOAT_EQ(button.scale().x, 0.85f);
+    engine::input().pointer_up({});
+    run_seconds(0.2f);
+    EXPECT_FLOAT_EQ(button.scale().x, 1);
+}
+
+TEST_F(Components, TheTabBarOpensOnHomeAndAnimatesOnlyLaterChanges) {
+    Test_Click_AnimBottom::Setup setup;
+    for (int i = 0; i < 5; ++i) {
+        Object& tab = canvas->add_child("Tab", {(i - 2) * 200.f, -800});
+        setup.tabs.push_back({.imgButton = tab.add<Image>(), .iconLock = tab.add_child("Icon")});
+    }
+    Object& marker = canvas->add_child("Marker");
+    setup.buttonSelect = marker;
+    setup.imgButtonSelect = marker.add<Image>();
+    auto& bar = canvas->add<Test_Click_AnimBottom>(setup);
+    run_frames(1);
+    EXPECT_EQ(bar.targetIndex, 2);
+    EXPECT_EQ(marker.scale().x, 1);
+
+    bar.TabClick(4);
+    EXPECT_LT(glm::distance(marker.local_position(), Vec2(400, -785)), 0.01f);
+    EXPECT_LT(marker.scale().x, 1);
+    EXPECT_TRUE(setup.tabs[2].iconLock->active());
+    EXPECT_FALSE(setup.tabs[4].iconLock->active());
+}
+
+TEST_F(Components, AnUnrollingPanelGrowsItsPicturesInTurn) {
+    Object& panel = canvas->add_child("Panel");
+    const std::vector<Ref<Object>> pictures{panel.add_child("First"), panel.add_child("Second")};
+    for (const Ref<Object>& picture : pictures) picture->set_scale(0);
+    panel.add<Anim_Pendrulo>(Widget::of(panel), pictures);
+    run_seconds(0.9f);
+    EXPECT_FLOAT_EQ(Widget::of(panel).size().y, 558.78f);
+    EXPECT_GT(pictures[0]->scale().x, 0.5f);
+    EXPECT_EQ(pictures[1]->scale().x, 0);
+    run_seconds(1);
+    EXPECT_EQ(pictures[1]->scale().x, 1);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include "foundation/save/database.h"
+
+#include <cstdlib>
+
+#include "engine/storage/preferences.h"
+#include "foundation/data/content.h"
+#include "foundation/save/data_home_game.h"
+#include "foundation/save/data_saved.h"
+#include "foundation/save/encryption_utility.h"
+#include "foundation/settings.h"
+#include "support/game_test.h"
+
+namespace {
+
+using engine::read_file;
+using engine::replace_file;
+using testing::ElementsAre;
+
+class Profile : public FoundationTest {
+protected:
+    static Database& profile() { return *Database::instance; }
+    std::filesystem::path profile_file() const { return file("GameData.json"); }
+
+    // Something to lose in each of the two stores.
+    void make_progress() {
+        profile().SetNameUser("Đêm");
+        DataSaved::Set_Coin(77, false);
+    }
+
+    int openssl(std::string_view flags, const std::filesystem::path& from, const std::filesystem::path& to) {
+        const std::string& key = settings().profile_Key;
+        const std::vector<unsigned> key_bytes(key.begin(), key.end());
+        return std::system(
+            fmt::format(
+                "openssl enc {} -aes-256-cbc -base64 -K {:02x} -iv 000102030405060708090a0b0c0d0e0f -in '{}' -out '{}'",
+                flags, fmt::join(key_bytes, ""), from.string(), to.string())
+                .c_str());
+    }
+
+    static bool has_title(Type_Condition_Title_User_Info condition) {
+        const auto& titles = content().titles.GetListDataInfoUserTitleUnlock();
+        const auto row = std::ranges::find(titles, condition, &Data_Info_User_Title_Unlock::type_Condition_Title);
+        DataHomeGame::Instance->CheckCondition(condition);
+        return profile().GetUnlockTitle(static_cast<int>(row - titles.begin()));
+    }
+};
+
+TEST_F(Profile, ANewOneHasARandomNameAndEverythingSurvivesARestart) {
+    EXPECT_THAT(content().computer_Names, testing::Contains(profile().GetNameUser()));
+    profile().AddLevelMission();
+    profile().Select_Mission_Complete(9, 2, true);
+    profile().SetSelectNoti(4, true);
+    profile().SetBossTypeUnlock(Type_Player::Boss_Were_Wolf);
+    profile().SetBossTypeUnlock(Type_Player::Goblin_Melee_Normal_Boss);
+    const std::string saved = app().preferences().get_string(UtilGame::KEY_DATABASE);
+    EXPECT_EQ(GameData::From_Json(saved).To_Json(), saved);
+    restart();
+    EXPECT_THAT(profile().Get_Data_Mission_Complete(9, true), ElementsAre(false, false, true));
+    EXPECT_THAT(profile().Get_Data_Mission_Complete(9, false), ElementsAre(false, false, false));
+    EXPECT_THAT(profile().ListMissionPass(9, true),
+                testing::ElementsAreArray(content().level_Missions.Get_Data_Level_Mission(9)));
+    EXPECT_TRUE(profile().GetSelectNoti(4));
+    EXPECT_EQ(profile().GetBossTypeUnlock(), 1);
+}
+
+TEST_F(Profile, OpensslReadsTheFileAndTheGameReadsOpenssls) {
+    make_progress();
+    ASSERT_EQ(openssl("-d -A", profile_file(), file("plain")), 0);
+    EXPECT_THAT(read_file(file("plain")),
+                testing::StartsWith(R"({"stringNameUser":"Đêm","checkUnlockIcon":[true,true,false,)"));
+    EXPECT_THAT(
+        read_file(file("plain")),
+        testing::HasSubstr(R"("listLevelCompleteMission":[{"key":0,"value":[false,false,false],"mission":[0,0,0]},)"));
+
+    for (const std::string lines : {"-A", ""}) {
+        GameData edited;
+        edited.stringNameUser = "Edited" + lines;
+        replace_file(file("plain"), edited.To_Json());
+        ASSERT_EQ(openssl("-e " + lines, file("plain"), profile_file()), 0);
+        restart();
+        EXPECT_EQ(profile().GetNameUser(), edited.stringNameUser);
+    }
+}
+
+TEST_F(Profile, AnUnreadableOneIsKeptAsideAndThePreferencesLoseNothing) {
+    make_progress();
+    const std::string good = read_file(profile_file());
+    const std::string damaged[] = {good.substr(0, good.size() / 2),
+                                   "",
+                                   "====",
+                                   "not Base64!",
+                                   EncryptionUtility::Encrypt("{\"xpUser\":"),
+                                   EncryptionUtility::Encrypt("[]"),
+                                   EncryptionUtility::Encrypt(R"({"typeBoss":3})")};
+    for (const std::string& text : damaged) {
+        replace_file(profile_file(), text);
+        restart();
+        EXPECT_EQ(logged("Failed to load JSON: "), 1) << text;
+        EXPECT_EQ(read_file(file("GameData.json.bad")), text);
+        EXPECT_EQ(profile().ConfigXpToLevel(), 1);
+        EXPECT_EQ(DataSaved::Get_Sum_Coin(), 77);
+        remove(file("GameData.json.bad"));
+    }
+}
+
+TEST_F(Profile, AWrongKeyOrAMissingMarkerSetsTheFileAsideWhole) {
+    make_progress();
+    const std::string good = read_file(profile_file());
+    restart_with_settings(R"({"profile_key": "0123456789abcdef0123456789abcdef"})");
+    EXPECT_NE(profile().GetNameUser(), "Đêm");
+    EXPECT_EQ(read_file(file("GameData.json.bad")), good);
+
+    make_progress();
+    app().preferences().erase(UtilGame::KEY_DATABASE);
+    restart();
+    EXPECT_NE(profile().GetNameUser(), "Đêm");
+    EXPECT_TRUE(exists(file("GameData.json.bad2")));
+}
+
+TEST_F(Profile, ItSurvivesDamageToThePreferences) {
+    make_progress();
+    for (const std::string& damage : {std::string(5000, 'x'), std::string()}) {
+        quit();
+        replace_file(file("preferences.db"), damage);
+        start();
+        EXPECT_EQ(logged("The preferences are damaged"), 1);
+        restart();
+        EXPECT_EQ(profile().GetNameUser(), "Đêm");
+    }
+    EXPECT_TRUE(exists(file("preferences.db.bad")));
+}
+
+TEST_F(Profile, WhatAnOlderFileLacksTakesTheNewValue) {
+    GameData expected;
+    expected.xpUser = 450;
+    expected.checkUnlockTitle[1] = true;
+    expected.listLevelClaimMission[0].value[0] = true;
+    expected.isSelectLevelNotiMission.Set(0, true);
+    EXPECT_EQ(GameData::From_Json(R"({"xpUser": 450, "checkUnlockTitle": [true, true], "typeBoss": [],
+        "curUnlockIcon": 37, "curUnlockTitle": -1, "levelIndexStory": 10, "tryCharacter": 55,
+        "listLevelClaimMission": [{"value": [true]}],
+        "isSelectLevelNotiMission": {"keys": [0, 1, 0, 2], "values": [true, false, false]}})")
+                  .To_Json(),
+              expected.To_Json());
+}
+
+TEST_F(Profile, LevelsBeginWhereTheCurveSays) {
+    for (int level = 0; level <= 200; ++level) {
+        profile().SetXp(Database::XPLevelUpgrade(level) - 1, false);
+        EXPECT_EQ(profile().ConfigXpToLevel(), level);
+        profile().SetXp(Database::XPLevelUpgrade(level), false);
+        EXPECT_EQ(profile().ConfigXpToLevel(), level + 1);
+    }
+    EXPECT_EQ(Database::XPLevelUpgrade(4), 1000);
+}
+
+TEST_F(Profile, CreditedExperienceIsSavedAndNoLongerPending) {
+    profile().SetXpRewardInGame(150);
+    profile().IncreaseXpUser(150, false);
+    restart();
+    EXPECT_EQ(profile().GetXpToLevel(), 250);
+    EXPECT_EQ(profile().GetXpRewardInGame(), 0);
+}
+
+TEST_F(Profile, AMissionCountsOnceHoweverOftenItIsCompletedOrClaimed) {
+    for (int repeat = 0; repeat < 3; ++repeat) profile().Select_Mission_Complete(2, 1, false);
+    EXPECT_EQ(profile().GetIndexStoryClaimNext(), 1);
+    for (int repeat = 0; repeat < 3; ++repeat) profile().Claim_Mission_Complete(2, 1, false);
+    profile().Claim_Mission_Complete(10, 0, false);
+    EXPECT_EQ(profile().GetIndexStoryClaimNext(), 0);
+    EXPECT_EQ(logged("Index out of range! level: 10, numberMission: 0"), 1);
+}
+
+TEST_F(Profile, TheCollectorsTitleNeedsAllSixteenCharacters) {
+    for (const Type_Character character : kAllCharacters) {
+        EXPECT_FALSE(has_title(Type_Condition_Title_User_Info::Own_All_Character)) << Enum_Name(character);
+        DataSaved::Set_Skin_Character_Bought(character, true);
+    }
+    EXPECT_TRUE(has_title(Type_Condition_Title_User_Info::Own_All_Character));
+}
+
+TEST_F(Profile, AModesTitleComesWithItsLastLevel) {
+    using enum Type_Condition_Title_User_Info;
+    DataSaved::Set_Level_Complete(18);
+    DataSaved::Set_Level_Complete_Mode_Challenge(18);
+    EXPECT_FALSE(has_title(Complete_Challenge_Mode));
+    DataSaved::Set_Level_Complete_Mode_Challenge(19);
+    EXPECT_TRUE(has_title(Complete_Challenge_Mode));
+    EXPECT_FALSE(has_title(Complete_Normal_Mode));
+    DataSaved::Set_Level_Complete(19);
+    EXPECT_TRUE(has_title(Complete_Normal_Mode));
+}
+
+TEST_F(Profile, ThePeacefulTitleNeedsAWinWithoutATurret) {
+    using enum Type_Condition_Title_User_Info;
+    EXPECT_FALSE(has_title(Win_By_Kill_All_The_Monster));
+    profile().SetStatusWinLose(Status_Win_Lose::Player_Mode_Win_Out_Of_Time);
+    EXPECT_TRUE(has_title(Win_By_Kill_All_The_Monster));
+    EXPECT_FALSE(has_title(Win_Without_Causing_Damage));
+    profile().SetDameTaken(false);
+    EXPECT_TRUE(has_title(Win_Without_Causing_Damage));
+}
+
+TEST_F(Profile, ALevelUnlocksItsAvatarAndAllBelow) {
+    DataHomeGame::Instance->SetLevelIcon(13);
+    const auto& avatars = content().avatars.GetListDataInfoUserIconUnlock();
+    for (int row = 2; row < GameData::kIcons; ++row) {
+        const bool earned =
+            avatars[row].typeCondition == Type_Condition_Unlock_User_Info::LEVEL && avatars[row].levelCondition <= 12;
+        EXPECT_EQ(profile().GetUnlockIconUnlock(row), earned) << row;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// Fixtures that run the game on a temporary folder, with a wall clock that the test moves, and can restart it.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/storage/files.h"
+#include "foundation/prelude.h"
+
+// The whole game, from its start-up scene. A test fails on any guarded failure that it has not announced.
+class GameTest : public testing::Test {
+protected:
+    void SetUp() override { start(); }
+    void TearDown() override { quit(); }
+
+    // Returns after the first frame, when every object of the first scene has started.
+    void start();
+    void quit();
+    void restart();
+    // Writes the user's settings.json and restarts.
+    void restart_with_settings(std::string_view json);
+
+    void run_frames(int count);
+    void run_seconds(float seconds);
+
+    std::filesystem::path file(std::string_view name) const { return folder.path() / name; }
+    // How many lines of this run's log contain the text.
+    int logged(std::string_view text) const;
+
+    // Called after Start_Game, where it may ask for another first scene.
+    virtual void choose_first_scene() {}
+
+    engine::TemporaryFolder folder;
+    std::filesystem::path asset_dir = NIGHTLATCH_ASSET_DIR;
+    // The wall clock. It stands still unless the test moves it.
+    engine::LocalTime now = std::chrono::local_days(std::chrono::year(2027) / 1 / 5) + std::chrono::hours(9);
+    int expected_failures = 0;  // in the current run
+
+private:
+    std::optional<engine::Application> application_;
+    std::vector<std::string> log_;
+};
+
+// Only the persistent foundation objects: no loading screen, services or panels, and no scene change by itself.
+class FoundationTest : public GameTest {
+protected:
+    void choose_first_scene() override;
+
+    // Ends the current scene, leaving only what survives scene changes.
+    void change_scene();
+};
