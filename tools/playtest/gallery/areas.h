@@ -1,0 +1,10 @@
+// The gallery's areas. Each has a file of its own in this folder.
+#pragma once
+
+#include "playtest/gallery/gallery.h"
+
+void Kit_Pages(Gallery& gallery);
+
+inline constexpr Gallery_Area kGalleryAreas[]{
+    {"kit", Kit_Pages},
+};
