@@ -1,0 +1,34 @@
+// A turret's homing bullet. It ends once, by hitting its monster or by losing it, and either way shows its damage.
+#pragma once
+
+#include "defences/bullets/model_shot.h"
+#include "foundation/base_update.h"
+
+class Bullet_Controller : public Umbrith::Base_Update {
+public:
+    static Bullet_Controller& Build(Object& object);
+
+    void Set_Target(const Model_Shot& shot);
+    void Loop_Fixed_Update() override;
+
+protected:
+    void Assemble(std::string name);
+
+    virtual void Dress();
+    // Units a second.
+    virtual float Get_Speed() const { return m_Shot.speed; }
+    virtual void Take_Damage_To_Boss(Base_Boss& boss);
+    virtual void Vanish();
+
+    Model_Shot m_Shot;
+    Ref<SpriteRenderer> m_Icon;
+    float m_Age = 0;
+
+private:
+    void Roll_Critical();
+    void Leave_Barrel();
+    void Move_End();
+
+    Ref<Particles> m_Effect_Fire;  // made for the first of Calida's shots
+    bool is_End = true;
+};

@@ -1,0 +1,17 @@
+// The bed turret's rocket. It starts slowly, gathers speed, and hurts every monster close to where it strikes.
+#pragma once
+
+#include "defences/bullets/bullet_controller.h"
+
+class Rocket_Controller : public Bullet_Controller {
+public:
+    static Rocket_Controller& Build(Object& object);
+
+private:
+    void on_start() override;
+    void Dress() override {}
+    float Get_Speed() const override { return m_Shot.speed / 2; }
+    void Take_Damage_To_Boss(Base_Boss& boss) override;
+    void Take_Damage_Rocket();
+    void Vanish() override { object().destroy(); }
+};

@@ -1,0 +1,28 @@
+// Onslaught's bed turret. It fires faster the longer it holds a target, and at higher levels gains a second barrel and
+// rockets.
+#pragma once
+
+#include "defences/turrets/turret_controller.h"
+
+class Turret_Onslaught : public Turret_Controller {
+public:
+    static constexpr int kTwinShotLevel = 5;
+    static constexpr int kRocketLevel = 6;
+
+    static Turret_Onslaught& Build(Object& object);
+
+    void Set_Room_Controller(Ref<Room_Controller> room_Controller) override;
+
+private:
+    static constexpr float kFirstInterval = 1.5f;
+
+    void Update_Model_By_Level() override;
+    void InCrease_Level() override;
+    void Spawn_Bullet() override;
+    float Next_Interval() override;
+    void On_Target_Lost() override { m_CD_Onslaught = kFirstInterval; }
+    void Start_Spawn_Rocket();
+
+    float m_CD_Onslaught = kFirstInterval;
+    float m_Last_Damage = 0;  // a rocket carries that of the last shot
+};

@@ -1,0 +1,19 @@
+// The piercing turret, whose slow bolts strip a monster's armour for a while. Monsters' skills never reach it.
+#pragma once
+
+#include "defences/turrets/base_shooting_turret.h"
+
+class Turret_Penetration : public Base_Shooting_Turret {
+public:
+    static Turret_Penetration& Build(Object& object);
+
+    void Set_Room_Controller(Ref<Room_Controller> room_Controller) override;
+
+private:
+    void Update_Model_Price() override;
+    void Update_Model_By_Level() override;
+    void Before_Remove_Item() override;
+    void Spawn_Bullet() override;
+
+    Ref<Rig> m_Anim_Spine;  // the head from the second level on
+};
