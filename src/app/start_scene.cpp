@@ -9,8 +9,32 @@
 #include "foundation/save/database.h"
 #include "foundation/sound_controller.h"
 #include "foundation/update_manager.h"
+#include "services/ads/ad_manager.h"
+#include "services/analytics/handle_fire_base.h"
+#include "services/loading/loading_manager.h"
+#include "services/loading/ui_loading_start_game.h"
+#include "services/reminders/sample_notification_controller.h"
 
 using engine::create_object;
+
+namespace {
+
+void Build_Services() {
+    create_object("HandleFireBase").add<Root_AD_Qlt::HandleFireBase>();
+    create_object("Reminders")
+        .add<SampleNotificationController>(NotificationDataMulti::Load(app().asset_path("data/reminders.json")));
+    spawn(Root_AD_Qlt::AdManager::Build);
+}
+
+void Build_Loader() {
+    if (settings().loading.loader == Type_Loader::LoadingManager) {
+        spawn(LoadingManager::Build);
+    } else {
+        spawn(UI_Loading_Start_Game::Build);
+    }
+}
+
+}  // namespace
 
 // The order matters: DataSaved reports a new installation's first character to RootManager and the profile.
 void Build_Foundation() {
@@ -28,4 +52,6 @@ void Build_Foundation() {
 void Build_Start_Scene() {
     create_object("Camera").add<Camera>();
     Build_Foundation();
+    Build_Services();
+    Build_Loader();
 }

@@ -44,6 +44,15 @@ public:
         value = static_cast<float>(number);
     }
 
+    // An object with members of any name, kept as text for their reader to judge.
+    void Read(const char* name, std::map<std::string, std::string, std::less<>>& values) {
+        const auto json = Take(name, &Json::is_object, "an object");
+        if (!json) return;
+        for (const auto& [key, value] : json->items()) {
+            values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+    }
+
     template <Named_Enum E>
     void Read(const char* name, E& value) {
         std::string text = Enum_Name(value);
@@ -113,6 +122,14 @@ void Read_Test(Section& section, Test_Switches& test) {
     section.Read("unlock_first_levels", test.is_Test_Unlock_Level);
 }
 
+void Read_Loading(Section& section, Loading_Settings& loading) {
+    section.Read("loader", loading.loader);
+    section.Read("min_segment_percent", loading.minSegmentPercentage, 1);
+    section.Read("max_segment_percent", loading.maxSegmentPercentage, 1);
+    section.Read("min_segment_seconds", loading.minSegmentTime);
+    section.Read("max_segment_seconds", loading.maxSegmentTime);
+}
+
 void Read_All(Section& section, Settings& all) {
     section.Read("application_id", all.application_Id);
     section.Require(!all.application_Id.empty(), "application_id", "must not be empty");
@@ -124,6 +141,8 @@ void Read_All(Section& section, Settings& all) {
     section.Read("online", all.online);
     section.Read("root", all.root, Read_Root);
     section.Read("test", all.test, Read_Test);
+    section.Read("loading", all.loading, Read_Loading);
+    section.Read("remote_values", all.remote_Values);
 }
 
 void Read_File(const std::filesystem::path& path, Settings& all) {

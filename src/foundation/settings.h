@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "foundation/data/actor_types.h"
@@ -40,6 +41,18 @@ struct Root_Settings {
     int m_Max_Level_Unlock = 0;  // how many levels is_Test_Unlock_Level opens
 };
 
+// UI_Loading_Start_Game takes some 13 seconds, which only a real consent form needs.
+NAMED_ENUM(Type_Loader, LoadingManager, UI_Loading_Start_Game);
+
+// The start-up loading screen. The numbers shape LoadingManager's bar, which fills in random segments.
+struct Loading_Settings {
+    Type_Loader loader = Type_Loader::LoadingManager;
+    int minSegmentPercentage = 10;
+    int maxSegmentPercentage = 40;  // excluded
+    float minSegmentTime = 1;       // seconds
+    float maxSegmentTime = 3;
+};
+
 struct Settings {
     std::string application_Id;  // ends every saved key
     int version_Code = 1;
@@ -48,6 +61,8 @@ struct Settings {
     bool online = true;        // what the game is told about the network
     Root_Settings root;
     Test_Switches test;
+    Loading_Settings loading;
+    std::map<std::string, std::string, std::less<>> remote_Values;  // what a remote fetch brings, as text
 };
 
 // Throws a FatalError that names the file and the member at fault. The user's file need not exist.

@@ -1,0 +1,91 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/graphics/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/widget.h"
+#include "foundation/root_manager.h"
+#include "services/ads/ad_manager.h"
+#include "services/ads/ads_controller.h"
+#include "services/analytics/firebase_event.h"
+#include "services/analytics/handle_fire_base.h"
+#include "services/local/tips.h"
+
+#include "support/game_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The shipped back ends, behind nothing but the ad manager and the analytics object.
+class LocalBackEnds : public FoundationTest {
+protected:
+    void SetUp() override {
+        start();
+        engine::create_object("HandleFireBase").add<Root_AD_Qlt::HandleFireBase>();
+        spawn(Root_AD_Qlt::AdManager::Build);
+        run_frames(10);
+    }
+
+    void Ask_For_Video() {
+        answers.clear();
+        Ads_Controller::Show_Video_Reward([this](bool rewarded) { answers.push_back(rewarded); });
+    }
+
+    std::vector<bool> answers;
+};
+
+TEST_F(LocalBackEnds, TheVideoCardHoldsTheGameAndGrantsOnce) {
+    for (const float scale : {1.f, 0.f}) {
+        engine::clock().set_time_scale(scale);
+        const float game_time = engine::clock().time();
+        Ask_For_Video();
+        run_seconds(4.9f);
+        EXPECT_THAT(answers, IsEmpty());
+        EXPECT_EQ(engine::clock().time(), game_time);
+        EXPECT_EQ(engine::clock().time_scale(), scale);
+        run_seconds(1);
+        EXPECT_THAT(answers, ElementsAre(true));
+        EXPECT_FALSE(app().held());
+        EXPECT_FALSE(Canvas::hit_test({0, 0}));
+    }
+}
+
+TEST_F(LocalBackEnds, SkippingTheCardDeclinesOnce) {
+    for (const float scale : {1.f, 0.f}) {
+        engine::clock().set_time_scale(scale);
+        Ask_For_Video();
+        run_seconds(4.9f);
+        const Ref<Button> skip = Canvas::hit_test({0, 0})->object().root().find("Btn_Skip")->get<Button>();
+        skip->clicked.emit();
+        skip->clicked.emit();
+        run_seconds(1);
+        EXPECT_THAT(answers, ElementsAre(false));
+        EXPECT_FALSE(app().held());
+    }
+}
+
+TEST_F(LocalBackEnds, NoOtherAdvertEverShows) {
+    RootManager::Instance->inter_Ads_Open = true;
+    RootManager::Instance->curDate = 2;
+    bool continued = false;
+    Ads_Controller::Show_Intertital(true, true, [&] { continued = true; });
+    EXPECT_TRUE(continued);
+    EXPECT_FALSE(Root_AD_Qlt::AdManager::Instance->IsAOA_Ready_AllNetWork());
+    EXPECT_FALSE(Root_AD_Qlt::AdManager::Instance->IsBannerLoaded_AllNetwork());
+}
+
+TEST_F(LocalBackEnds, TheEventFileStaysUnderItsCap) {
+    for (int i = 0; i < 1000; ++i) Firebase_Event::Log_Event_With_String(std::string(1000, 'a'));
+    Firebase_Event::Log_Event_Buy_Money();
+    const std::string events = engine::read_file(file("events.jsonl"));
+    EXPECT_LE(events.size() + std::filesystem::file_size(file("events.1.jsonl")), 512u * 1024);
+    EXPECT_EQ(nlohmann::json::parse(events.substr(events.rfind('{')))["name"], "COIN_GET_10_GEM");
+}
+
+TEST_F(LocalBackEnds, EveryTipHasItsPicture) {
+    for (const Tip& tip : app().state<Tips>().All()) EXPECT_TRUE(engine::find_sprite(tip.picture)) << tip.picture;
+}
+
+}  // namespace
