@@ -1,0 +1,15 @@
+// The red glow that pulses round the edge of the screen. The banner and the roster share it, so either may end it.
+#pragma once
+
+#include "foundation/prelude.h"
+
+class BG_Warning : public Component {
+public:
+    static BG_Warning& Build(Object& object);
+
+    void Show_Effect(bool is_Active);
+
+private:
+    Ref<Image> m_Img_Warning;
+    Tween m_Pulse;
+};

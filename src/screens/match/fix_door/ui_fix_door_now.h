@@ -1,0 +1,32 @@
+// Freezes the match as the human's door falls, and offers to mend it for gems or for a video. Closing it in any other
+// way lets the door go.
+#pragma once
+
+#include "foundation/base_ui.h"
+
+class UI_Fix_Door_Now : public Base_UI {
+public:
+    static UI_Fix_Door_Now& Build(Object& object);
+
+    // In gems. `number_Save` counts the repairs that the door has left, so the price rises.
+    static int Get_Price(int number_Save);
+
+    using Base_UI::Open_UI;
+    void Open_UI(Action action_Success, Action action_Fail, int number_Save) override;
+
+    void _Btn_Fix_By_Gem_OnClick();
+    void _Btn_Fix_By_Ads_OnClick();
+
+private:
+    void OnReadyOpenUI() override;
+    void Perpare_Before_Close_UI() override;
+
+    void On_Video_Ended(bool is_Rewarded);
+    void Fix_Door_Success();
+
+    Ref<Label> m_Txt_Value_Coin, m_Txt_Sum_Coin;
+    Ref<Object> m_Obj_BG_No_Ads, m_Bg_Enough_Gem;
+    Action m_Action_Fix_Door_Success, m_Action_Fix_Door_Fail;
+    int m_Price_Coin = 0;
+    bool m_Is_Lock_Click = false;
+};

@@ -1,0 +1,34 @@
+// Lists the missions of the story level being played, with how each stands and what it pays. It only shows them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/base_ui.h"
+
+class ItemStoryMissionInGame : public Component {
+public:
+    static ItemStoryMissionInGame& Build(Object& object);
+
+    void SetData(bool isComplete, const std::string& des);
+
+private:
+    void SetCoinMoneyReward();
+
+    Ref<Object> m_Label_Complete, m_Label_In_Progress;
+    Ref<Image> m_Icon_Fire;
+    Ref<Label> m_Txt_Des, txtCoin, txtMoney;
+};
+
+class UI_Story_Mission_In_Game : public Base_UI {
+public:
+    static UI_Story_Mission_In_Game& Build(Object& object);
+
+private:
+    void OnReadyOpenUI() override { LoadData(); }
+
+    void LoadData();
+    static const std::string& DesMission(int mission_Number);
+
+    std::vector<Ref<ItemStoryMissionInGame>> _itemUIMissionStories;
+};
