@@ -91,7 +91,7 @@ TEST_P(RewardedVideo, ClosingTheOverlayDeclines) {
     Start_Adverts();
     Ask();
     run_frames(10);
-    Overlay().get_below<Button>()->clicked.emit();
+    Overlay().find("Btn_X_Ads")->get<Button>()->clicked.emit();
     mediation.video_available = true;
     run_frames(300);
     EXPECT_THAT(answers, ElementsAre(false));

@@ -6,9 +6,9 @@
 
 namespace {
 
-using StartUp = GameTest;
+using LoadingScreen = GameTest;
 
-TEST_F(StartUp, EitherLoaderReachesHomeWhetherOrNotTheFetchSucceeds) {
+TEST_F(LoadingScreen, EitherLoaderReachesHomeWhetherOrNotTheFetchSucceeds) {
     const struct {
         const char* loader;
         float seconds;
