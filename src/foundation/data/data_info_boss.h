@@ -32,6 +32,7 @@ struct Data_Info_Boss {
     std::string name_Boss;
     Type_Player type_Boss = Type_Player::Boss_Dracula;
     float speed_Attack = 1;
+    float speed_Move = 3;  // tiles a second
     std::vector<Type_Skill_Boss> m_Pool_Skill;
     // These three go by difficulty.
     std::vector<int> XP_By_Levels;

@@ -181,6 +181,7 @@ void Read_Monsters(const Table_Node& file, Content& content) {
         monster.type_Boss = type;
         row["name"].Read(monster.name_Boss);
         monster.speed_Attack = row["interval"].Positive<float>();
+        monster.speed_Move = row["speed"].Positive<float>();
         for (const Table_Node& blows : row["blows_to_level"].Rows(kDifficulties)) {
             monster.XP_By_Levels.push_back(blows.Positive<int>());
         }

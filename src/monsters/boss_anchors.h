@@ -1,0 +1,25 @@
+// The points on a monster that bars, bullets, golems and effects go to. An effect holder's children are its effects.
+#pragma once
+
+#include <vector>
+
+#include "foundation/prelude.h"
+
+struct Boss_Anchors {
+    Ref<Object> m_Pos_Health_Bar, m_Pos_Txt_Level;
+    Ref<Object> m_Pos_Take_Damage, m_Pos_Take_Damage_Look_At, mPosBulletAdc;
+    Ref<Object> m_Pos_Golem_Left, m_Pos_Golem_Right, m_Target_PosADC;
+    std::vector<Ref<Object>> m_Pos_Summon_Boss;
+
+    Ref<Object> m_Pos_Stun, m_Pos_Trap, m_Pos_Stun_By_Item_SP, m_Pos_Stun_By_Skill_2_Eilif,
+        m_Pos_Stun_By_Skill_2_Safeguard;
+    Ref<Object> m_Pos_Holy_Water, m_Pos_Reward_Anim_When_Die;
+    Ref<Object> m_Pos_Effect_Skill_A, m_Pos_Effect_Skill_N, m_Pos_Start_Skill_N;
+
+    void Remove_All_Effect_Stun() const {
+        for (const Ref<Object>& holder : {m_Pos_Stun, m_Pos_Trap, m_Pos_Stun_By_Item_SP, m_Pos_Stun_By_Skill_2_Eilif,
+                                          m_Pos_Stun_By_Skill_2_Safeguard}) {
+            holder->destroy_children();
+        }
+    }
+};
