@@ -4,10 +4,12 @@
 #include "foundation/prelude.h"
 
 struct Loading_Screen {
+    static constexpr int kHomeScene = 1;
+
     // Makes `object` the title screen.
     static Loading_Screen Build(Object& object);
-    // Loads the home scene, which ends the start scene and this routine with it.
-    static Routine Leave_For_Home();
+    // Loads a scene, which ends the start scene and this routine with it.
+    static Routine LoadWithLoading(int sceneIndex);
 
     Slider& bar;
     Label& progress;

@@ -8,8 +8,9 @@ Loading_Screen Loading_Screen::Build(Object& object) {
     Canvas::build(object);
     const auto screen = kit::Screen(object.add_child({}), "Title", "backdrops/title");
     kit::Picture(screen, "Logo", "brand/logo").Scale(1.25f).At(0, 630).Animate(kit::Motion::Bob);
-    const auto bar = kit::Bar(screen, "Bar", {800, 64}, kit::Hue::Gold).At(0, -740);
-    const auto progress = kit::Text(screen, "Txt_Progress", {}, kit::kButtonType).At(0, -660);
+    const auto frame = kit::Capsule(screen, "Frame", kit::kBrown).Size(820, 84).At(0, -765);
+    const auto bar = kit::Bar(frame, "Bar", {800, 64}, kit::Hue::Gold);
+    const auto progress = kit::Text(screen, "Txt_Progress", {}, kit::kButtonType).At(0, -855);
     return {bar.slider(), *progress};
 }
 

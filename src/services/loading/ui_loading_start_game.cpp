@@ -39,7 +39,7 @@ Routine UI_Loading_Start_Game::LoadingIE() {
         co_await engine::wait::seconds(kWaitSeconds.Draw());
     }
     UtilGame::SetDataBool(UtilGame::KEY_INSTALL, true, UtilGame::kNoChild);
-    co_await Loading_Screen::Leave_For_Home();
+    co_await Loading_Screen::LoadWithLoading(Loading_Screen::kHomeScene);
 }
 
 float UI_Loading_Start_Game::Draw_Step() const {

@@ -27,7 +27,7 @@ UI_Video_Card& UI_Video_Card::Build(Object& object) {
     kit::Text(screen, "Txt_Reward", {"Stay to the end for your reward", "Xem hết để nhận thưởng"}, kit::kCounterType)
         .Tint(kit::kGold)
         .At(0, -640);
-    kit::Button(screen, "Btn_Skip", {"Skip", "Bỏ qua"}, kit::Hue::Plum)
+    kit::Button(screen, "Btn_Skip", {"Skip", "Bỏ qua"}, kit::Hue::Blue)
         .Bottom(110)
         .On_Click(self, &UI_Video_Card::_Btn_Skip_OnClick);
     return self;

@@ -4,7 +4,9 @@
 #include "playtest/gallery/gallery.h"
 
 void Kit_Pages(Gallery& gallery);
+void Service_Pages(Gallery& gallery);
 
 inline constexpr Gallery_Area kGalleryAreas[]{
     {"kit", Kit_Pages},
+    {"services", Service_Pages},
 };
