@@ -1,0 +1,71 @@
+// What the three level pickers share: a recycling list of nights, in which a tap on an open one leads to the waiting
+// room. A picker says how many nights there are and where the choice is kept; its cell view says how a night looks.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "foundation/base_ui.h"
+#include "screens/home/levels/level_cell_data.h"
+
+namespace engine {
+class RecyclingList;
+}
+
+class Level_Picker;
+
+// Shows one night, and is bound to another whenever its row is recycled.
+class Level_Cell_View : public Component {
+public:
+    // Without a night, as at the end of a short last row, the cell is hidden.
+    void SetData(const LevelCellData* data, Level_Picker& picker);
+
+protected:
+    virtual void ShowLevelRowCellByData(const LevelCellData& data) = 0;
+    void OnSelected();
+    void Turn_On_Anim_Highlight(bool is_On);
+
+    LevelCellData _data;
+    Ref<Object> container;
+    Ref<Button> levelButton;
+    Ref<Label> levelNumberText;
+    Ref<Animator> m_Anim_Highlight;
+
+private:
+    Ref<Level_Picker> m_Picker;
+};
+
+// One row of a picker's list.
+class LevelCellView final : public Component {
+public:
+    void SetData(std::span<const LevelCellData> data, int startingIndex, Level_Picker& picker);
+
+    std::vector<Ref<Level_Cell_View>> levelRowCellViews;
+};
+
+class Level_Picker : public Base_UI {
+public:
+    void CellViewSelected(const LevelCellData& night);
+
+protected:
+    Level_Picker(int cells_Per_Row, float row_Height) : numberOfCellPerRow(cells_Per_Row), cellHeight(row_Height) {}
+
+    void LoadData(int total_Levels, int max_Level_Unlocked);
+    // Goes back to the hub, for a picker that took its place.
+    void Return_To_Hub();
+
+    virtual void Store_Choice(int level_Index) = 0;
+    // The row to have at the top: by default the one before the newest night's.
+    virtual int Get_Jump_Row() const;
+
+    Ref<engine::RecyclingList> myScroller;
+
+private:
+    int GetNumberOfCells() const;
+    Object& GetCellView(int row);
+    void Jump_To_Index();
+
+    std::vector<LevelCellData> _data;
+    int numberOfCellPerRow;
+    float cellHeight;
+};
