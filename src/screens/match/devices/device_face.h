@@ -1,0 +1,44 @@
+// What the upgrade, build and backpack cards have in common: a device's picture, name and lines, and how many of it
+// may stand in a room.
+#pragma once
+
+#include "foundation/data/actor_types.h"
+#include "foundation/data/data_info_turret.h"
+#include "screens/match/devices/item_stat_upgrade.h"
+
+// What a character adds to the numbers on a card.
+struct Stat_Bonus {
+    float damage = 0;
+    float health = 0;
+};
+
+struct Device_Face {
+    // Makes `card` a card of that height, with room at its right for a button.
+    static Device_Face Build(Object& card, float height);
+
+    void Show(const Model_Info_Turret& info, Stat_Bonus bonus) const;
+    void Show(Sprite icon, std::string_view name, std::span<const std::string> lines) const;
+
+    Ref<Object> m_Plate;  // behind the picture
+    Ref<Image> m_Icon;
+    Ref<Label> m_Txt_Name;
+    Item_Stat_Upgrade::Lines m_All_Item_Stat;
+};
+
+struct Device_Limit {
+    static Device_Limit Build(const Device_Face& face);
+
+    // Reads the owner's count and the perks, and shows them.
+    void Set_Data(Type_Player owner, Type_Turret kind, Type_Buy_Turret type_Buy_Turret, int number_Limit);
+    bool Is_Reached() const {
+        return m_Type_Buy_Turret == Type_Buy_Turret::Limited && m_Number_Curr >= m_Number_Limited;
+    }
+    // The build menu sells a challenge as many turrets as it likes.
+    static bool Is_Waived(Type_Turret kind);
+
+    Ref<Object> m_Layout_Limit;
+    Ref<Label> m_Txt_Value_Limit;
+    Type_Buy_Turret m_Type_Buy_Turret = Type_Buy_Turret::Unlimited;
+    int m_Number_Curr = 0;
+    int m_Number_Limited = 0;
+};
