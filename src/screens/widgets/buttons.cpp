@@ -21,7 +21,7 @@ Button_Node With_Lone_Icon(const Button_Node& button, Art icon, float side, floa
 Button_Node::Button_Node(Object& parent, std::string name, Art art, Art grey_art, Words words)
     : Chain(Picture(parent, std::move(name), art).button()),
       face(*object().get<Image>()),
-      content(Box(object(), "Content").Fill(22, 4, 22, kLip).Row(10)),
+      content(Box(object(), "Content").Fill(26, 6, 26, kLip).Row(10)),
       icon(Picture(content, "Icon").Hidden()),
       caption(Text(content, "Caption", std::move(words), kButtonType)) {
     engine::Layout::Settings settings = content.layout().settings();

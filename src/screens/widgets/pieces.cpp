@@ -141,6 +141,7 @@ Captioned_Node Ribbon(Object& parent, std::string name, Words words) {
 
 Captioned_Node Toast(Object& parent, std::string name, Words words) {
     const Picture_Node back = Plate(parent, std::move(name)).Column(0).Padding(36, 34).Hidden().Animate(Motion::Toast);
+    Highlight(back, "Rim").Fill(-3);
     return {back, Text(back, "Caption", std::move(words), kCounterType).Wrap(800)};
 }
 

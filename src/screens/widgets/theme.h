@@ -17,7 +17,7 @@ engine::Sprite Hued_Sprite(std::string_view shape, Hue hue);
 
 inline constexpr engine::Color kWhite{};
 inline constexpr engine::Color kInk = engine::kInk;
-inline constexpr engine::Color kNight = engine::Color::rgb(0x241840);
+inline constexpr engine::Color kNight = engine::Color::rgb(0x1B1230);
 inline constexpr engine::Color kSand = engine::Color::rgb(0xF7E3C0);
 
 // For text on dark grounds.
