@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kWidestShot = 2160;
+
 int To_Frames(float seconds) {
     return engine::to_int(std::round(seconds * engine::kUpdatesPerSecond));
 }
@@ -63,6 +65,11 @@ void Playtest::Launch() {
 }
 
 void Playtest::Restart() {
+    Quit();
+    Launch();
+}
+
+void Playtest::Quit() {
     // The last hooks run, and may fail, while the application is being destroyed.
     std::string failure;
     engine::Logger& logger = App().logger();
@@ -70,7 +77,6 @@ void Playtest::Restart() {
         if (level == engine::LogLevel::Error && failure.empty()) failure = line;
     };
     m_Application.reset();
-    Launch();
     if (!failure.empty()) throw Playtest_Failure("failure while quitting: " + failure);
 }
 
@@ -167,6 +173,7 @@ void Playtest::Press(engine::Key key) {
 }
 
 void Playtest::Shot(const std::filesystem::path& file, int width) {
+    if (width < 1 || width > kWidestShot) throw Playtest_Failure(fmt::format("no picture is {} pixels wide", width));
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     const int height = engine::to_int(std::round(width * engine::kCanvasSize.y / engine::kCanvasSize.x));
     engine::save_png(engine::take_screenshot(width, height).picture, file);

@@ -37,7 +37,7 @@ public:
     explicit Playtest(Options options);
     ~Playtest();
 
-    engine::Application& App() { return *m_Application; }
+    engine::Application& App() { return m_Application.value(); }
     const std::filesystem::path& Data_Dir() const { return m_Options.data_dir; }
 
     void Step(int frames = 1);
@@ -72,6 +72,8 @@ public:
     void Move_Clock(std::chrono::seconds by) { m_Options.now += by; }
     // Quits and launches again on the same saves.
     void Restart();
+    // Quits, and fails if the game's last hooks do. Nothing can be played after it.
+    void Quit();
 
 private:
     class Temporary_Folder;

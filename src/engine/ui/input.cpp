@@ -50,6 +50,7 @@ void Input::update() {
         events_.pop_front();
         guarded("Input: ", [&] { std::visit([this](const auto& event) { handle(event); }, next); });
     }
+    over_interface_.reset();
 }
 
 void Input::handle(const Down& event) {
@@ -108,7 +109,8 @@ bool Input::key_pressed(Key key) const {
 }
 
 bool Input::pointer_over_interface() const {
-    return began_on_interface_ || Canvas::hit_test(pointer_);
+    if (!over_interface_) over_interface_ = began_on_interface_ || Canvas::hit_test(pointer_);
+    return *over_interface_;
 }
 
 void Input::set_clipboard(std::string text) {

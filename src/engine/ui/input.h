@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -100,6 +101,7 @@ private:
     bool released_ = false;
     bool held_back_ = false;
     bool began_on_interface_ = false;
+    mutable std::optional<bool> over_interface_;  // found when first asked for in a frame
 };
 
 /// The running application's input.

@@ -125,7 +125,7 @@ Picture_Node Red_Dot(Object& parent, std::string name) {
 Box_Node Hand(Object& parent, std::string name) {
     const Box_Node hand = Box(parent, std::move(name)).Loose();
     const Box_Node wrist = Box(hand, "Wrist").Rotate(-55);
-    Picture(wrist, "Picture", "controls/hand").At(76, -16).Animate(Motion::Poke);
+    Picture(wrist, "Picture", "controls/hand").At(72, -18).Animate(Motion::Poke);
     return hand;
 }
 

@@ -9,9 +9,8 @@ void Add_Gallery_Command(CLI::App& program, const Playtest::Options& options) {
     std::vector<std::string> names;
     for (const Gallery_Area& area : kGalleryAreas) names.emplace_back(area.name);
     const CLI::Option* only = command->add_option("--only", "Shoot one area")->check(CLI::IsMember(names));
-    const CLI::Option* width = command->add_option("--width", "Of a picture, in pixels")
-                                   ->check(CLI::Range(108, 2160))
-                                   ->default_val(Playtest::kShotWidth);
+    const CLI::Option* width =
+        command->add_option("--width", "Of a picture, in pixels")->default_val(Playtest::kShotWidth);
 
     command->callback([=, &options] {
         Gallery gallery(options, folder->as<std::string>(), width->as<int>());

@@ -15,5 +15,6 @@ void Add_Script_Command(CLI::App& program, const Playtest::Options& options) {
         }
         Playtest game(options);
         Run_Journey(game, name == "-" ? std::cin : stream, name, std::cout);
+        game.Quit();
     });
 }
