@@ -21,7 +21,15 @@ void NavAgent::set_destination(Vec2 goal) {
 }
 
 void NavAgent::steer_towards(Vec2 point) {
-    set_destination(app().state<Navigation>().mesh().slide(position(), point));
+    // A push that only just misses a doorway is led into it; any longer way round would feel like losing control.
+    constexpr float kLongestDetour = 1.6f;
+    set_destination(point);
+    float length = 0;
+    for (Vec2 from = position(); const Vec2& corner : corners_)
+        length += glm::distance(std::exchange(from, corner), corner);
+    if (length > kLongestDetour * glm::distance(position(), point)) {
+        set_destination(app().state<Navigation>().mesh().slide(position(), point));
+    }
 }
 
 void NavAgent::advance(float seconds) {

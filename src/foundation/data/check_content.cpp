@@ -11,6 +11,7 @@
 #include "foundation/data/content.h"
 #include "foundation/data/sound_types.h"
 #include "foundation/my_extensions.h"
+#include "match/map/check_maps.h"
 
 namespace {
 
@@ -129,8 +130,8 @@ Content_Problems Check_Content() {
     Content_Problems problems = content().problems;
     // The remaining checks look things up in the tables.
     if (problems.Has_Broken_Rule()) return problems;
-    for (const auto check :
-         {Check_Character_Rigs, Check_Monster_Rigs, Check_Golem_Rigs, Check_Device_Rigs, Check_Effects, Check_Sounds}) {
+    for (const auto check : {Check_Character_Rigs, Check_Monster_Rigs, Check_Golem_Rigs, Check_Device_Rigs,
+                             Check_Effects, Check_Sounds, Check_Maps}) {
         check(problems);
     }
     return problems;

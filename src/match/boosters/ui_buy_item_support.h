@@ -26,6 +26,6 @@ private:
     Ref<Item_Support> m_Item_Support;
     Type_Item_Support m_Type_Item_Support{};
     Ref<Image> m_Icon;
-    Ref<Label> m_Txt_Number, m_Txt_Price, m_Txt_Des;
+    Ref<Label> m_Txt_Name, m_Txt_Des, m_Txt_Number, m_Txt_Price, m_Txt_Gems;
     Ref<Object> m_BG_Not_Enough_Gem, m_BG_No_Ads;
 };

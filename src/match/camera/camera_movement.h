@@ -10,7 +10,7 @@ class Base_Turret;
 
 class Camera_Movement : public Singleton<Camera_Movement> {
 public:
-    // The main camera, with this component switched off.
+    // The main camera.
     static Camera_Movement& Build(Object& object);
 
     // The view is kept inside this sprite.
@@ -27,6 +27,7 @@ public:
     void On_Ready_Move_Cam_Free() { is_First_Open_Camera = false; }
 
 private:
+    void on_create() override;
     void on_enable() override;
     void on_update() override;
 

@@ -62,11 +62,10 @@ private:
     void Follow_Target();
     void Look_Right(bool is_Right);
     void End_Move_To_Bed();
-    void Hand_Bed_To_Computer(Bed_Controller& bed);
+    void Take_Bed(Bed_Controller& bed);
     void End_Auto_Sleep();
     void Release_Camera();
     void Loop_Check_Inside_Room();
-    void Report_Inside(bool is_Inside);
 
     Model_Player_Join_Game m_Model_Player_Join_Game;
     Ref<NavAgent> m_Agent;
@@ -85,8 +84,7 @@ private:
     bool m_End_Move_To_Bed = false;
     bool m_Is_Moving_By_Joystick = false;
 
-    bool m_Is_Lock_Move = false;
-    Ref<Door_Controller> m_Door_Controller;
+    Ref<Door_Controller> m_Door_Controller;                  // that it is held at
     Type_Direction m_Direction_Door = Type_Direction::None;  // the way it may not go
 
     Ref<Room_Controller> m_Room_Inside;

@@ -2,8 +2,7 @@
 // monsters on their schedule or in waves, and decides how it ends.
 #pragma once
 
-#include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/data/data_character_join_game.h"
@@ -42,7 +41,7 @@ public:
 
     void Notify_Create_Room_Done();
     bool Check_Spawn_Character_Done() const { return m_Is_Spawn_Character_Done; }
-    int Get_Time_Spawn_Boss_Start_Game() const { return m_Time_Spawn_Boss_Start_Game; }
+    int Get_Time_Spawn_Boss_Start_Game() const;
     // The human's character, until it lies down.
     Ref<Character_Controller> Get_Curr_Character_Controller() const { return m_Character_Current; }
     // While a story dialogue shows, the computer characters wait; CharacterAIMover sends them off when it closes.
@@ -96,7 +95,6 @@ public:
 private:
     void on_create() override;
     void on_start() override;
-    void on_update() override;
 
     void Reset_Saved_Counters();
     Routine On_Restart();
@@ -114,8 +112,10 @@ private:
     void Create_Boss();
     void Loop_Time_CountDown();
     void Check_Spawn_Boss();
-    void Spawn_Boss_Now_Button();
-    void Release_Next_Group(std::vector<Model_Boss>& schedule);
+    void Release_Next_Group();
+    template <class Is_Due>
+    void Spawn_From_Schedule(Is_Due is_Due, bool with_Level_Jump);
+    void Take_Next_Alert(float sound_Delay);
     void Announce_Monsters(float sound_Delay);
     void Check_Test_AB_Time_Vampire_Attack();
 
@@ -131,10 +131,11 @@ private:
     void Delay_Show_UI_Vampire_Win_Lose() { Show_UI_Win_Lose(Status_Win_Lose::Vampire_Mode_Win); }
     void On_Ready_Open_UI_Win_Time_Out() { Show_UI_Win_Lose(Status_Win_Lose::Player_Mode_Win_Out_Of_Time); }
 
+    static constexpr int kAlertLeadSeconds = 10;  // the banner comes this long before the monsters
+    static constexpr float kAlertSoundDelay = 7;  // and the sound this long after the banner
+
     Ref<Night_Display> m_Display;
     Ref<AudioSource> m_Music_In_Game;
-    int m_Time_Spawn_Boss_Start_Game = 30;
-    int m_Time_Delay_Each_Wave = 5;
 
     Type_Level m_Type_Level{};
     bool m_Is_Challenge_Mode = false;
@@ -154,16 +155,14 @@ private:
     int time_Increase = 0;  // seconds gone
     int m_Max_Level_Boss = 0;
     std::vector<Model_Boss> m_All_Boss_In_Map;
-    std::vector<Model_Boss> m_All_Data_Boss;        // still to come
-    std::vector<Model_Boss> m_All_Data_Boss_Test_;  // what the developer key sends
-    std::vector<int> m_Time_Will_Spawn_Boss;        // the seconds at which to announce them, ascending
-    std::vector<int> m_Time_AB_Count_Down;          // the minutes left at which they all turn on the human, descending
+    std::vector<Model_Boss> m_All_Data_Boss;  // still to come
+    std::vector<int> m_Time_Will_Spawn_Boss;  // the seconds at which to announce them, ascending
+    std::vector<int> m_Time_AB_Count_Down;    // the minutes left at which they all turn on the human, descending
     bool m_Is_Timing_AB_Vampire_Attack = false;
 
     std::vector<int> m_All_Time_Count_Down;  // the length of each wave
     int m_Curr_Wave_Challenge = 0;
     int m_Curr_Time_Count_Down = 0;
-    int m_Max_Time_Count_Down = 0;
 
     int m_Sum_Boss_In_Map = 0;  // alive or still to come
     int m_Sum_Player_In_Map = 0;

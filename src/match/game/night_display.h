@@ -26,7 +26,9 @@ private:
     void Build_Time_Panel();
     void Build_Wave_Button();
     void Build_Bonus();
+    void Set_Opening(bool is_Opening);
     void Play_Anim_Highlight_Burn();
+    Tween Fill_Over(Image& bar, float seconds);
 
     Ref<Object> m_Obj_Coin, m_Obj_Energy;
     Ref<Image> m_BG_Anim_Time;
@@ -39,13 +41,14 @@ private:
     Ref<Object> m_Layout_Burn;
     Ref<Image> m_Progress_Burn;
     Ref<Image> m_Icon_Burn;
+    Ref<Object> m_Txt_Burning;
 
     Ref<Object> m_Obj_Btn_Spawn_Boss_Challenge;
-    Ref<Animator> m_Anim_Btn_Spawn_Boss;
+    Ref<Object> m_Highlight_Btn_Spawn_Boss;
     Ref<Label> m_Txt_Time_Challenge_Count_Down;
     Ref<Image> m_Progress_Challenge_Count_Down;
     Tween m_Tween_Start_Fill_Amount;
 
-    Ref<Animator> m_Anim_Bonus_Coin;
+    Ref<Object> m_Obj_Bonus;
     Ref<Label> m_Txt_Value_Coin_Bonus, m_Txt_Value_Energy_Bonus;
 };

@@ -26,7 +26,7 @@ public:
     Ref<Rig> Get_Mesh_Anim() const { return m_Anim; }
     Ref<Object> Get_Take_Dame() const { return m_Take_Dame; }
     Ref<Object> GetBulletBoss() const { return mBulletBoss; }
-    // The holder itself for a rig without an armour anchor.
+    // A point that the rig has no anchor for lies at its feet.
     Ref<Object> Get_Pos_Ammor_Follow() const { return m_Pos_Ammor_Follow; }
     Ref<Particles> Get_Particle() const { return m_FX; }
 

@@ -33,6 +33,8 @@ void Increase_Number_Turret(Ref<Data_Player> data_Player, Type_Turret type_Turre
 void Decrease_Number_Turret_SO(Ref<Data_Player> data_Player, Type_Turret type_Turret);
 // A limit of the human's build menu, raised by perks.
 int Get_Max_Number_Can_Builded(Type_Turret type_Turret, int number);
+// How many free devices the gem perks give whoever takes a room.
+int Get_Number_Free_Turret();
 
 // The lines, with markup, that describe one level of a device.
 std::vector<std::string> Get_Des_Stat_Update(const std::optional<Model_Skill>& skill,

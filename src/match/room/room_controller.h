@@ -36,6 +36,8 @@ public:
     static constexpr Vec2 kNoBed{-999, -999};
 
     static Room_Controller& Build(Object& object, const Room_Layout& layout);
+    // Replaces the room's placements by the tiles that stand in it now.
+    void Compress_Data();
 
     // The owner
 

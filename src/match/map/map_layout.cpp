@@ -1,0 +1,232 @@
+#include "match/map/map_layout.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+#include "foundation/data/content_problems.h"
+#include "foundation/my_extensions.h"
+#include "foundation/my_utils.h"
+#include "match/map/room_points.h"
+#include "match/room/room_controller.h"
+
+namespace {
+
+using Terrain = Map_Layout::Terrain;
+
+constexpr Cell kUp{0, 1}, kRight{1, 0};
+constexpr std::array kSides{Type_Direction::Top, Type_Direction::Right, Type_Direction::Bottom, Type_Direction::Left};
+
+// The symbols of a grid. The digits 1 to 7 are the theme's props.
+constexpr char kOutside = ' ', kWall = '#', kFloor = '.', kCarpet = '=', kDoor = 'D', kBed = 'B', kTutorialBed = 'T';
+constexpr char kStart = 'S', kFirstStart = 'P', kHealing = 'H';
+
+constexpr int kLampSpacing = 4;
+constexpr int kCorridorTilesPerFlat = 22;
+
+Cell Step(Type_Direction side) {
+    return MyExtensions::Get_Step(side);
+}
+
+bool Is_Prop(char symbol) {
+    return symbol >= '1' && symbol < '1' + kProps.count;
+}
+
+bool Is_Bed(char symbol) {
+    return symbol == kBed || symbol == kTutorialBed;
+}
+
+class Map_Reader {
+public:
+    Map_Reader(const std::string& name, Content_Problems& problems) : m_Problems(problems) { m_Map.name = name; }
+
+    Map_Layout Read(std::string_view text) {
+        Read_Lines(text);
+        const std::vector<Cell> cells = m_Map.All_Cells();
+        for (const Cell& cell : cells) Read_Symbol(cell);
+        for (const Cell& cell : cells) {
+            if (Is_Bed(Symbol(cell))) Read_Room(cell);
+        }
+        for (const Cell& cell : cells) Furnish(cell);
+        for (Room_Layout& room : m_Map.rooms) Derive_Room_Points(m_Map, room);
+        Name_Rooms();
+        return std::move(m_Map);
+    }
+
+private:
+    // The first line names the theme; the rest is the grid.
+    void Read_Lines(std::string_view text) {
+        std::istringstream lines{std::string(text)};
+        for (std::string line; std::getline(lines, line);)
+            m_Lines.push_back(line.substr(0, line.find_last_not_of(" \r") + 1));
+        const auto is_Named = [&](const Map_Theme& theme) {
+            return !m_Lines.empty() && m_Lines[0] == fmt::format("theme {}", theme.sheet);
+        };
+        const auto theme = std::ranges::find_if(kMapThemes, is_Named);
+        if (theme == kMapThemes.end())
+            return m_Problems.Add_Broken_Rule(File(), "line 1",
+                                              "must be \"theme\" and one of inn, hell, forest, village, temple");
+        m_Map.theme = static_cast<Type_Map_Mode>(theme - kMapThemes.begin());
+
+        m_Map.size.y = static_cast<int>(m_Lines.size()) - 1;
+        for (std::size_t i = 1; i < m_Lines.size(); ++i)
+            m_Map.size.x = std::max(m_Map.size.x, static_cast<int>(m_Lines[i].size()));
+        m_Map.terrain.resize(static_cast<std::size_t>(m_Map.size.x) * m_Map.size.y);
+    }
+
+    void Read_Symbol(Cell cell) {
+        const char symbol = Symbol(cell);
+        Terrain& terrain = m_Map.terrain[m_Map.Index_Of(cell)];
+        terrain = Terrain::Corridor;
+        switch (symbol) {
+            case kOutside:
+                terrain = Terrain::Outside;
+                break;
+            case kWall:
+                terrain = Terrain::Wall;
+                break;
+            case kDoor:
+                terrain = Terrain::Doorway;
+                break;
+            case kCarpet:
+                terrain = Terrain::Carpet;
+                break;
+            case kFirstStart:
+                m_Map.start_Points.emplace(m_Map.start_Points.begin(), cell);
+                break;
+            case kStart:
+                m_Map.start_Points.emplace_back(cell);
+                break;
+            case kHealing:
+                m_Map.healing_Points.emplace_back(cell);
+                break;
+            default:
+                if (Is_Prop(symbol)) m_Map.props.push_back(cell);
+                if (!Is_Prop(symbol) && !Is_Bed(symbol) && symbol != kFloor)
+                    Complain(cell, fmt::format("'{}' is not a symbol of maps", symbol));
+        }
+    }
+
+    // A room is all the floor that can be reached from a bed without passing a door.
+    void Read_Room(Cell bed) {
+        if (m_Map.At(bed) == Terrain::Room)
+            return Complain(bed, "a room has one bed, and must be closed off by walls and its door");
+        Room_Layout room{.theme = m_Map.theme, .floor = {bed}, .bed = bed};
+        m_Map.terrain[m_Map.Index_Of(bed)] = Terrain::Room;
+        std::vector<std::pair<Cell, Type_Direction>> doors;
+        for (std::size_t i = 0; i < room.floor.size(); ++i) {
+            for (const Type_Direction side : kSides) {
+                const Cell next = room.floor[i] + Step(side);
+                if (m_Map.At(next) == Terrain::Doorway) doors.emplace_back(next, side);
+                if (!m_Map.Is_Corridor(next)) continue;
+                m_Map.terrain[m_Map.Index_Of(next)] = Terrain::Room;
+                room.floor.push_back(next);
+            }
+        }
+        if (doors.size() != 1)
+            return Complain(bed, fmt::format("a room has one door, but this one has {}", doors.size()));
+
+        for (const Cell& cell : room.floor) {
+            if (!Is_Prop(Symbol(cell)))
+                room.list_Prefap_Holder.push_back(
+                    {m_Map.theme, cell == bed ? Type_Tile::Bed : Type_Tile::Ground, cell});
+        }
+        Hang_Door(room, doors[0].first, doors[0].second);
+        if (Symbol(bed) == kTutorialBed) room.name = Room_Controller::kTutorialRoomName;
+        m_Map.rooms.push_back(std::move(room));
+    }
+
+    void Hang_Door(Room_Layout& room, Cell door, Type_Direction facing) {
+        const bool is_In_A_Row = facing == Type_Direction::Top || facing == Type_Direction::Bottom;
+        const Type_Direction aside = is_In_A_Row ? Type_Direction::Right : Type_Direction::Top;
+        if (!m_Map.Is_Wall(door + Step(aside)) || !m_Map.Is_Wall(door - Step(aside)))
+            Complain(door, "a door needs a wall on either side");
+        if (!m_Map.Is_Walkable(door + Step(facing)) || !m_Map.Is_Walkable(door - Step(facing)))
+            Complain(door, "a door needs clear floor in front and behind");
+        room.door = {door, facing, My_Utils::Get_Pos_Boss_Attack(door, facing)};
+        room.list_Prefap_Holder.push_back({m_Map.theme, Type_Tile::Door, door, aside, facing});
+        m_Hung_Doors.push_back(door);
+    }
+
+    void Furnish(Cell cell) {
+        const char symbol = Symbol(cell);
+        if (symbol == kWall) Raise_Wall(cell);
+        if (symbol == kHealing) Place(Type_Tile::Point_Restore_Health, cell);
+        if (Is_Prop(symbol)) Place(kProps[symbol - '1'], cell);
+        if (symbol == kDoor && std::ranges::count(m_Hung_Doors, cell) != 1)
+            Complain(cell, "a door leads from a corridor into one room with a bed");
+        if (symbol == kFloor && m_Map.Is_Corridor(cell)) {
+            if (const int flat = Variant_At(cell + m_Map.size, kFlats.count * kCorridorTilesPerFlat);
+                flat < kFlats.count)
+                Place(kFlats[flat], cell);
+        }
+    }
+
+    // A wall that shows its face to a floor carries a lamp every few tiles, and something else halfway between.
+    void Raise_Wall(Cell cell) {
+        Place(Wall_Piece(m_Map.Is_Wall(cell + kUp), m_Map.Is_Wall(cell + kRight), m_Map.Is_Wall(cell - kUp),
+                         m_Map.Is_Wall(cell - kRight)),
+              cell);
+        const bool shows_Face = m_Map.Is_Floor(cell - kUp) && m_Map.At(cell - kUp) != Terrain::Doorway;
+        if (!shows_Face || Symbol(cell - kRight) == kDoor) return;
+        if (cell.x % kLampSpacing == 0) Place(kLamp, cell);
+        if (cell.x % kLampSpacing == kLampSpacing / 2)
+            Place(kHangings[1 + Variant_At(cell, kHangings.count - 1)], cell);
+    }
+
+    // Only the tutorial's room may carry its name.
+    void Name_Rooms() {
+        int number = 0;
+        for (Room_Layout& room : m_Map.rooms) {
+            if (!room.name.empty() && std::exchange(m_Map.has_Tutorial_Room, true))
+                Complain(room.bed, "a map has at most one tutorial bed");
+            while (room.name.empty()) {
+                if (std::string name = fmt::format("Room_{}", ++number); name != Room_Controller::kTutorialRoomName)
+                    room.name = std::move(name);
+            }
+        }
+    }
+
+    void Place(Type_Tile tile, Cell cell) { m_Map.list_Prefap_Holder.push_back({m_Map.theme, tile, cell}); }
+
+    char Symbol(Cell cell) const {
+        if (!m_Map.Contains(cell)) return kOutside;
+        const std::string& line = m_Lines[m_Map.size.y - cell.y];
+        return cell.x < std::ssize(line) ? line[cell.x] : kOutside;
+    }
+
+    std::string File() const { return fmt::format("maps/{}.txt", m_Map.name); }
+    void Complain(Cell cell, std::string rule) {
+        m_Problems.Add_Broken_Rule(File(), m_Map.Describe(cell), std::move(rule));
+    }
+
+    Content_Problems& m_Problems;
+    std::vector<std::string> m_Lines;
+    std::vector<Cell> m_Hung_Doors;
+    Map_Layout m_Map;
+};
+
+}  // namespace
+
+std::vector<Cell> Map_Layout::All_Cells() const {
+    std::vector<Cell> cells;
+    for (int y = size.y - 1; y >= 0; --y) {
+        for (int x = 0; x < size.x; ++x) cells.emplace_back(x, y);
+    }
+    return cells;
+}
+
+engine::WalkGrid Map_Layout::Walk_Grid() const {
+    engine::WalkGrid grid({}, size - 1);
+    for (const Cell& cell : All_Cells()) grid.set_open(cell, Is_Walkable(cell));
+    return grid;
+}
+
+std::string Map_Layout::Describe(Vec2 place) const {
+    const Cell cell = MyExtensions::To_Vector2Int(place);
+    return fmt::format("line {}, column {}", size.y - cell.y + 1, cell.x + 1);
+}
+
+Map_Layout Read_Map_Layout(const std::string& name, std::string_view text, Content_Problems& problems) {
+    return Map_Reader(name, problems).Read(text);
+}

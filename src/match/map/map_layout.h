@@ -1,0 +1,62 @@
+// A map as the match needs it, worked out from a designer's text grid (see docs/maps.md). Columns run right from x = 0
+// and rows run up from y = 0.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/navigation/nav_mesh.h"
+#include "match/map/prefap_holder.h"
+#include "match/map/tile_kinds.h"
+#include "match/room/door_spot.h"
+
+struct Content_Problems;
+
+struct Room_Layout {
+    std::string name;
+    Type_Map_Mode theme{};
+    std::vector<Cell> floor;  // all of it, under the bed and props too
+    engine::Rect bounds;
+    Vec2 bed;
+    Door_Spot door;
+    std::vector<Prefap_Holder> list_Prefap_Holder;  // its bed, its door and its empty tiles
+
+    std::vector<Vec2> turret_Locations;  // nearest the door first
+    std::vector<Vec2> golem_Patrol;      // opposite corners of a clear rectangle
+    Vec2 golem_Fighting, boss_Fighting;
+    std::vector<Vec2> ranged_Points;
+    std::vector<Cell> wall_Faces;  // the walls whose face looks into the room
+};
+
+struct Map_Layout {
+    enum class Terrain : char { Outside, Wall, Doorway, Room, Corridor, Carpet };
+
+    // Outside, beyond the edges.
+    Terrain At(Cell cell) const { return Contains(cell) ? terrain[Index_Of(cell)] : Terrain::Outside; }
+    bool Contains(Cell cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < size.x && cell.y < size.y; }
+    int Index_Of(Cell cell) const { return cell.y * size.x + cell.x; }
+    bool Is_Wall(Cell cell) const { return At(cell) == Terrain::Wall; }
+    bool Is_Corridor(Cell cell) const { return At(cell) == Terrain::Corridor || At(cell) == Terrain::Carpet; }
+    bool Is_Floor(Cell cell) const { return At(cell) != Terrain::Outside && !Is_Wall(cell); }
+    bool Is_Walkable(Cell cell) const { return Is_Floor(cell) && std::ranges::find(props, cell) == props.end(); }
+    // In reading order: from the top left.
+    std::vector<Cell> All_Cells() const;
+    engine::WalkGrid Walk_Grid() const;
+    // Where a place is in the file: "line 3, column 12".
+    std::string Describe(Vec2 place) const;
+
+    std::string name;
+    Type_Map_Mode theme{};
+    Cell size;
+    std::vector<Terrain> terrain;
+    std::vector<Cell> props;
+    std::vector<Prefap_Holder> list_Prefap_Holder;  // walls, decorations and healing points
+    std::vector<Room_Layout> rooms;
+    std::vector<Vec2> start_Points;
+    std::vector<Vec2> healing_Points;
+    bool has_Tutorial_Room = false;
+};
+
+// What cannot be made sense of is added to `problems`, by line and column, and left out of the map.
+Map_Layout Read_Map_Layout(const std::string& name, std::string_view text, Content_Problems& problems);
