@@ -1,0 +1,27 @@
+// The tile of a pack. The only pack on offer is a handful of gems for a video.
+#pragma once
+
+#include "foundation/data/home_types.h"
+#include "foundation/prelude.h"
+
+class Canvas_Home;
+class CoinEffect;
+class UI_Shop;
+
+class Item_Shop final : public Component {
+public:
+    // The gems fly over `sky` to the canvas's counter.
+    static Item_Shop& Build(Object& object, UI_Shop& shop, const Canvas_Home& canvas, Object& sky);
+
+    Type_Pack Get_Type_Pack() const { return m_Type_Pack; }
+    void Show_No_Ads(bool is_Shown) { m_Bg_No_Ads->set_active(is_Shown); }
+    void Play_Anim_Coin_Effect(int startCoin, int endCoin, Action onComplete);
+
+private:
+    void _Btn_Item_On_Click();
+
+    Type_Pack m_Type_Pack = Type_Pack::Pack_Free_Gem;
+    Ref<UI_Shop> m_UI_Shop;
+    Ref<Object> m_Bg_No_Ads;
+    Ref<CoinEffect> m_CoinEffect;
+};
