@@ -9,6 +9,7 @@
 #include "foundation/save/database.h"
 #include "foundation/sound_controller.h"
 #include "foundation/update_manager.h"
+#include "screens/home/daily_quests/daily_quest_manager.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/handle_fire_base.h"
 #include "services/loading/loading_manager.h"
@@ -47,6 +48,7 @@ void Build_Foundation() {
     create_object("Language_Manager").add<Language_Manager>();
     const Global_Canvas& canvas = spawn(Global_Canvas::Build);
     create_object("BundleObjectLoader").add<BundleObjectLoader>(canvas.Get_Loading_Overlay());
+    create_object("Daily_Quest_Manager").add<Daily_Quest_Manager>();
 }
 
 void Build_Start_Scene() {
