@@ -131,7 +131,7 @@ Content_Problems Check_Content() {
     // The remaining checks look things up in the tables.
     if (problems.Has_Broken_Rule()) return problems;
     for (const auto check : {Check_Character_Rigs, Check_Monster_Rigs, Check_Golem_Rigs, Check_Device_Rigs,
-                             Check_Effects, Check_Sounds, Check_Maps}) {
+                             Check_Effects, Check_Sounds, Check_Map_Files}) {
         check(problems);
     }
     return problems;

@@ -26,6 +26,7 @@ public:
     // Walking to a bed
 
     void Set_Target_Move(Ref<Bed_Controller> bed_Controller);
+    Ref<Bed_Controller> Get_Target_Move() const { return m_Target_Move; }
     // False when there is no free room to go to. The human's arrival starts the clock.
     bool Auto_Find_Room_Nearest_And_Move();
     // Lies the human down.

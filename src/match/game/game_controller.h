@@ -44,6 +44,8 @@ public:
     int Get_Time_Spawn_Boss_Start_Game() const;
     // The human's character, until it lies down.
     Ref<Character_Controller> Get_Curr_Character_Controller() const { return m_Character_Current; }
+    // In slot order; those that have lain down read as gone.
+    const std::vector<Ref<Character_Controller>>& Get_All_Characters() const { return all_Player; }
     // While a story dialogue shows, the computer characters wait; CharacterAIMover sends them off when it closes.
     bool Get_Pause_Dialogue() const { return isPauseAppearDialogue; }
     void Set_Pause_Dialogue(bool is_Paused) { isPauseAppearDialogue = is_Paused; }

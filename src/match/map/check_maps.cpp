@@ -110,10 +110,14 @@ void Check_Map(const Map_Layout& map, Content_Problems& problems) {
     Map_Checker(map, problems).Check();
 }
 
-void Check_Maps(Content_Problems& problems) {
+void Check_Map_Files(Content_Problems& problems) {
     const Match_Content& match = match_content();
     problems.all.insert(problems.all.end(), match.problems.all.begin(), match.problems.all.end());
     if (match.problems.Has_Broken_Rule()) return;
-    for (const auto& [name, map] : match.m_All_Layouts) Check_Map(map, problems);
     for (const auto& [mode, name] : kEnumMembers<Type_Mode_Gameplay>) Check_Levels_Of(mode, problems);
+}
+
+void Check_Maps(Content_Problems& problems) {
+    if (content().problems.Has_Broken_Rule() || match_content().problems.Has_Broken_Rule()) return;
+    for (const auto& [name, map] : match_content().m_All_Layouts) Check_Map(map, problems);
 }

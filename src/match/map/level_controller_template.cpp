@@ -1,5 +1,3 @@
-#include <numeric>
-
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/navigation/nav_agent.h"
 #include "foundation/tags.h"
@@ -22,9 +20,8 @@ Level_Controller& Level_Controller::Build(Object& object, const Map_Layout& layo
     self.m_Ground_Tile = Build_Scenery(object, layout);
     self.m_All_Point_Restore_Health = object.add<All_Point_Restore_Health>(layout.healing_Points);
 
-    const std::vector<Vec2>& starts = layout.start_Points;
-    const Vec2 lobby = std::reduce(starts.begin(), starts.end()) / static_cast<float>(starts.size());
-    self.m_Point_Display_Player = object.add_child("Point_Display_Player", lobby).add<Point_Display_Player>(starts);
+    self.m_Point_Display_Player =
+        object.add_child("Point_Display_Player", layout.Lobby()).add<Point_Display_Player>(layout.start_Points);
 
     Object& rooms = object.add_child("Rooms");
     self.m_Parent_Room = rooms;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <numeric>
 #include <sstream>
 
 #include "foundation/data/content_problems.h"
@@ -77,7 +78,8 @@ private:
     void Read_Symbol(Cell cell) {
         const char symbol = Symbol(cell);
         Terrain& terrain = m_Map.terrain[m_Map.Index_Of(cell)];
-        terrain = Terrain::Corridor;
+        const bool is_Amid_Carpet = Symbol(cell - kRight) == kCarpet && Symbol(cell + kRight) == kCarpet;
+        terrain = is_Amid_Carpet && symbol != kFloor ? Terrain::Carpet : Terrain::Corridor;
         switch (symbol) {
             case kOutside:
                 terrain = Terrain::Outside;
@@ -220,6 +222,10 @@ engine::WalkGrid Map_Layout::Walk_Grid() const {
     engine::WalkGrid grid({}, size - 1);
     for (const Cell& cell : All_Cells()) grid.set_open(cell, Is_Walkable(cell));
     return grid;
+}
+
+Vec2 Map_Layout::Lobby() const {
+    return std::reduce(start_Points.begin(), start_Points.end()) / static_cast<float>(start_Points.size());
 }
 
 std::string Map_Layout::Describe(Vec2 place) const {

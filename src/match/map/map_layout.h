@@ -43,6 +43,8 @@ struct Map_Layout {
     // In reading order: from the top left.
     std::vector<Cell> All_Cells() const;
     engine::WalkGrid Walk_Grid() const;
+    // The middle of the start points.
+    Vec2 Lobby() const;
     // Where a place is in the file: "line 3, column 12".
     std::string Describe(Vec2 place) const;
 

@@ -67,6 +67,8 @@ SpriteRenderer& Build_Scenery(Object& map, const Map_Layout& layout) {
         Lay_Floor(floor, layout, cell);
         Cast_Shadows(shadows, layout, cell);
     }
+    if (layout.At(glm::round(layout.Lobby())) == Terrain::Carpet)
+        floor.Add(engine::sprite("furnishings/crest"), layout.Lobby());
     for (const Prefap_Holder& placement : layout.list_Prefap_Holder) Cast_Light(light, placement);
 
     auto& ground = map.add_child("Ground_Tile", Vec2(layout.size - 1) / 2.f)

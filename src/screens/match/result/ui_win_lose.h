@@ -14,6 +14,7 @@ public:
 
     void _Btn_Claim_OnClick();
     void _Btn_Claim_Ads_OnClick();
+    Status_Win_Lose Get_Status_Win_Lose() const { return m_Status_Win_Lose; }
     bool Check_Is_Win() const;
 
     void Loop_Update() override;

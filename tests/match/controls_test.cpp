@@ -1,0 +1,110 @@
+// What the player does from bed: looking around, tapping devices and firing boosters.
+#include "defences/bed/bed_controller.h"
+#include "defences/door/door_controller.h"
+#include "engine/graphics/camera.h"
+#include "engine/ui/input.h"
+#include "foundation/data/content.h"
+#include "foundation/save/data_saved.h"
+#include "match/camera/camera_movement.h"
+#include "support/match_test.h"
+
+namespace {
+
+using enum Type_Item_Support;
+
+class ControlsTest : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        start_night();
+        go_to_bed();
+        start_clock();
+    }
+
+    void press(Vec2 from, Vec2 to, float seconds, engine::PointerKind kind = engine::PointerKind::Touch) {
+        engine::input().pointer_down(from, kind);
+        run_frames(2);
+        if (to != from) engine::input().pointer_move(to);
+        run_seconds(seconds);
+        engine::input().pointer_up(to);
+        run_frames(4);
+    }
+
+    void tap_booster(Type_Item_Support booster) { tap("Btn_" + Enum_Name(booster)); }
+
+    static bool is_on(Type_Item_Support booster) {
+        constexpr std::array kChannels{&Data_Player::m_Live_Data_Item_Support_Door_Protect_Change,
+                                       &Data_Player::m_Live_Data_Item_Support_Stun_Change,
+                                       &Data_Player::m_Live_Data_Item_Support_Speed_X2_Change,
+                                       &Data_Player::m_Live_Data_Item_Support_Meteorite_Change,
+                                       &Data_Player::m_Live_Data_Item_Support_Money_X2_Change};
+        return (human().*kChannels.at(To_Int(booster))).Value();
+    }
+};
+
+TEST_F(ControlsTest, DraggingCarriesTheMapUnderTheFingerAsFarAsItsEdge) {
+    const Vec2 grabbed = Camera::main()->screen_to_world({0, 0});
+    press({0, 0}, {200, 100}, 0.6f);
+    EXPECT_LT(glm::distance(Camera::main()->screen_to_world({200, 100}), grabbed), 0.01f);
+    EXPECT_FALSE(is_showing("UI_Upgrade"));
+
+    for (int i = 0; i < 12; ++i) press({-300, -300}, {300, 300}, 0.4f);
+    EXPECT_EQ(Camera::main()->position(), Camera_Movement::Instance->Clamp_Camera({-999, -999}));
+}
+
+TEST_F(ControlsTest, ASlowClickOpensADeviceButALongTouchDoesNot) {
+    const Vec2 bed = Camera::main()->world_to_screen(human_room().Get_Position_Bed());
+    press(bed, bed, 0.3f);
+    EXPECT_FALSE(is_showing("UI_Upgrade"));
+    press(bed, bed, 0.3f, engine::PointerKind::Mouse);
+    EXPECT_TRUE(is_showing("UI_Upgrade"));
+}
+
+TEST_F(ControlsTest, EachBoosterFiresOnlyWhenItIsUsefulAndOnceInItsTime) {
+    for (const Type_Item_Support booster : kAllBoosters) DataSaved::Set_Sum_Item_Support(booster, 3);
+    for (const Type_Item_Support booster : {Door_Protect, Stun, Speed_X2, Meteorite}) {
+        tap_booster(booster);
+        EXPECT_EQ(DataSaved::Get_Sum_Item_Support(booster), 3) << Enum_Name(booster);
+    }
+
+    build(Type_Turret::Turret);
+    for (int i = 0; i < 12; ++i) human_room().m_Door->Upgrade_Item_Success();
+    send_monster(Type_Player::Boss_Were_Wolf, 4);
+    ASSERT_TRUE(run_until(
+        [] { return human_room().Get_Total_Boss_Attack() > 0 && human_room().Check_Has_Turret_Is_Attacking(); }));
+    float longest = 0;
+    for (const Type_Item_Support booster : {Door_Protect, Speed_X2, Meteorite, Money_X2, Stun}) {
+        tap_booster(booster);
+        tap_booster(booster);
+        EXPECT_TRUE(is_on(booster)) << Enum_Name(booster);
+        EXPECT_EQ(DataSaved::Get_Sum_Item_Support(booster), 2);
+        longest = std::max(longest, content().boosters.Get_Data_Item_Support(booster).m_CD);
+    }
+    run_seconds(longest);
+    for (const Type_Item_Support booster : kAllBoosters) EXPECT_FALSE(is_on(booster)) << Enum_Name(booster);
+}
+
+TEST_F(ControlsTest, ARunningBoosterEndsWhenTheDoorsFallTakesItsButtonAway) {
+    tap_booster(Money_X2);
+    ASSERT_TRUE(is_on(Money_X2));
+    human_room().m_Door->Public_Kill_Door_Succes();
+    EXPECT_FALSE(is_on(Money_X2));
+}
+
+TEST_F(ControlsTest, AnEmptyBoosterIsSoldForGems) {
+    const int price = content().boosters.Get_Data_Item_Support(Stun).m_Price;
+    DataSaved::Set_Sum_Item_Support(Stun, 0);
+    DataSaved::Set_Coin(price - 1, true);
+    tap_booster(Stun);
+    run_seconds(0.5f);
+    tap("Btn_Buy_By_Gem");
+    EXPECT_EQ(DataSaved::Get_Sum_Item_Support(Stun), 0);
+
+    DataSaved::Increase_Coin(1, true);
+    tap("Btn_Buy_By_Gem");
+    EXPECT_EQ(DataSaved::Get_Sum_Item_Support(Stun), 1);
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), 0);
+    EXPECT_FALSE(is_showing("UI_Buy_Item_Support"));
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// A room's owner and its spending, and the monsters at its door.
+#include "defences/bed/bed_controller.h"
+#include "defences/devices/ground_controller.h"
+#include "defences/door/door_controller.h"
+#include "defences/turrets/turret_controller.h"
+#include "foundation/data/content.h"
+#include "foundation/save/data_saved.h"
+#include "match/players/build_rules.h"
+#include "monsters/base_boss.h"
+#include "support/match_test.h"
+
+namespace {
+
+using enum Type_Turret;
+constexpr Type_Player kGoblin = Type_Player::Goblin_Melee_Normal_Boss;
+
+class RoomTest : public MatchTest {
+protected:
+    // A computer's room that has all the turret slots a room can have.
+    Room_Controller& start_with_computers() {
+        start_night({.players = 8});
+        go_to_bed();
+        start_clock();
+        const auto slots = [](const auto& room) {
+            return room->data_Player->Get_Is_AI() ? room->Get_Turret_Slots().size() : 0;
+        };
+        return *std::ranges::max(map().Get_All_Room_Has_Player(), {}, slots);
+    }
+
+    void run_rich(Data_Player& owner, int seconds) {
+        for (; seconds > 0; --seconds) {
+            owner.sum_Coin = owner.sum_Energy = 1'000'000'000;
+            run_seconds(1);
+        }
+    }
+};
+
+TEST_F(RoomTest, ComputerOwnersWorkThroughTheirPhasesOnTheirOwnIncome) {
+    start_with_computers();
+    run_seconds(420);
+    for (const Ref<Room_Controller>& room : map().Get_All_Room_Has_Player()) {
+        const Data_Player& owner = *room->data_Player;
+        if (!owner.Get_Is_AI()) continue;
+        EXPECT_GE(owner.Get_Phase(), 2);
+        EXPECT_GT(owner.Get_Level_Turret(Bed), 0);
+        EXPECT_GT(owner.Get_Level_Turret(Door), 0);
+        EXPECT_GT(room->Get_Sum_Turret_In_Room(), 0);
+        EXPECT_EQ(owner.Get_Sum_Turret_Builded(), room->Get_Sum_Turret_In_Room());
+    }
+}
+
+TEST_F(RoomTest, AComputerAtItsFixedTurretLimitUpgradesInstead) {
+    DataSaved::Set_Unlock_Skill_Tree_Player(Type_Skill_Tree::Skill_23_Turret_Add_Max_2, true);
+    Room_Controller& room = start_with_computers();
+    Data_Player& owner = *room.data_Player;
+    ASSERT_EQ(owner.Get_Max_Turret_Can_Build(), 6);
+    owner.Follow_Phase({.m_All_Ratio_Turret = {{Turret, 100}}});
+    run_rich(owner, 16);
+    EXPECT_EQ(owner.Get_Sum_Turret_Builded(), My_Utils::kMostComputerTurrets);
+    EXPECT_GT(owner.Get_Level_Turret(Turret), 0);
+}
+
+TEST_F(RoomTest, ARichComputerFollowsRequirementsAndStopsPayingAtTheLastLevel) {
+    Data_Player& owner = *start_with_computers().data_Player;
+    owner.Follow_Phase({.m_All_Ratio_Turret = {{Bed, 100}}});
+    run_rich(owner, 120);
+    EXPECT_EQ(owner.Get_Level_Turret(Bed), Base_Turret::kLastLevel);
+    EXPECT_GT(owner.Get_Level_Turret(Door), 0);
+
+    const int gold = owner.Get_Sum_Coin();
+    run_seconds(5);
+    EXPECT_GE(owner.Get_Sum_Coin(), gold);
+    EXPECT_TRUE(run_until([&] { return owner.Get_Target_Build_Or_Update() == None; }, 3));
+}
+
+TEST_F(RoomTest, SomeCharactersBringADeviceWithThem) {
+    for (const auto& [character, gift] : {std::pair{Type_Character::Raven, Mining_Machine},
+                                          {Type_Character::Priest, Holy_Water},
+                                          {Type_Character::Onslaught, Turret_Bed}}) {
+        start_night({.character = character});
+        go_to_bed();
+        EXPECT_EQ(human().Get_Total_Builded(gift), 1) << Enum_Name(character);
+    }
+    Room_Controller& room = human_room();
+    const Ref<Turret_Controller> bed_turret = room.Get_All_Turret_In_Room().at(0);
+    EXPECT_EQ(glm::distance(bed_turret->position(), room.Get_Pos_Door_Of_Room()), 1);
+
+    build(Turret);
+    EXPECT_TRUE(room.Remove_Random_Turret_In_Room(3));
+    EXPECT_THAT(room.Get_All_Turret_In_Room(), testing::ElementsAre(bed_turret));
+}
+
+TEST_F(RoomTest, TheDoorsPlacesOutliveIt) {
+    start_night();
+    Room_Controller& room = go_to_bed();
+    const Vec2 door = room.m_Door->position(), attack_point = room.m_Door->Get_Position_Door();
+    room.m_Door->Public_Kill_Door_Succes();
+    run_frames(2);
+
+    EXPECT_TRUE(room.Check_Bed_Not_Kill());
+    EXPECT_EQ(room.Get_Position_Door_Not_Close(), door);
+    EXPECT_EQ(room.Get_Position_Door(), attack_point);
+    EXPECT_LT(glm::distance(room.Get_Position_Door_Attack(kGoblin), attack_point), 0.5f);
+    room.Build_Turret_From_Gift(Turret_Bed, 1, false);
+    EXPECT_EQ(human().Get_Sum_Turret_Bed_Builded(), 1);
+}
+
+TEST_F(RoomTest, TheTutorialPointsAtNothingInAFullRoom) {
+    start_night({.level = 0, .tutorials = true});
+    Room_Controller& room = go_to_bed();
+    while (room.Check_Is_Empty_Slot_To_Build()) room.Build_Turret_From_Gift(Garlic, 1, false);
+    while (DataSaved::Get_Index_Claimed_Mission_Tutorial() < 6)
+        game().Set_Complete_Mission_Tutorial({}, Type_Player::Player_1);
+    DataSaved::Notify_Data_Can_Build_Crucific_Tutorial_Change(true);
+    run_frames(2);
+    EXPECT_EQ(app().logger().failure_count(), 0);
+}
+
+TEST_F(RoomTest, InTheLineUpVariantTwoMonstersHitADoorAndTheRestQueue) {
+    restart_with_settings(R"({"root": {"test_mode": true}, "test": {"monster_ai": "Line_Up"}})");
+    start_night();
+    Room_Controller& room = go_to_bed();
+    start_clock();
+    human().Notify_Item_Support_Door_Protect(true);
+    for (int i = 0; i < 4; ++i) send_monster(kGoblin);
+    ASSERT_TRUE(run_until([&] { return room.Get_Count_Boss_Line_Up() == 2; }));
+    EXPECT_EQ(room.Get_Count_Boss_Attacking(), 2);
+
+    // These join without a stored place, as when the line has run into walls.
+    for (int i = 0; i < 2; ++i) room.Add_Boss_Line_Up(send_monster(kGoblin));
+    run_frames(2);
+    room.Remove_First_Boss_Line_Up();
+    EXPECT_EQ(room.Get_Count_Boss_Line_Up(), 3);
+}
+
+TEST_F(RoomTest, TheLineUpVariantSendsAMonsterToTheHumanEveryThirdTurn) {
+    start_night({.players = 8});
+    go_to_bed();
+    start_clock();
+    Base_Boss& monster = send_monster(kGoblin);
+    for (int turn = 1; turn <= 6; ++turn) {
+        EXPECT_EQ(map().Find_Room_V2({}, monster) == Ref(human_room()), turn % 3 == 0) << turn;
+    }
+}
+
+}  // namespace
