@@ -8,3 +8,4 @@
 
 void Add_Script_Command(CLI::App& program, const Playtest::Options& options);
 void Add_Gallery_Command(CLI::App& program, const Playtest::Options& options);
+void Add_Check_Content_Command(CLI::App& program, const Playtest::Options& options);

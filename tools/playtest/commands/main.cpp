@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
 
     Add_Script_Command(program, options);
     Add_Gallery_Command(program, options);
+    Add_Check_Content_Command(program, options);
 
     try {
         program.parse(argc, argv);

@@ -1,0 +1,20 @@
+#include "foundation/data/check_content.h"
+
+#include "match/map/check_maps.h"
+#include "playtest/commands/commands.h"
+
+void Add_Check_Content_Command(CLI::App& program, const Playtest::Options& options) {
+    program.add_subcommand("check-content", "Name every broken rule or reference in the tables, maps and assets")
+        ->callback([&options] {
+            // The game itself would stop at the first broken rule.
+            Playtest::Options bare = options;
+            bare.start = [](engine::Application&) {};
+            const Playtest game(bare);
+
+            Content_Problems problems = Check_Content();
+            Check_Maps(problems);
+            for (const Content_Problem& problem : problems.all) fmt::print("{}\n", problem.Describe());
+            if (!problems.all.empty())
+                throw Playtest_Failure(fmt::format("problems in the content: {}", problems.all.size()));
+        });
+}
