@@ -27,7 +27,7 @@ public:
     static void Show_Alerts_Vampire_Level_Up(std::string_view content, int level);
 
     // An alert that finds the stack full is dropped.
-    void Show_Alert(std::string_view content, Type_Alert type_Alert, std::string_view tail);
+    void Show_Alert(std::string_view subject, Type_Alert type_Alert, std::string_view tail);
 
 private:
     struct Playing_Line {

@@ -23,4 +23,5 @@ private:
 
     Ref<Animator> m_Anim_Not_Enough_Gem, m_Anim_Not_Enough_Energy, m_Obj_Anim_Max_Level, m_Anim_No_Internet;
     Ref<Label> m_Content_Alert_No_Internet;
+    Tween m_Removal;
 };

@@ -7,6 +7,8 @@
 
 class UI_Notice_No_Internet : public Base_UI {
 public:
+    static constexpr float kShownSeconds = 2;
+
     static UI_Notice_No_Internet& Build(Object& object);
 
     static Model_Name Not_Enough_Gem_Text();

@@ -17,6 +17,7 @@ public:
     void Set_Has_Trail(bool has_Trail) { m_Has_Trail = has_Trail; }
 
     void draw(engine::Painter& painter) const override;
+    std::optional<engine::Rect> local_bounds() const override { return engine::Rect::around({}, m_Size); }
 
 private:
     // It is worked out from the clock, so a gauge costs nothing while it is not drawn.
@@ -28,5 +29,5 @@ private:
     float m_Fill = 1;
     bool m_Has_Trail = true;
     float m_Trail_From = 0;
-    float m_Time_Dropped = 0;
+    float m_Time_Drains = 0;  // the game time at which the trail starts to shrink
 };

@@ -16,5 +16,7 @@ public:
     void Update_State_Die(bool is_Force_Die) override;
 
 private:
-    static Health_Bar_UI& Build_Bars(Object& object, Vec2 size, Color color);
+    static Health_Bar_UI& Build_Bars(Object& object, Vec2 size, float x, Color color);
+
+    bool m_Is_Monster = true;
 };

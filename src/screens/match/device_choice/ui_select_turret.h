@@ -9,7 +9,7 @@
 
 class UI_Select_Turret : public Base_UI {
 public:
-    static constexpr float kCloseSeconds = 0.455f;
+    static constexpr int kCards = 3;
 
     static UI_Select_Turret& Build(Object& object);
 

@@ -23,10 +23,12 @@ private:
 
     void On_Video_Ended(bool is_Rewarded);
     void Fix_Door_Success();
+    // An offer has exactly one outcome.
+    bool Is_Undecided() const { return static_cast<bool>(m_Action_Fix_Door_Success); }
+    void Decide(Action outcome);
 
     Ref<Label> m_Txt_Value_Coin, m_Txt_Sum_Coin;
     Ref<Object> m_Obj_BG_No_Ads, m_Bg_Enough_Gem;
     Action m_Action_Fix_Door_Success, m_Action_Fix_Door_Fail;
     int m_Price_Coin = 0;
-    bool m_Is_Lock_Click = false;
 };

@@ -12,6 +12,7 @@ class Bool_Global_Variable;
 class Cooldown_Button;
 class Data_Player;
 class Layout_Mode_Defence;
+class Match_Counter;
 class Night_Display;
 
 class UI_GamePlay : public Component {
@@ -80,17 +81,18 @@ private:
     void Hide_Tut_Fix_Door();
     void Put_Tut_Use_Item_Away();
     void On_Door_Attacked();
+    void Open_Tut_Use_Item();
 
     Ref<Layout_Mode_Defence> m_Layout_Mode_Defence;
     Ref<Object> m_Layout_Mode_Vampire;
     Ref<Night_Display> m_Night_Display;
-    Ref<Label> m_Txt_Coin, m_Txt_Energy;
+    Ref<Match_Counter> m_Coin_Counter, m_Energy_Counter;
     Ref<Object> m_Obj_Alert_Follow_Me;
     Ref<Object> m_UI_Fake_Joystick;
     Ref<Object> m_Layout_Test;
 
     Ref<Object> m_Obj_Btn_Daily_Quest, m_Obj_Btn_Alert_Quest;
-    Ref<Object> objBtnStoryMisison, missionStoryFire;
+    Ref<Object> objBtnStoryMisison;
     std::vector<Ref<Image>> imgStoryFire;
 
     Ref<Cooldown_Button> m_Btn_Skill_1, m_Btn_Skill_2, m_Btn_Golem;
@@ -109,4 +111,5 @@ private:
     bool m_Is_Show_Tut_Fix_Door = false;
     bool m_Is_Use_Item_Support_In_Tut = false;  // the booster lesson has had its one chance of this match
     int m_Count_Attack_Door = 0;
+    Tween m_Tween_Show_Tut_Use_Item;
 };

@@ -18,6 +18,7 @@ private:
     void on_disable() override { m_Next_Aim.kill(); }
 
     void Play_Anim_Hand();
+    void Aim_Again_After(float seconds);
 
     Ref<Object> m_Hand, m_Rec_Layout_Hand;
     Ref<Object> m_Target_Move;

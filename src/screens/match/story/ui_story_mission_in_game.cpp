@@ -1,0 +1,39 @@
+#include "screens/match/story/ui_story_mission_in_game.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "foundation/data/content.h"
+#include "foundation/save/data_saved.h"
+#include "foundation/save/database.h"
+
+void ItemStoryMissionInGame::SetData(bool isComplete, const std::string& des) {
+    SetCoinMoneyReward();
+    m_Txt_Des->set_text(des);
+    m_Icon_Fire->set_sprite(engine::sprite(isComplete ? "icons/fire-done" : "icons/fire-undone"));
+    m_Label_Complete->set_active(isComplete);
+    m_Label_In_Progress->set_active(!isComplete);
+}
+
+void ItemStoryMissionInGame::SetCoinMoneyReward() {
+    const bool isHard = Database::instance->GetHardLevel();
+    const int level = Database::instance->Get_Current_Loading_Level_Story(isHard);
+    const int steps = (level == 9 ? 20 : level + 1) * (isHard ? 2 : 1);
+    txtCoin->set_text(std::to_string(2 + steps));
+    txtMoney->set_text(std::to_string(150 + 5 * steps));
+}
+
+void UI_Story_Mission_In_Game::LoadData() {
+    const Database& profile = *Database::instance;
+    const bool isHard = profile.GetHardLevel();
+    const int level = profile.Get_Current_Loading_Level_Story(isHard);
+    const auto missions = profile.ListMissionPass(level, isHard);
+    const auto complete = profile.Get_Data_Mission_Complete(level, isHard);
+    for (std::size_t i = 0; i < _itemUIMissionStories.size(); ++i) {
+        _itemUIMissionStories[i]->SetData(complete.at(i), DesMission(missions.at(i)));
+    }
+}
+
+const std::string& UI_Story_Mission_In_Game::DesMission(int mission_Number) {
+    const Data_Item_Story_Mission& mission = content().story_Missions.Get_Data_Story_Mission(mission_Number - 1);
+    return DataSaved::Is_Vietnamese_Lang() ? mission.desVn : mission.desEn;
+}

@@ -1,0 +1,46 @@
+#include "screens/match/tutorial/ui_fake_joystick.h"
+
+#include "foundation/save/data_saved.h"
+#include "match/characters/character_controller.h"
+#include "match/game/game_controller.h"
+#include "match/map/level_controller.h"
+
+namespace {
+
+constexpr float kAimSeconds = 1.5f;
+constexpr float kWaitForCharacterSeconds = 0.125f;
+
+}  // namespace
+
+float UI_Fake_Joystick::Get_Angle(Vec2 a, Vec2 b) {
+    return glm::degrees(std::atan2(b.y - a.y, b.x - a.x));
+}
+
+void UI_Fake_Joystick::Set_Target_Move(Ref<Object> target, Vec2 pos) {
+    m_Target_Move = target;
+    pos_Temp = pos;
+    if (running()) Play_Anim_Hand();
+}
+
+void UI_Fake_Joystick::Play_Anim_Hand() {
+    m_Next_Aim.kill();
+    if (!m_Target_Move || DataSaved::Get_Current_Loading_Level() != 0) return m_Hand->set_active(false);
+
+    const Ref<Character_Controller> character = Game_Controller::Instance->Get_Curr_Character_Controller();
+    if (!character) return Aim_Again_After(kWaitForCharacterSeconds);
+
+    // The level answers with Set_Target_Move, which aims again.
+    Level_Controller& level = *Level_Controller::Instance;
+    const bool is_Inside = character->Check_Is_Inside_Room_Tut();
+    if (m_Target_Move != (is_Inside ? level.Get_Bed_Empty() : level.Get_Door_Empty())) {
+        return is_Inside ? level.Move_To_Bed_Empty() : level.Move_To_Door_Empty();
+    }
+
+    m_Rec_Layout_Hand->set_rotation(Get_Angle(pos_Temp, character->position()));
+    m_Hand->set_active(true);
+    Aim_Again_After(kAimSeconds);
+}
+
+void UI_Fake_Joystick::Aim_Again_After(float seconds) {
+    m_Next_Aim = after(seconds, [this] { Play_Anim_Hand(); }).real_time();
+}
