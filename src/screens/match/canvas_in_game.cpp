@@ -2,6 +2,7 @@
 
 #include "foundation/bundle_object_loader.h"
 #include "foundation/save/data_saved.h"
+#include "match/camera/camera_movement.h"
 #include "screens/match/alerts/bg_warning.h"
 #include "screens/match/alerts/ui_notice_no_internet.h"
 #include "screens/match/loading/ui_loading.h"
@@ -15,6 +16,11 @@ bool Is_Main_Mode() {
 }
 
 }  // namespace
+
+void Canvas_In_Game::on_create() {
+    Singleton::on_create();
+    m_Camera_Movement = Camera_Movement::Instance;
+}
 
 void Canvas_In_Game::on_start() {
     if (Is_Main_Mode() && !DataSaved::Get_Is_Complete_Tutorial()) DataSaved::Set_Index_Claimed_Mission_Tutorial(0);

@@ -86,6 +86,7 @@ public:
     Ref<UI_Story_Mission_In_Game> m_UI_Story_Mission_InGame;
 
 private:
+    void on_create() override;
     void on_start() override;
     void on_disable() override;
 };

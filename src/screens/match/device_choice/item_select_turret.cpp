@@ -1,7 +1,5 @@
 #include "screens/match/device_choice/item_select_turret.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
@@ -11,6 +9,7 @@
 #include "match/players/build_rules.h"
 #include "match/players/player_manager.h"
 #include "screens/match/device_choice/ui_select_turret.h"
+#include "screens/match/devices/item_stat_upgrade.h"
 
 namespace {
 
@@ -21,7 +20,9 @@ bool Has_Stats(Type_Turret kind) {
     return kind == Bed || kind == Door || kind == Turret || kind == Energy_Tower || kind == Turret_Pierce;
 }
 
-std::string Describe_Stats(const Model_Info_Turret& device) {
+std::vector<std::string> Describe(const Model_Info_Turret& device) {
+    if (!Has_Stats(device.type_Turret)) return {My_Utils::Get_Content_By_Language(device.description_EN, device.description_VI)};
+
     const Type_Character character = Player_Manager::Instance->Get_Type_Character(Type_Player::Player_1);
     const int stars_Earned = DataSaved::Get_Is_Show_Star_Lv_SKin(character) - 1;
     const int level = DataSaved::Get_Is_Show_Lv_Rank_SKin(character);
@@ -33,7 +34,7 @@ std::string Describe_Stats(const Model_Info_Turret& device) {
 
     const float damage = bonus(rank.m_Dame_Increase_With_Each_Level_Star, rank.m_Dame_Increase_With_Each_Star);
     const float health = bonus(rank.m_Health_Increase_With_Each_Level_Star, rank.m_Health_Increase_With_Each_Star);
-    return fmt::to_string(fmt::join(My_Utils::Get_Des_Stat_Update(device.model_Skills, {}, damage, health), "\n"));
+    return My_Utils::Get_Des_Stat_Update(device.model_Skills, {}, damage, health);
 }
 
 }  // namespace
@@ -45,9 +46,7 @@ void Item_Select_Turret::Set_Data(UI_Select_Turret& panel, const Model_Item_Sele
     const Model_Info_Turret device = content().devices.Get_Data_Info_Turret(offer.m_Type_Turret, offer.m_Level);
     m_Icon->set_sprite(content().match_Sprites.Get_Sprite_Turret(offer.m_Type_Turret, offer.m_Level));
     m_Txt_Name->set_text(My_Utils::Get_Content_By_Language(device.model_Names));
-    m_Txt_Stats->set_text(Has_Stats(offer.m_Type_Turret)
-                              ? Describe_Stats(device)
-                              : My_Utils::Get_Content_By_Language(device.description_EN, device.description_VI));
+    Item_Stat_Upgrade::Show_All(m_All_Item_Stat, Describe(device));
     m_Obj_Ads->set_active(offer.m_Type_Item == Type_Item_Select_Turret::Ads);
     m_Obj_Free->set_active(offer.m_Type_Item == Type_Item_Select_Turret::Free);
 }

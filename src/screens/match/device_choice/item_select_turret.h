@@ -1,9 +1,12 @@
 // One card of the device choice: the device, its stats with the bonus of the human's rank, and what it costs.
 #pragma once
 
+#include <vector>
+
 #include "foundation/data/device_types.h"
 #include "foundation/prelude.h"
 
+class Item_Stat_Upgrade;
 class UI_Select_Turret;
 
 enum class Type_Item_Select_Turret { Free, Ads };
@@ -27,6 +30,7 @@ private:
     Ref<UI_Select_Turret> m_UI_Select_Turret;
     Model_Item_Select_Turret m_Model_Item_Select_Turret;
     Ref<Image> m_Icon;
-    Ref<Label> m_Txt_Name, m_Txt_Stats;
+    Ref<Label> m_Txt_Name;
+    std::vector<Ref<Item_Stat_Upgrade>> m_All_Item_Stat;
     Ref<Object> m_Obj_Ads, m_Obj_Free;
 };

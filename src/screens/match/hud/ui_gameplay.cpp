@@ -11,8 +11,8 @@
 #include "match/game/game_controller.h"
 #include "match/players/data_player.h"
 #include "match/players/player_manager.h"
-#include "screens/home/quests/daily_quest_manager.h"
-#include "screens/home/quests/ui_daily_quest_ingame.h"
+#include "screens/home/daily_quests/daily_quest_manager.h"
+#include "screens/home/daily_quests/ui_daily_quest_ingame.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/hud/cooldown_button.h"
 #include "screens/match/hud/match_counters.h"
@@ -97,7 +97,7 @@ void UI_GamePlay::Update_UI_Enerygy() {
 }
 
 void UI_GamePlay::Update_Status_Alert_Quest() {
-    m_Obj_Btn_Alert_Quest->set_active(!Daily_Quest_Manager::Check_Is_Claimed_All_Quest());
+    m_Obj_Btn_Alert_Quest->set_active(!Daily_Quest_Manager::Instance->Check_Is_Claimed_All_Quest());
 }
 
 void UI_GamePlay::SetMissionModeStoryLevel() {

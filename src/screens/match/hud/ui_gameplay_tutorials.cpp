@@ -4,11 +4,11 @@
 #include "match/map/level_controller.h"
 #include "match/players/data_player.h"
 #include "match/room/room_controller.h"
-#include "screens/match/build/ui_build.h"
+#include "screens/match/devices/ui_build.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/hud/cooldown_button.h"
 #include "screens/match/hud/ui_gameplay.h"
-#include "screens/match/upgrade/ui_upgrade.h"
+#include "screens/match/devices/ui_upgrade.h"
 
 namespace {
 

@@ -14,7 +14,7 @@ void Item_UI_Boss::Set_Data(const Model_Info_Level_Boss& model_Boss) {
     m_Max_Amount = model_Boss.amount;
     Show_Amount(m_Max_Amount);
 
-    Bool_Global_Variable& died = Boss_Manager::Instance->Get_Data_Boss(model_Boss.type_Boss).Get_Live_Data_Boss_Die();
+    Bool_Global_Variable& died = Boss_Manager::Instance->Get_Data_Boss(model_Boss.type_Boss)->Get_Live_Data_Boss_Die();
     died.OnValueChanged.connect(*this, [this, &died] {
         if (died.Value()) Show_Amount(std::max(m_Curr_Amount - 1, 0));
     });
