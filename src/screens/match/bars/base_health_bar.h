@@ -5,7 +5,7 @@
 #include "foundation/prelude.h"
 
 class Base_Boss;
-class Exp_Bar;
+class Exp_Bar_UI;
 class Gauge;
 
 class Base_Health_Bar : public Component {
@@ -38,7 +38,7 @@ public:
     // The level label, which goes when the bar is emptied.
     void Set_Obj_Level(Ref<Object> label) { m_Obj_Level = label; }
     // A door's bar has none.
-    Ref<Exp_Bar> Get_Exp_Bar() const { return m_Exp_Bar; }
+    Ref<Exp_Bar_UI> Get_Exp_Bar() const { return m_Exp_Bar; }
 
 protected:
     Base_Health_Bar() = default;
@@ -47,7 +47,7 @@ protected:
     void Hide_Level();
 
     Ref<Gauge> m_Progress_Health;
-    Ref<Exp_Bar> m_Exp_Bar;
+    Ref<Exp_Bar_UI> m_Exp_Bar;
     bool m_Is_Auto_Hide_Health_Bar = true;
     bool m_Is_Die = false;
 

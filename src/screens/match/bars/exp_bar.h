@@ -5,9 +5,9 @@
 
 class Gauge;
 
-class Exp_Bar : public Component {
+class Exp_Bar_UI : public Component {
 public:
-    explicit Exp_Bar(Gauge& progress);
+    explicit Exp_Bar_UI(Gauge& progress);
 
     void Set_New_Level(float max_Exp);
     void Set_Exp(float exp);
@@ -20,5 +20,3 @@ private:
     float m_Max_Exp = 0;
     bool m_Is_Force_Hide = false;
 };
-
-using Exp_Bar_UI = Exp_Bar;

@@ -13,7 +13,7 @@ constexpr float kWaitForCharacterSeconds = 0.125f;
 }  // namespace
 
 float UI_Fake_Joystick::Get_Angle(Vec2 a, Vec2 b) {
-    return glm::degrees(std::atan2(b.y - a.y, b.x - a.x));
+    return engine::angle_of(b - a);
 }
 
 void UI_Fake_Joystick::Set_Target_Move(Ref<Object> target, Vec2 pos) {
