@@ -181,7 +181,9 @@ int Database::CheckIndexMissionClaimPass(int level, int numberMission, bool isHa
 
 void Database::Select_Mission_Complete(int level, int numberMission, bool isHard) {
     bool& completed = Story_Track(database, isHard).completed.at(level).value.at(numberMission);
-    if (!std::exchange(completed, true)) SetIndexStoryNext(1);
+    if (std::exchange(completed, true)) return;
+    SetIndexStoryNext(1);
+    mission_Completed.emit();
 }
 
 void Database::Claim_Mission_Complete(int level, int numberMission, bool isHard) {

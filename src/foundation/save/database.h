@@ -77,6 +77,7 @@ public:
     int CheckIndexMissionPass(int level, int mission_Id, bool isHard) const;
     int CheckIndexMissionClaimPass(int level, int numberMission, bool isHard) const;
     void Select_Mission_Complete(int level, int numberMission, bool isHard);
+    Signal<> mission_Completed;
     // Logs and ignores a mission that does not exist.
     void Claim_Mission_Complete(int level, int numberMission, bool isHard);
     int GetIndexStoryClaimNext() const { return database.indexNotiStoryClaim; }

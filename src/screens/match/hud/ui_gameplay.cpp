@@ -42,6 +42,7 @@ Ref<Data_Player> UI_GamePlay::Human() {
 void UI_GamePlay::on_start() {
     Update_Status_Alert_Quest();
     SetMissionModeStoryLevel();
+    Database::instance->mission_Completed.connect(*this, &UI_GamePlay::SetMissionModeStoryLevel);
     m_Layout_Test->set_active(RootManager::Instance && RootManager::Instance->is_Test_Coin_In_Game);
     match_channels().m_Live_Data_Skill_2_Eilif.Set_Value(false);
     match_channels().m_Live_Data_Skill_1_Safeguard.Set_Value(false);
