@@ -15,22 +15,8 @@
 #include "match/map/level_controller.h"
 #include "match/players/data_player.h"
 #include "match/room/room_controller.h"
+#include "playtest/night.h"
 #include "support/game_test.h"
-
-struct Night {
-    Type_Mode_Gameplay mode = Type_Mode_Gameplay::Story;
-    int level = 1;  // from 0; it chooses the map and the difficulty
-    Type_Character character = Type_Character::Miner;
-    std::uint64_t seed = 1;
-    Type_Mode_Play side = Type_Mode_Play::Player;
-    // The night as the level's table has it. Without this, it is what the next three say.
-    bool as_authored = false;
-    int players = 1;  // the human included; the others are `computer`s
-    int seconds = 3600;
-    std::vector<std::pair<Type_Player, int>> monsters;  // each kind with its spawn second
-    Type_Character computer = Type_Character::Miner;
-    bool tutorials = false;  // whether the lessons are still to be had
-};
 
 class MatchTest : public GameTest {
 protected:
