@@ -1,0 +1,21 @@
+# `cmake --install` and the Debian package (`cpack --preset release`).
+include(GNUInstallDirs)
+
+# The game finds share/nightlatch beside its own bin folder, so these two do not follow the configurable folders.
+install(TARGETS nightlatch RUNTIME DESTINATION bin)
+install(DIRECTORY "${NIGHTLATCH_ASSET_DIR}" DESTINATION share)
+
+install(FILES packaging/org.nightlatch.game.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES packaging/nightlatch.svg DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+install(FILES packaging/nightlatch.6 DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME nightlatch)
+set(CPACK_PACKAGE_CONTACT "The Nightlatch developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "run for a bed, bar the door and hold out until dawn")
+set(CPACK_PACKAGE_DESCRIPTION "A single-player defence game of fifty nights, in English and Vietnamese.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
