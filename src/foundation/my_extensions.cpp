@@ -110,13 +110,13 @@ Tween Play_Anim_Scale(Ref<Object> object, float start, float end, float duration
     return tween::value(object, start, end, duration, [object](float scale) { object->set_scale(scale); });
 }
 
-void Play_Anim_Collect_Dotween(Ref<Object> object, Action action_Done) {
+Tween Play_Anim_Collect_Dotween(Ref<Object> object, Action action_Done) {
     struct Stage {
         float seconds, scale, height;
     };
     constexpr Stage kStages[] = {{0.5f, 1.1f, 0.325f}, {0.25f, 1, 0.55f}, {0.25f, 0, 0.65f}};
 
-    if (!object) return;
+    if (!object) return {};
     object->set_local_position({});
     object->set_scale(0);
     const Tween pop = tween::sequence(object).on_complete(std::move(action_Done));
@@ -124,6 +124,7 @@ void Play_Anim_Collect_Dotween(Ref<Object> object, Action action_Done) {
         pop.append(tween::scale(object, *object, stage.scale, stage.seconds))
             .join(tween::move_local(object, *object, {0, stage.height}, stage.seconds).ease(Ease::Linear));
     }
+    return pop;
 }
 
 }  // namespace MyExtensions

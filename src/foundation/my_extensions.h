@@ -109,7 +109,7 @@ inline void Do_Kill(Tween running) {
 }
 Tween Play_Anim_Scale(Ref<Object> object, float start, float end, float duration);
 // The one-second pop of a collected reward: it rises, swells and vanishes. `action_Done` goes with the object.
-void Play_Anim_Collect_Dotween(Ref<Object> object, Action action_Done);
+Tween Play_Anim_Collect_Dotween(Ref<Object> object, Action action_Done);
 // Shows and plays the effect, or hides it.
 void PLay_Effect(Ref<Particles> effect, bool is_Active, bool is_Auto_Hide);
 void Play_Effect(Ref<Particles> effect);

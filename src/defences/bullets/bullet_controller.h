@@ -22,7 +22,6 @@ protected:
 
     Model_Shot m_Shot;
     Ref<SpriteRenderer> m_Icon;
-    float m_Age = 0;
 
 private:
     void Roll_Critical();
@@ -30,5 +29,6 @@ private:
     void Move_End();
 
     Ref<Particles> m_Effect_Fire;  // made for the first of Calida's shots
+    float m_Age = 0;               // counted only until it has left the barrel
     bool is_End = true;
 };

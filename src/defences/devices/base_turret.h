@@ -115,7 +115,6 @@ protected:
     Ref<Object> m_Model;
     Ref<Object> m_Obj_Owner, m_Obj_Upgrade;
     Ref<Base_Boss> m_Base_Boss;  // the last monster to hit it
-    float max_Health = 0;
     bool m_Is_Can_Click = true;
     bool m_Is_Remove = true;  // may be removed
 

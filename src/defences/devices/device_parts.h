@@ -27,7 +27,8 @@ void Show_Effect(Object& anchor, std::string_view effect, bool is_On);
 // Sways the object to either side of where it stands, while it is shown.
 void Bob(Object& object, Vec2 reach, float period);
 
-// Something that flies under the effects' bin, with a trail. It is destroyed on arrival whatever became of its sender.
+// Something to be flown under the effects' bin, with a trail or none. Let it own its tweens, so that it lands and is
+// destroyed whatever becomes of its sender.
 Object& Launch(std::string_view picture, std::string_view trail, Vec2 from);
 // A charm's heart. `arrived` is not called when `receiver` has gone.
 void Send_Heart(Vec2 from, Component& receiver, Action arrived);

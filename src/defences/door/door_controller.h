@@ -76,10 +76,11 @@ private:
     void Listen_To_Human();
     void Restore();
     void Fill_Health(float factor);
+    float Get_Health_Factor() const;
 
     // door_damage.cpp
-    void Suffer(float damage, Ref<Base_Boss> attacker, bool is_Blow);
-    void Reflect_By_Garlic(Ref<Base_Boss> attacker) const;
+    void Suffer(float damage, bool is_Blow);
+    void Reflect_By_Garlic() const;
     bool Is_Protected() const;
     bool Cross_Would_Save(float damage) const;
     void Start_Immortal(bool is_Blow);
@@ -121,7 +122,7 @@ private:
     Vec2 m_Pos_Boss_Attack;
 
     Ref<Door_Leaf> m_Leaf;
-    Ref<Object> m_Collider_Lock_Player_Move, m_Obj_Collider_Detect_Pos_Boss;
+    Ref<Object> m_Collider_Lock_Player_Move;
     Ref<Object> m_Anim_Repair, m_Anim_Garlic;
     Ref<Object> m_Pos_Effect_Cross, m_Pos_Effect_Shield, m_Pos_Effect_Air_Condition, m_Pos_Effect_Calida,
         m_Pos_Effect_Heal_Calida, m_Pos_Burn_Door, m_Pos_Burn_Health_By_Golbin_Wizard;

@@ -25,7 +25,6 @@ public:
 private:
     void Init_Data() override;
     void Add_Listener() override;
-    void Offer_Real_Door();
     void Kill_Temp_Door_Success();
 
     Ref<Door_Leaf> m_Leaf;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <span>
-#include <string>
+#include <string_view>
 
 #include "foundation/base_update.h"
 #include "foundation/data/actor_types.h"
@@ -81,7 +81,7 @@ private:
         bool is_On = false;
     };
 
-    void Afflict(Affliction& affliction, const std::string& effect, float seconds, bool is_On);
+    void Afflict(Affliction& affliction, std::string_view effect, float seconds, bool is_On);
     void Update_Stun();
     void Answer_Ranged_Boss();
 

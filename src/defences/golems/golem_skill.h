@@ -4,7 +4,6 @@
 
 #include "foundation/prelude.h"
 
-class Exp_Bar_UI;
 class Golem_Collider_Detect_All_Vampire;
 class Golem_Controller;
 class Health_Bar_UI;
@@ -32,6 +31,5 @@ private:
     Ref<Golem_Collider_Detect_All_Vampire> m_Golem_Collider_Detect_All_Vampire;
     Ref<Particles> m_Effect_Skill_Hoi_Phuc;
     Ref<Health_Bar_UI> m_Health_Bar;
-    Ref<Exp_Bar_UI> m_Exp_Bar_UI;
     Ref<Label> m_Txt_Level;
 };

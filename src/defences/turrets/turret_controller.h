@@ -22,15 +22,17 @@ public:
 
 protected:
     void Assemble_Basic_Turret(Type_Turret kind);
-    void Update_Model_By_Level() override;
-    void Spawn_Bullet() override;
     void Launch_Bullet(const Model_Shot& shot, Vec2 offset = {});
-    Routine Thread_Check_Add_Coin_To_ATM(int level);
+    // With an ATM, at the end of the frame.
+    void Pay_For_Shot();
 
 private:
     void Update_Model_Price() override;
+    void Update_Model_By_Level() override;
     void Before_Remove_Item() override;
+    void Spawn_Bullet() override;
     Type_Bullet_Skill Draw_Bullet_Skill() const;
+    Routine Thread_Check_Add_Coin_To_ATM(int level);
     void Check_Add_Coin_To_ATM(int level);
 
     Ref<Object> m_Pos_Effect_Stun, m_Pos_Effect_Scare, m_Pos_Effect_Charm, m_Pos_Effect_Fire;

@@ -16,7 +16,6 @@ public:
 private:
     static constexpr float kFirstInterval = 1.5f;
 
-    void Update_Model_By_Level() override;
     void InCrease_Level() override;
     void Spawn_Bullet() override;
     float Next_Interval() override;

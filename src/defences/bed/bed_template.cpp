@@ -1,0 +1,33 @@
+#include "defences/bed/bed_controller.h"
+#include "defences/devices/collect_popup.h"
+#include "defences/devices/device_parts.h"
+#include "engine/animation/rig.h"
+#include "engine/graphics/particles.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "foundation/tags.h"
+#include "match/layers.h"
+
+using namespace Device_Parts;
+
+Bed_Controller& Bed_Controller::Build(Object& object) {
+    auto& bed = object.add<Bed_Controller>();
+    bed.Assemble(Type_Turret::Bed);
+    object.set_tag(Tags::Bed);
+
+    bed.m_Sprite_Bed = bed.Add_Picture();
+    bed.m_Sprite_Character_Sleep = bed.Add_Picture({}, 1, Pixels(0, 30));
+    bed.m_Sprite_Blanket = bed.Add_Picture({}, 2);
+    bed.m_Effect_Sleep = Add_Effect(object, "sleep", Pixels(22, 52));
+
+    bed.m_Anchor = Add_Sprite(object, engine::sprite("marks/owner"), Order::kMarker, Pixels(-46, 76)).object();
+    bed.m_Anchor->set_active(false);
+    bed.m_Pos_Shield = Add_Rig(object, "shield", "loop", Order::kEffect, Pixels(0, 14)).object();
+    bed.m_Pos_Shield->set_active(false);
+    bed.m_Pos_Effect_Coin = object.add_child("Booster");
+
+    // Beside the pillow, so that they never cover the sleeper's face.
+    bed.m_Anim_Collect_Coin = Collect_Popup::Add_To(object, Collect_Popup::Kind::Coin, Pixels(-84, -24));
+    bed.m_Anim_Collect_Energy = Collect_Popup::Add_To(object, Collect_Popup::Kind::Energy, Pixels(84, -24));
+    bed.Add_Upgrade_Markers(Pixels(0, -50), Pixels(38, -14));
+    return bed;
+}

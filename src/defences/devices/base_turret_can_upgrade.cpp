@@ -1,0 +1,89 @@
+#include "defences/devices/base_turret_can_upgrade.h"
+
+#include <fmt/format.h>
+
+#include "defences/devices/device_parts.h"
+#include "defences/devices/device_progress.h"
+#include "engine/graphics/particles.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/world_text.h"
+#include "match/layers.h"
+#include "match/players/data_player.h"
+
+using namespace Device_Parts;
+
+namespace {
+
+constexpr float kUpgradeFromScale = 0.7f;
+constexpr float kLevelFontSize = 23;
+constexpr float kArrowBobSeconds = 0.8f;
+
+}  // namespace
+
+void Base_Turret_Can_Upgrade::Add_Upgrade_Markers(Vec2 pos_Level, Vec2 pos_Arrow) {
+    SpriteRenderer& pill = Add_Sprite(object(), engine::sprite("marks/label"), Order::kMarker, pos_Level);
+    pill.set_size(Pixels(76, 32));
+    m_Txt_Level = pill.object().add_child("Level").add<WorldText>("", kLevelFontSize, Order::kMarker + 1);
+    m_Obj_Owner = pill.object();
+    m_Obj_Owner->set_active(false);
+
+    m_Obj_Upgrade = Add_Sprite(object(), engine::sprite("marks/upgrade-arrow"), Order::kMarker + 2, pos_Arrow).object();
+    Bob(*m_Obj_Upgrade, Pixels(0, 6), kArrowBobSeconds);
+    m_Obj_Upgrade->set_active(false);
+
+    m_Effect_Upgrade = Add_Effect(object(), "upgrade");
+    m_Pos_Tut = object().add_child("Tutorial");
+}
+
+void Base_Turret_Can_Upgrade::Init_Data() {
+    Base_Turret::Init_Data();
+    Show_Level();
+    Data_Coin_Energy_Change();
+}
+
+void Base_Turret_Can_Upgrade::InCrease_Level() {
+    Base_Turret::InCrease_Level();
+    Show_Level();
+    Replay(*m_Effect_Upgrade);
+    Pop_Model(kUpgradeFromScale);
+    if (Is_Human()) {
+        if (const auto lesson = Get_Upgrade_Lesson()) Device_Progress::Complete_Lesson(*lesson, type_Player);
+        Device_Progress::Report_Upgrade(type_Turret, level_Curr);
+    }
+    Data_Coin_Energy_Change();
+}
+
+void Base_Turret_Can_Upgrade::Show_Level() {
+    if (m_Txt_Level) m_Txt_Level->set_text(fmt::format("Lv {}", level_Curr + 1));
+}
+
+void Base_Turret_Can_Upgrade::Register_Data_Coin_Energy_Change() {
+    Data_Coin_Energy_Change();
+    if (!data_Player || !Is_Current_Player()) return;
+    Listen(data_Player->live_Data_Coin_Change, [this] { Data_Coin_Energy_Change(); });
+    Listen(data_Player->live_Data_Energy_Change, [this] { Data_Coin_Energy_Change(); });
+}
+
+bool Base_Turret_Can_Upgrade::Check_Can_Upgrade() const {
+    if (!data_Player || Is_Last_Level()) return false;
+    if (requirement_Upgrade && requirement_Upgrade->type_Turret != Type_Turret::None &&
+        data_Player->Get_Level_Turret(requirement_Upgrade->type_Turret) + 1 < requirement_Upgrade->level) {
+        return false;
+    }
+    return data_Player->Can_Pay(price_Upgrade);
+}
+
+void Base_Turret_Can_Upgrade::Data_Coin_Energy_Change() {
+    m_Obj_Upgrade->set_active(Is_Owner() && (Check_Can_Upgrade() || Is_Upgrade_Lesson()));
+}
+
+bool Base_Turret_Can_Upgrade::Is_Upgrade_Lesson() const {
+    const auto lesson = Get_Upgrade_Lesson();
+    return lesson && Is_Human() && Device_Progress::Is_Lesson(*lesson);
+}
+
+void Base_Turret_Can_Upgrade::Listener_Live_Data_Index_Claimed_Mission_Tutorial() {
+    m_Pos_Tut->destroy_children();
+    if (Is_Upgrade_Lesson()) Add_Tutorial_Hand(*m_Pos_Tut);
+    Data_Coin_Energy_Change();
+}

@@ -1,0 +1,63 @@
+#include "defences/numbers/dame_label.h"
+
+#include "defences/numbers/spawn_damage_popups.h"
+#include "engine/graphics/world_text.h"
+#include "match/layers.h"
+
+namespace {
+
+constexpr float kNormalFontSize = 42;
+constexpr float kCritFontSize = 52;
+constexpr Color kCritTint = Color::rgb(0xFFC53D);
+constexpr float kFadeStart = 0.8f;  // of the display time
+
+// The top of the arc from its start, for a flight to the left, and the end from the top. The top is raised and pushed
+// aside at random, so that numbers from one spot fan out.
+constexpr Vec2 kHighPointOffset{-0.5f, 0.7f};
+constexpr Vec2 kLowPointOffset{-0.3f, -0.2f};
+constexpr Vec2 kMostVariation{0.7f, 0.8f};
+
+}  // namespace
+
+DameLabel& DameLabel::Build(Object& object) {
+    object.set_name("DameLabel");
+    auto& label = object.add<DameLabel>();
+    label.damageText = object.add<WorldText>("", kNormalFontSize, Order::kNumber);
+    return label;
+}
+
+void DameLabel::Initialize(float displayDuaration, SpawnDamagePopups& poolManager) {
+    _displayDuaration = displayDuaration;
+    _poolManager = poolManager;
+}
+
+void DameLabel::Display(int damage, Vec2 objPostition, bool direction, bool isCrit) {
+    engine::TextStyle style = damageText->style();
+    style.size = isCrit ? kCritFontSize : kNormalFontSize;
+    style.lower_tint = isCrit ? kCritTint : Color{};
+    damageText->set_style(style);
+    damageText->set_text(std::to_string(damage));
+    damageText->set_alpha(1);
+
+    engine::Random& random = engine::cosmetic_random();
+    const Vec2 variation{random.range(-kMostVariation.x, kMostVariation.x), random.range(0.f, kMostVariation.y)};
+    const Vec2 side{direction ? 1 : -1, 1};
+    m_Start = objPostition;
+    m_Control = m_Start + kHighPointOffset * side + variation;
+    m_End = m_Control + kLowPointOffset * side;
+    m_Elapsed = 0;
+    object().set_local_position(m_Start);
+}
+
+void DameLabel::on_update() {
+    m_Elapsed += engine::clock().delta();
+    const float part = m_Elapsed / _displayDuaration;
+    if (part >= 1) return _poolManager->ReturnDamageLabelToPool(*this);
+    object().set_local_position(CaculateBezierPoint(engine::eased(Ease::OutQuad, part), m_Start, m_Control, m_End));
+    damageText->set_alpha(std::min((1 - part) / (1 - kFadeStart), 1.f));
+}
+
+Vec2 DameLabel::CaculateBezierPoint(float progress, Vec2 start, Vec2 control, Vec2 end) {
+    const float rest = 1 - progress;
+    return rest * rest * start + 2 * rest * progress * control + progress * progress * end;
+}

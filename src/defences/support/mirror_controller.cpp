@@ -1,0 +1,49 @@
+#include "defences/support/mirror_controller.h"
+
+#include "defences/devices/cooldown_dial.h"
+#include "defences/devices/device_bonuses.h"
+#include "defences/devices/device_parts.h"
+#include "engine/graphics/particles.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "match/room/room_controller.h"
+
+namespace {
+
+constexpr float kCooldownSeconds = 10;
+
+}  // namespace
+
+Mirror_Controller& Mirror_Controller::Build(Object& object) {
+    auto& mirror = object.add<Mirror_Controller>();
+    mirror.Assemble(Type_Turret::Mirror);
+    mirror.m_Picture = mirror.Add_Picture(engine::sprite("devices/mirror"));
+    mirror.m_Effect_Mirror = Device_Parts::Add_Effect(object, "mirror_flash");
+    mirror.m_Dial = Cooldown_Dial::Add_To(object);
+    return mirror;
+}
+
+void Mirror_Controller::Set_Room_Controller(Ref<Room_Controller> room_Controller) {
+    m_Room_Controller = room_Controller;
+    if (m_Room_Controller) m_Room_Controller->Add_Mirror_In_Room(*this);
+}
+
+void Mirror_Controller::Before_Remove_Item() {
+    if (m_Room_Controller) m_Room_Controller->Remove_Mirror_In_Room(*this);
+}
+
+bool Mirror_Controller::Get_Is_Ready() {
+    const int threshold = Device_Bonuses::Has_Perk(Type_Skill_Tree::Skill_14_Mirror_Skill_10_Per) ? 60 : 50;
+    if (!m_Is_Ready_Stun_Boss || engine::random().range(1, 99) >= threshold) return false;
+    Device_Parts::Replay(*m_Effect_Mirror);
+    return true;
+}
+
+void Mirror_Controller::Set_Is_Ready(bool is_Ready_Trap_Boss) {
+    m_Is_Ready_Stun_Boss = is_Ready_Trap_Boss;
+    m_Picture->set_sprite(engine::sprite(is_Ready_Trap_Boss ? "devices/mirror" : "devices/mirror-spent"));
+    Pop_Model(1.25f);
+    cancel_calls("Reset_Status_Trap");
+    if (is_Ready_Trap_Boss) return m_Dial->Hide();
+    call_later("Reset_Status_Trap", kCooldownSeconds, [this] { Reset_Status_Trap(); });
+    m_Dial->Run(kCooldownSeconds);
+}
