@@ -27,9 +27,9 @@ private:
     void SetAppearSpine(Type_Rank_Character rank);
 
     Ref<Object> posCharacter;
-    Ref<Image> m_Icon;  // stands in until the first figure has loaded
+    Ref<Image> m_Icon;  // stands in while the figure loads
     Ref<Rig> m_Anim_Character, lightSpine, appearSpine;
     Ref<Particles> fx_Upgrade;
     std::string m_Figure_Address;
-    Tween tweenSpine, moveTweenPos;
+    Tween moveTweenPos;
 };

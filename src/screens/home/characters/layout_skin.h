@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/data/actor_types.h"
-#include "foundation/data/home_types.h"
+#include "foundation/data/value_records.h"
 #include "foundation/prelude.h"
 
 class UI_Info_Skin;
@@ -27,10 +27,10 @@ private:
     Ref<UI_Info_Skin> m_UI_Info_Skin;
     Type_Character m_Type_Character{};
     bool m_Is_Skin_2 = false;
-    int m_Price = 0;
+    Model_Type_Money m_Price;
 
     Ref<Image> m_Icon_Character;
     Ref<Label> m_Txt_Price;
-    Ref<Object> m_Layout_Change_Skin, m_Layout_Button, m_Obj_Btn_Buy, m_Obj_Btn_Equip, m_Obj_Btn_Equipped;
+    Ref<Object> m_Layout_Button, m_Obj_Btn_Buy, m_Obj_Btn_Equip, m_Obj_Btn_Equipped;
     Ref<Object> m_BG_In_Active_Btn_Buy;
 };

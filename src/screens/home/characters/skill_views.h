@@ -1,10 +1,9 @@
 // How the character details show one skill: as a badge beside the figure, and as a row of the upgrade view.
 #pragma once
 
-#include <functional>
-
 #include "foundation/data/actor_types.h"
 #include "foundation/data/model_name.h"
+#include "foundation/data/value_records.h"
 #include "foundation/prelude.h"
 
 class StarSkillUnlocl;
@@ -21,7 +20,7 @@ struct Character_Skill {
     bool Exists() const;
     bool Is_Unlocked() const;
     void Unlock() const;
-    int Price() const;
+    Model_Type_Money Price() const;
     Sprite Icon() const;
     const Model_Name& Description() const;
 };
@@ -35,7 +34,7 @@ struct Skill_Badge {
 };
 
 struct Skill_Row {
-    static Skill_Row Build(Object& parent, std::string name, Component& owner, Action buy);
+    static Skill_Row Build(Object& parent, std::string name, Component& owner, Action on_Buy);
     void Show(const Character_Skill& skill) const;
 
     Ref<Object> root, unlocked, star_Hint, buy, buy_Inactive;

@@ -38,17 +38,19 @@ private:
 
     void Build_Normal_View(Object& view);
     void Build_Skill_Badges(Object& view);
-    void Build_Description(Object& view);
+    void Build_Description(Object& view, Summary& summary);
     void Build_Buttons(Object& view);
     void Build_Upgrade_View(Object& view);
+    void Build_Upgrade_Panel(Object& view, Summary& summary);
 
-    void on_create() override;
     void on_enable() override;
     void on_disable() override;
     void Perpare_Before_Close_UI() override;
 
     const Data_Info_Character& Definition() const;
     bool Is_Owned() const;
+    Model_Type_Money Price() const;
+    static void Report_Shortage(Type_Money currency);
 
     // The page
     void Init_Check_Using_Skill_2();
@@ -61,7 +63,6 @@ private:
     void Update_Type(bool is_Next);
     void Turn_Page(bool is_Next);
     void LoopAnimUpgrade();
-    void Stop_Anim_Upgrade();
 
     // The normal view
     void _Btn_Buy_On_Click();
@@ -97,7 +98,7 @@ private:
     std::array<Summary, 2> m_Summaries;
 
     Ref<Layout_Skin> m_Layout_Skin;
-    Ref<Image> m_Icon_Rank, m_Icon_Price;
+    Ref<Image> m_Icon_Rank, m_Icon_Skill_1, m_Icon_Price;
     Ref<Label> m_Txt_Label_Rank_Character, m_Txt_Description, m_Txt_Des_Skill_1, m_Txt_Price;
     Ref<Object> m_Layout_Level, m_Layout_Button, m_Layout_Button_ADS;
     Ref<Object> m_Obj_Btn_Btn_Buy, m_BG_Buy_Inactive, m_Obj_Btn_Btn_Pick, m_Obj_Btn_Btn_Picked, m_Obj_Btn_Btn_Unlock;

@@ -31,13 +31,14 @@ private:
     void OnReadyOpenUI() override;
     void Load_Card(const Chest_Outcome& outcome);
     void Open_Chest();
+    void On_Lid_Burst();
     void Spill_Rewards();
     void Reveal_Card();
     void Reveal_Money(Vec2 place);
     Tween Fly_Out(Object& reward, Vec2 place);
+    void Bring_To_Light(Tween sequence, Image& picture, Label& amount);
 
     Type_Key_Chest_Rank m_Type_Chest{};
-    Type_Rank_Character m_Type_Rank_Character{};
     bool is_Flag = false;  // no character was drawn
 
     Ref<Rig> m_Anim;

@@ -13,7 +13,6 @@ public:
     // The gems fly over `sky` to the canvas's counter.
     static Item_Shop& Build(Object& object, UI_Shop& shop, const Canvas_Home& canvas, Object& sky);
 
-    Type_Pack Get_Type_Pack() const { return m_Type_Pack; }
     void Show_No_Ads(bool is_Shown) { m_Bg_No_Ads->set_active(is_Shown); }
     void Play_Anim_Coin_Effect(int startCoin, int endCoin, Action onComplete);
 

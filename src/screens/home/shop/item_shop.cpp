@@ -1,0 +1,17 @@
+#include "screens/home/shop/item_shop.h"
+
+#include "foundation/components/coin_effect.h"
+#include "foundation/data/content.h"
+#include "foundation/sound_controller.h"
+#include "screens/home/shop/ui_shop.h"
+#include "services/analytics/firebase_event.h"
+
+void Item_Shop::Play_Anim_Coin_Effect(int startCoin, int endCoin, Action onComplete) {
+    m_CoinEffect->AddCoins(startCoin, endCoin, std::move(onComplete));
+}
+
+void Item_Shop::_Btn_Item_On_Click() {
+    SoundController::Play_Sound_Clicks();
+    Firebase_Event::Log_Event_SHOP_CLICK_SHOW(m_Type_Pack);
+    m_UI_Shop->On_Item_Shop_Click(*this, content().shop.Get_Model_Pack(m_Type_Pack));
+}
