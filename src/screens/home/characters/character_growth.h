@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/data/data_info_character.h"
+#include "foundation/data/value_records.h"
 
 class Character_Growth {
 public:

@@ -4,6 +4,7 @@
 
 #include "foundation/data/content.h"
 #include "foundation/developer_keys.h"
+#include "foundation/my_extensions.h"
 #include "foundation/save/data_saved.h"
 #include "screens/home/characters/item_shop_home.h"
 #include "screens/widgets/kit.h"

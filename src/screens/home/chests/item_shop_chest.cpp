@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
+#include "foundation/my_extensions.h"
 #include "foundation/my_utils.h"
 #include "foundation/sound_controller.h"
 #include "screens/home/canvas_home.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
+#include "foundation/my_extensions.h"
 #include "foundation/sound_controller.h"
 #include "screens/home/canvas_home.h"
 #include "screens/home/characters/star_skill_unlocl.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr std::array kChestSkins{"Chest1", "Chest2", "Chest3"};       // by key
+constexpr std::array kChestSkins{"Chest1", "Chest2", "Chest3"};           // by key
 constexpr std::array kCardSkins{"xam", "xanhla", "tim", "xanh", "vang"};  // by the character's rank
 constexpr Color kSilhouette{0, 0, 0, 1};
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "foundation/data/data_shop.h"
+#include "foundation/my_extensions.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
 #include "foundation/sound_controller.h"

@@ -1,4 +1,5 @@
 #include "engine/animation/rig.h"
+#include "engine/graphics/painter.h"
 #include "foundation/data/content.h"
 #include "foundation/sound_controller.h"
 #include "screens/home/chests/item_shop_chest.h"
@@ -70,7 +71,8 @@ void UI_Shop::Build_Tab_Buttons(Object& screen) {
     kit::Solid(bar, "Edge", kit::kInk).Size(engine::kCanvasSize.x, 6).Bottom(-3);
     kit::Back_Button(bar, "Btn_Close").Bottom_Left(24, 8).On_Click(*this, &UI_Shop::_Btn_Close_OnClick);
 
-    const auto add_tab = [&](Type_Tab_Shop_Update_V070 tab, std::string name, kit::Art icon, kit::Words words, float x) {
+    const auto add_tab = [&](Type_Tab_Shop_Update_V070 tab, std::string name, kit::Art icon, kit::Words words,
+                             float x) {
         const auto button = kit::Tab(bar, std::move(name), std::move(words), {430, 120});
         button.Icon(icon, 76).Bottom(8, x).On_Click(*this, [this, tab] {
             SoundController::Play_Sound_Clicks();
@@ -80,7 +82,8 @@ void UI_Shop::Build_Tab_Buttons(Object& screen) {
         return button;
     };
     add_tab(Type_Tab_Shop_Update_V070::NONE, "Tab_Treasure", "loot/chest-rare", {"Treasure", "Kho báu"}, -150);
-    const auto items = add_tab(Type_Tab_Shop_Update_V070::ITEM, "Tab_Items", "icons/backpack", {"Items", "Vật phẩm"}, 296);
+    const auto items =
+        add_tab(Type_Tab_Shop_Update_V070::ITEM, "Tab_Items", "icons/backpack", {"Items", "Vật phẩm"}, 296);
     m_Tut_UI_Hand_Tab_Turret = kit::Hand(items).At(70, -24).Hidden();
 }
 
@@ -88,7 +91,7 @@ void UI_Shop::Build_Treasure_Page(ScrollView& page, const Canvas_Home& canvas, O
     Object& column = page.content().object();
     const auto chests = Section(column, "Chests", {"Chests", "Rương báu"}, kGemsOffset);
     auto& odds = Add_Tile<UI_Detail_Shop_Chest>(chests, page);
-    for (const Type_Chest_Rank rank : kEnumMembers<Type_Chest_Rank>) {
+    for (const Type_Chest_Rank rank : kEnumRange<Type_Chest_Rank::Common_Chest, Type_Chest_Rank::Legendary_Chest>) {
         m_All_Tiles.push_back(Add_Tile<Item_Shop_Chest>(chests, rank, odds));
     }
     odds.object().set_sibling_index(chests.object().child_count());
