@@ -6,6 +6,9 @@
 #include "foundation/data/data_info_turret.h"
 #include "screens/match/devices/item_stat_upgrade.h"
 
+// A menu of devices ignores taps for this long after it opens, so that a double tap on the map buys nothing.
+inline constexpr float kDeviceMenuDeafSeconds = 0.25f;
+
 // What a character adds to the numbers on a card.
 struct Stat_Bonus {
     float damage = 0;
@@ -13,6 +16,10 @@ struct Stat_Bonus {
 };
 
 struct Device_Face {
+    static constexpr float kWidth = 900;
+    static constexpr float kMenuHeight = 236;  // of a card in a list
+    static constexpr Vec2 kButtonSize{222, 156};
+
     // Makes `card` a card of that height, with room at its right for a button.
     static Device_Face Build(Object& card, float height);
 

@@ -18,12 +18,15 @@ public:
 
     // Unless `startlevel` is set, a damage or health line ends with its bonus in brackets.
     void Set_Data_String(std::string content, float mdameBonus = 0, bool startlevel = true, float m_Health_Bonus = 0);
-    // Marks a condition that is not met.
-    void Set_Unmet(bool is_Unmet);
+    // A line that names a condition turns red while it is not met.
+    void Set_Condition_Met(bool is_Met);
 
 private:
+    static constexpr float kRowPitch = 56;
+
     static Item_Stat_Upgrade& Build(Object& object, Vec2 room);
 
     Ref<Image> m_Row, m_Icon;
     Ref<Label> m_Txt_Stat, m_Txt_Description;
+    Vec2 m_Room;  // of the whole list
 };

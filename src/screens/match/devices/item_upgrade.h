@@ -13,6 +13,10 @@ public:
     static Item_Upgrade& Build(Object& object);
     // What removing a device of that price gives back.
     static Model_Price Get_Refund(Model_Price price) { return {price.price_Coin / 2, price.price_Energy / 2}; }
+    // Whether the tutorial is asking for an upgrade of that kind.
+    static bool Is_Upgrade_Lesson(Type_Turret kind);
+    // Only a bed is held to its requirement.
+    static bool Is_Requirement_Met(Type_Player owner, const Model_Info_Turret& info);
 
     void Set_Data(UI_Upgrade& uI_Upgrade, const Model_Info_Turret& info, Type_Character character);
     void Set_Data_Upgrade_By_Ads(UI_Upgrade& uI_Upgrade, const Model_Info_Turret& info, Type_Character character);
@@ -28,7 +32,7 @@ public:
     void _Btn_Upgrade_Item_OnClick();
 
 protected:
-    // For layouts: the face and the price button, which is returned.
+    // For layouts: makes the face and the price button, and returns the button.
     Button& Assemble(float height, const char* name_Button);
 
     virtual void On_Ready_Update_UI();
@@ -58,17 +62,17 @@ private:
     void Config_Dame_Bonus_Total();
     Stat_Bonus Get_Stat_Bonus() const;
     Model_Price Get_Price() const;
-    bool Is_Requirement_Met() const;
 
     void Fill_Upgrade();
     void Fill_Remove();
-    void Show_Price(Model_Price listed, Model_Price shown) const;
-    void Show_Smoke() const;
+    void Show_Button(Model_Price listed, Model_Price shown) const;
+    void Show_Ornaments() const;
+    void Show_Shortfall() const;
     void On_Data_Coin_Energy_Change();
     void Set_Height(float height) const;
 
     Ref<UI_Upgrade> m_UI_Upgrade;
-    Ref<Object> m_Obj_Price_Coin, m_Obj_Price_Energy, m_Obj_Price_Ads;
+    Ref<Object> m_Obj_Price_Coin, m_Obj_Price_Energy, m_Obj_Price_Ads, m_Obj_No_Refund;
     Ref<Label> m_Txt_Price_Coin, m_Txt_Price_Energy, m_Txt_Level;
     Ref<Object> m_Obj_In_Active_Btn, m_Bg_Ads_Btn, m_Bg_Remove_Btn;  // over the button's own, green, face
     Ref<Animator> m_Anim_Btn_Ads;

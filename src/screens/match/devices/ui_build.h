@@ -18,7 +18,8 @@ public:
 
     void Btn_Tab_OnClick(Type_Tab_Buy_Turret tab);
     void _Btn_Packback_On_Click();
-    void _Btn_Close_OnClick() override { Close_UI(); }
+    // A tap beside the menu.
+    void _Btn_Close_OnClick() override;
     void _Btn_Close_Inter_OnClick();
     // The card has taken the price and counted the device.
     void On_Buy_Turret_Success(Type_Turret kind);

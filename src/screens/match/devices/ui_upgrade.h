@@ -22,7 +22,8 @@ public:
     void Set_Star(bool is_Earned);
     void Set_Is_Ready_Clickable() { m_Is_Ready_Clickable = true; }
 
-    void _Btn_Close_OnClick() override { Close_UI(); }
+    // A tap beside the popup.
+    void _Btn_Close_OnClick() override;
     void _Btn_Close_Inter_OnClick();
 
 private:
@@ -34,7 +35,6 @@ private:
     void Show_Cards();
     Item_Upgrade& Show_Card(int index) const;
     void Update_Video_Card();
-    bool Is_Requirement_Met() const;
     void Upgrade_By_Price();
     void Upgrade_By_Video();
     void On_Video_Done(Ref<Base_Turret> device, bool is_Watched);
@@ -45,6 +45,7 @@ private:
 
     Ref<Base_Turret> m_Curr_Turret;
     Type_Player m_Type_Player = Type_Player::None;
+    Type_Character m_Type_Character{};
     Model_Info_Turret m_Model_Info_Turret;
     Model_Price m_Price_Curr;
     bool m_Is_Ready_Clickable = false;

@@ -1,28 +1,29 @@
-// The lobby's cards: one for each guest and one for each kind of monster. A card that is not the player's own shows a
-// shadow until it checks in.
+// The lobby's cards: one for each guest and one for each kind of monster. A card that is not the player's own waits in
+// the shade until it checks in.
 #pragma once
 
 #include "foundation/data/data_character_join_game.h"
 #include "foundation/prelude.h"
+#include "screens/widgets/theme.h"
 
 class Item_Waiting_Room : public Component {
 public:
     virtual void Play_Anim_Show();
 
 protected:
-    struct Look;
-    void Assemble(const Look& look);
+    // For layouts.
+    void Assemble(const char* name, Vec2 size, kit::Hue hue);
     void Show(bool is_Player_Control, Sprite icon, std::string_view name);
 
     bool m_Is_Player_Control = false;
 
 private:
-    Tween Play_Shadow();
+    Tween Play_Waiting();
     Tween Play_Reveal();
 
-    Ref<Object> m_Obj_Bg_Not_Player, m_Cursor_Player, m_Label_Hide, m_Obj_Name, m_Mark_Ready;
+    Ref<Object> m_Obj_Bg_Not_Player, m_Cursor_Player, m_Label_Hide, m_Mark_Ready;
     Ref<Animator> m_Anim;
-    Ref<Image> m_Icon;
+    Ref<Image> m_Icon, m_Flash;
     Ref<Label> m_Txt_Name;
 };
 

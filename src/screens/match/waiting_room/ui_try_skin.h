@@ -5,6 +5,7 @@
 #include "foundation/base_ui.h"
 
 struct Data_Info_Character;
+struct Model_Name;
 class StarSkillUnlocl;
 class UI_Waiting_Room;
 
@@ -22,9 +23,10 @@ public:
 
 private:
     struct Skill_Row {
-        static Skill_Row Build(Object& list, int number);
-        void Show(const Data_Info_Character& character, int number, bool is_Unlocked, bool is_Active) const;
+        static Skill_Row Build(Object& list, int index);
+        void Show(const Data_Info_Character& character, const Model_Name& description, bool is_Unlocked, bool is_Owned) const;
 
+        int m_Index = 0;
         Ref<Object> m_Layout, m_Obj_Lock;
         Ref<Image> m_Icon;
         Ref<Label> m_Txt_Label, m_Txt_Description;
@@ -36,14 +38,13 @@ private:
 
     void Show_Character(const Data_Info_Character& character) const;
     void Show_Skills(const Data_Info_Character& character) const;
-    void Update_Status_Button() const;
     Routine Watch_Video_Status();
 
     Ref<UI_Waiting_Room> m_UI_Waiting_Room;
     Ref<Animator> m_Anim_Popup;
     Ref<Image> m_Icon;
     Ref<Label> m_Txt_Name_Character, m_Txt_Price, m_Txt_Hp, m_Txt_Hp_EachLevel, m_Txt_dame, m_Txt_dame_EachLevel;
-    Ref<Object> m_Icon_Video_Ads, m_Obj_Bg_Btn_Active, m_Obj_Bg_Btn_Inactive;
+    Ref<Object> m_Icon_Video_Ads, m_Obj_Bg_Btn_Active;  // over the grey face
     Ref<StarSkillUnlocl> _starSkillUnlocl;
     Skill_Row m_Skill_1, m_Skill_2, m_Skill_3;
 

@@ -8,9 +8,6 @@
 #include "foundation/base_ui.h"
 #include "foundation/data/data_character_join_game.h"
 
-namespace engine {
-class Layout;
-}
 class Item_Waiting_Room;
 class UI_Try_Skin;
 
@@ -34,6 +31,9 @@ private:
 
     void Create_Data_Boss();
     void Create_Data_Player();
+    // Gives the record its character, and notes who plays the slot.
+    static void Cast(Model_Player_Join_Game& player, Type_Character character, bool is_Using_Skin_2);
+    static bool Is_Played_Monster(Type_Player kind);
     void Set_Data_Join_Game() const;
     void Fill_Data_UI_Boss();
     void Fill_Data_UI_Player();
@@ -51,7 +51,6 @@ private:
     Ref<UI_Try_Skin> m_UI_Try_Skin;
     Ref<Object> m_Obj_Btn_Back, m_Obj_Ready, m_Obj_Wait_Other_Player, m_Obj_Btn_Tut_Hand, m_Btn_Try_Skin;
     Ref<Object> m_Parent_Item_Boss, m_Parent_Item_Player;
-    Ref<engine::Layout> m_Grid_Layout_Boss;
     Ref<Label> m_Txt_Title, m_Txt_Timing;
     Ref<Image> m_Icon_Skin_Try;
 

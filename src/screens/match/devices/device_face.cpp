@@ -1,0 +1,65 @@
+#include "screens/match/devices/device_face.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "foundation/data/content.h"
+#include "foundation/my_utils.h"
+#include "foundation/save/data_saved.h"
+#include "match/players/build_rules.h"
+#include "match/players/data_player.h"
+#include "screens/widgets/theme.h"
+
+namespace {
+
+using enum Type_Turret;
+
+// The other kinds have a description.
+bool Has_Stats(Type_Turret kind) {
+    return kind == Bed || kind == Door || kind == Turret || kind == Energy_Tower || kind == Turret_Bed ||
+           kind == Turret_Pierce;
+}
+
+int Count_Built(const Data_Player& owner, Type_Turret kind) {
+    switch (kind) {
+        case Turret:
+            return owner.Get_Sum_Turret_Builded();
+        case Repair_Station:
+            return owner.Get_Sum_Repair_Station_Builded();
+        case Turret_Pierce:
+            return owner.Get_Sum_Turret_Penetation_Builded();
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void Device_Face::Show(const Model_Info_Turret& info, Stat_Bonus bonus) const {
+    const std::vector<std::string> lines =
+        Has_Stats(info.type_Turret)
+            ? My_Utils::Get_Des_Stat_Update(info.model_Skills, info.requirement_Upgrades, bonus.damage, bonus.health)
+            : std::vector{My_Utils::Get_Content_By_Language(info.description_EN, info.description_VI)};
+    Show(content().match_Sprites.Get_Sprite_Turret(info.type_Turret, info.level),
+         My_Utils::Get_Content_By_Language(info.model_Names), lines);
+}
+
+void Device_Face::Show(Sprite icon, std::string_view name, std::span<const std::string> lines) const {
+    m_Icon->set_sprite(icon);
+    m_Txt_Name->set_text(name);
+    Item_Stat_Upgrade::Show_All(m_All_Item_Stat, lines);
+}
+
+void Device_Limit::Set_Data(Type_Player owner, Type_Turret kind, Type_Buy_Turret type_Buy_Turret, int number_Limit) {
+    m_Type_Buy_Turret = type_Buy_Turret;
+    m_Number_Curr = Count_Built(Data_Player::Of_Slot(owner), kind);
+    m_Number_Limited = My_Utils::Get_Max_Number_Can_Builded(kind, number_Limit);
+    m_Layout_Limit->set_active(type_Buy_Turret == Type_Buy_Turret::Limited && !Is_Waived(kind));
+    m_Txt_Value_Limit->set_text(fmt::format("{}/{}", m_Number_Curr, m_Number_Limited));
+    m_Txt_Value_Limit->set_color(Is_Reached() ? kit::kCoral : kit::kWhite);
+}
+
+bool Device_Limit::Is_Waived(Type_Turret kind) {
+    return kind == Turret && DataSaved::Get_Type_Mode_Gameplay_Playing() == Type_Mode_Gameplay::Challenge;
+}

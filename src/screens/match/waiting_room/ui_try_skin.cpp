@@ -1,0 +1,120 @@
+#include "screens/match/waiting_room/ui_try_skin.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "foundation/animations.h"
+#include "foundation/data/content.h"
+#include "foundation/my_extensions.h"
+#include "foundation/my_utils.h"
+#include "foundation/save/data_home_game.h"
+#include "foundation/save/data_saved.h"
+#include "foundation/sound_controller.h"
+#include "screens/home/characters/star_skill_unlocl.h"
+#include "screens/home/notices/ui_notice.h"
+#include "screens/match/waiting_room/ui_waiting_room.h"
+#include "screens/widgets/theme.h"
+#include "services/ads/ads_controller.h"
+#include "services/analytics/firebase_event.h"
+
+using My_Utils::Get_Content_By_Language;
+
+namespace {
+
+constexpr float kVideoCheckSeconds = 0.25f;
+constexpr Color kInactiveSkill = Color::rgb(0x7D6E86);
+
+}  // namespace
+
+void UI_Try_Skin::Open_UI(bool is_From_UI_Waiting_Room, bool, Type_Player, Type_Character type_Character,
+                          bool is_Trying_Skin_2) {
+    m_Is_From_UI_Waiting_Room = is_From_UI_Waiting_Room;
+    m_Type_Character = type_Character;
+    m_Is_Trying_Skin_2 = is_Trying_Skin_2;
+    Open_UI();
+}
+
+void UI_Try_Skin::OnReadyOpenUI() {
+    engine::clock().set_time_scale(0);
+    m_Is_Free = DataSaved::Get_Is_Free_First_Try_Skin();
+    m_Icon_Video_Ads->set_active(!m_Is_Free);
+    m_Txt_Price->set_text(m_Is_Free ? Get_Content_By_Language("Free", "Miễn phí") : Get_Content_By_Language("Try", "Thử"));
+    stop_all_routines();
+    start_routine(Watch_Video_Status());
+
+    const Data_Info_Character& character = content().characters.Get_Data_Info_Character(m_Type_Character);
+    Show_Character(character);
+    Show_Skills(character);
+}
+
+void UI_Try_Skin::Show_Character(const Data_Info_Character& character) const {
+    const Data_Type_Rank_Character& rank = content().ranks.Get_Data_Info_Character(character.m_Rank_Character);
+    const Info_Type_Rank& first_Star = rank.m_Info_Type_Rank.front();
+    m_Icon->set_sprite(content().home_Sprites.Get_Icon_Skin_Character(m_Type_Character, m_Is_Trying_Skin_2));
+    m_Txt_Name_Character->set_text(Get_Content_By_Language(character.name_Character));
+    MyExtensions::Set_Text(m_Txt_Hp, character.m_Hp);
+    MyExtensions::Set_Text(m_Txt_dame, character.m_Atk);
+    m_Txt_Hp_EachLevel->set_text(fmt::format("+ {}", first_Star.m_Health_Increase_With_Each_Level_Star));
+    m_Txt_dame_EachLevel->set_text(fmt::format("+ {}", first_Star.m_Dame_Increase_With_Each_Level_Star));
+    _starSkillUnlocl->Update_Star(0, rank, m_Type_Character);
+}
+
+void UI_Try_Skin::Show_Skills(const Data_Info_Character& character) const {
+    const bool is_Owned = DataSaved::Get_Skin_Character_Bought(m_Type_Character);
+    m_Skill_1.Show(character, character.descriptions_Skill_1, true, is_Owned);
+
+    m_Skill_2.m_Layout->set_active(m_Type_Character != Type_Character::Student);
+    m_Skill_2.Show(character, character.descriptions_Skill_2, DataSaved::Get_Is_Unlock_Skill_2(m_Type_Character), is_Owned);
+
+    m_Skill_3.m_Layout->set_active(character.m_Is_Has_Skill_3);
+    m_Skill_3.Show(character, character.descriptions_Skill_3, DataSaved::Get_Is_Unlock_Skill_3(m_Type_Character), is_Owned);
+}
+
+void UI_Try_Skin::Skill_Row::Show(const Data_Info_Character& character, const Model_Name& description, bool is_Unlocked,
+                                  bool is_Owned) const {
+    if (!m_Layout->active_self()) return;
+    const bool is_Active = is_Unlocked || is_Owned;
+    m_Icon->set_sprite(DataHomeGame::Get_Data_Icon_Skill_Character(character.mTypeSkillIcons.at(m_Index)));
+    m_Obj_Lock->set_active(!is_Unlocked);
+    m_Txt_Label->set_color(is_Active ? kit::kLeaf : kInactiveSkill);
+    m_Txt_Description->set_color(is_Active ? kit::kInk : kInactiveSkill);
+    m_Txt_Description->set_text(Get_Content_By_Language(description));
+}
+
+// On real time, since this popup stops the other.
+Routine UI_Try_Skin::Watch_Video_Status() {
+    while (true) {
+        m_Obj_Bg_Btn_Active->set_active(m_Is_Free || Ads_Controller::Is_Avable_Video());
+        co_await engine::wait::real_seconds(kVideoCheckSeconds);
+    }
+}
+
+void UI_Try_Skin::_Btn_Try_Skin_On_Click() {
+    SoundController::Play_Sound_Clicks();
+    if (m_Is_Free) {
+        DataSaved::Set_Is_Free_First_Try_Skin(false);
+        Try_Skin_Success();
+    } else if (!Ads_Controller::Is_Avable_Video()) {
+        UI_Notice::Play_Anim_Not_Connects();
+    } else {
+        Ads_Controller::Show_Video_Reward([self = Ref(*this)](bool is_Watched) {
+            if (!self || !is_Watched) return;
+            self->Try_Skin_Success();
+            Firebase_Event::Log_Event_ADS_Try_Skin();
+        });
+    }
+}
+
+void UI_Try_Skin::Try_Skin_Success() {
+    if (m_Is_From_UI_Waiting_Room) m_UI_Waiting_Room->Watch_Ads_Try_Skin_Success();
+    Close_UI();
+}
+
+void UI_Try_Skin::Play_Anim_Close_UI() {
+    Animations::Play_Animation_Close(m_Anim_Popup);
+}
+
+void UI_Try_Skin::Perpare_Before_Close_UI() {
+    engine::clock().set_time_scale(1);
+}
