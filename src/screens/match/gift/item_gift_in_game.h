@@ -33,8 +33,12 @@ private:
     enum class Flight { Waiting, Entering, Bouncing, Leaving, Gone };
 
     void on_enable() override;
+    void on_disable() override;
+
     Routine Launch(Type_Direction launch);
     bool Is_Inside(float margin) const;
+    // How far inside that edge of the area the box is.
+    float Get_Clearance(Type_Direction edge) const;
     void Move_Inside();
 
     Ref<Object> m_Tut_UI_Hand;

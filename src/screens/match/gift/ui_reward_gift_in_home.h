@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "foundation/base_ui.h"
 #include "foundation/data/data_reward_gift_in_game.h"
@@ -29,7 +28,7 @@ private:
     Ref<Label> m_Txt_Amount_Reward, m_Txt_Name_Reward;
 
     const Data_Reward_Gift_in_Game* m_Table = nullptr;  // that m_All_Ratios began as
-    std::vector<Model_Rate_Reward> m_All_Ratios;
+    Data_Reward_Gift_in_Game m_All_Ratios;
     bool m_Is_Prev_5_Minutes = true;
     int m_Curr_Sum_Coin = 0;
     int m_Curr_Sum_Energy = 0;

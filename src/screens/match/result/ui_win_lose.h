@@ -17,8 +17,6 @@ public:
     Status_Win_Lose Get_Status_Win_Lose() const { return m_Status_Win_Lose; }
     bool Check_Is_Win() const;
 
-    void Loop_Update() override;
-
 private:
     void OnReadyOpenUI() override;
     void on_create() override;
@@ -61,6 +59,4 @@ private:
     int m_Money_Reward = 0;  // more blood, for a first win
     int m_Exp_Reward = 0;
     bool m_Is_Lock_Click = false;
-    bool is_Show_Progress_Ads = false;
-    double m_Time_Start_Show_Progress = 0;  // unscaled seconds
 };

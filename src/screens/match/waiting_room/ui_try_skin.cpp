@@ -49,15 +49,14 @@ void UI_Try_Skin::OnReadyOpenUI() {
 }
 
 void UI_Try_Skin::Show_Character(const Data_Info_Character& character) const {
-    const Data_Type_Rank_Character& rank = content().ranks.Get_Data_Info_Character(character.m_Rank_Character);
-    const Info_Type_Rank& first_Star = rank.m_Info_Type_Rank.front();
+    const Info_Type_Rank& first_Star = content().ranks.Data_Info_Type_CharacteR(0, character.m_Rank_Character);
     m_Icon->set_sprite(content().home_Sprites.Get_Icon_Skin_Character(m_Type_Character, m_Is_Trying_Skin_2));
     m_Txt_Name_Character->set_text(Get_Content_By_Language(character.name_Character));
     MyExtensions::Set_Text(m_Txt_Hp, character.m_Hp);
     MyExtensions::Set_Text(m_Txt_dame, character.m_Atk);
     m_Txt_Hp_EachLevel->set_text(fmt::format("+ {}", first_Star.m_Health_Increase_With_Each_Level_Star));
     m_Txt_dame_EachLevel->set_text(fmt::format("+ {}", first_Star.m_Dame_Increase_With_Each_Level_Star));
-    _starSkillUnlocl->Update_Star(0, rank, m_Type_Character);
+    _starSkillUnlocl->Update_Star(0, m_Type_Character);
 }
 
 void UI_Try_Skin::Show_Skills(const Data_Info_Character& character) const {

@@ -55,7 +55,7 @@ UI_Try_Skin& UI_Try_Skin::Build(Object& object, UI_Waiting_Room& waiting_Room) {
 
     const auto facts = kit::Box(stage, "Facts").Size(370, 520).Right(30).Column(18);
     self.m_Txt_Name_Character = kit::Text(facts, "Txt_Name", "", 68).Tint(kit::kGold).Width(370);
-    self._starSkillUnlocl = spawn([](Object& row) -> auto& { return StarSkillUnlocl::Build(row, 62); }, facts);
+    self._starSkillUnlocl = StarSkillUnlocl::Add(facts, "Stars", 62);
     const Stat_Labels health = Stat(facts, "Health", "icons/health", {"Health", "Máu"});
     const Stat_Labels attack = Stat(facts, "Attack", "icons/attack", {"Attack", "Tấn công"});
     self.m_Txt_Hp = health.value;

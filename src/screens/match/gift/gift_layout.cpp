@@ -1,0 +1,87 @@
+// The flying gift box, its offer and its reward.
+#include "screens/match/gift/gift_in_game_controller.h"
+#include "screens/match/gift/item_gift_in_game.h"
+#include "screens/match/gift/ui_gift_in_game.h"
+#include "screens/match/gift/ui_reward_gift_in_home.h"
+#include "screens/widgets/kit.h"
+
+using kit::Motion;
+
+namespace {
+
+// The box keeps clear of the counters above and the buttons below.
+constexpr Vec2 kAreaCorner{430, 540};
+constexpr float kOffScreenX = 700;
+
+constexpr Vec2 kPopupSize{800, 860};
+constexpr Vec2 kButtonSize{460, 140};
+
+kit::Picture_Node Lit_Well(Object& body) {
+    const auto well = kit::Plate(body, "Well").Size(690, 520).Top(4);
+    kit::Rays(kit::Box(well, "Light").Fill(10).Clipped(), "Rays", 860, kit::kGold.with_alpha(0.6f));
+    return well;
+}
+
+kit::Button_Node Foot_Button(const kit::Button_Node& button) {
+    return button.Size(kButtonSize.x, kButtonSize.y).Type(kit::kTitleType).Bottom(4);
+}
+
+}  // namespace
+
+Item_Gift_In_Game& Item_Gift_In_Game::Build(Object& object) {
+    using enum Type_Direction;
+    auto& self = object.add<Item_Gift_In_Game>();
+    object.set_name("Item_Gift_In_Game");
+    self.Update_Pos_Bound(kAreaCorner, -kAreaCorner);
+    self.m_All_Point_Start = {{{-kOffScreenX, 120}, {Left_Bottom}},
+                              {{-kOffScreenX, -60}, {Left_Top, Left_Bottom}},
+                              {{kOffScreenX, -120}, {Right_Top}},
+                              {{kOffScreenX, 60}, {Right_Top, Right_Bottom}}};
+
+    const auto box = kit::Edit(object).Size(220, 200);
+    kit::Glow(box, "Glow", 340).Animate(Motion::Blink);
+    kit::Picture(box, "Box", "controls/gift-box").Animate(Motion::Wiggle);
+    self.m_Tut_UI_Hand = kit::Hand(box).At(30, -40);
+    return self;
+}
+
+Gift_In_Game_Controller& Gift_In_Game_Controller::Build(Object& object) {
+    auto& self = object.add<Gift_In_Game_Controller>();
+    const auto box = kit::Box(kit::Screen(object, "Gift_In_Game_Controller"), {}).Hidden();
+    box.On_Click(self, &Gift_In_Game_Controller::_Btn_Item_Gift_On_Click);
+    self.m_Item_Gift_In_Game = Item_Gift_In_Game::Build(box);
+    return self;
+}
+
+UI_Gift_In_Game& UI_Gift_In_Game::Build(Object& object) {
+    auto& self = object.add<UI_Gift_In_Game>();
+    const auto popup = kit::Popup(object, "UI_Gift_In_Game", {"A gift!", "Quà tặng!"}, kPopupSize);
+    popup.close.On_Click(self, &UI_Gift_In_Game::_Btn_Close_OnClick);
+    self.m_Canvas_Group = kit::Edit(object).group();
+
+    const auto well = Lit_Well(popup.body);
+    kit::Picture(well, "Box", "controls/gift-box").Scale(2).At(0, 50).Animate(Motion::Wiggle);
+    kit::Text(well, "Hint", {"Gold, power or a device", "Vàng, năng lượng hoặc thiết bị"}, kit::kCounterType).Width(630).Bottom(34);
+
+    self.m_Btn_Free = Foot_Button(kit::Button(popup.body, "Btn_Free", {"Free", "Miễn phí"}))
+                          .On_Click(self, &UI_Gift_In_Game::_Btn_Free_On_Click);
+    const auto video = Foot_Button(kit::Video_Button(popup.body, "Btn_Ads", {"Open", "Mở quà"}));
+    self.m_Btn_Ads = video.On_Click(self, &UI_Gift_In_Game::_Btn_Ads_OnClick);
+    self.m_Bg_No_Ads = video.Cover("No_Ads");
+    return self;
+}
+
+UI_Reward_Gift_In_Home& UI_Reward_Gift_In_Home::Build(Object& object) {
+    auto& self = object.add<UI_Reward_Gift_In_Home>();
+    const auto popup = kit::Popup(object, "UI_Reward_Gift_In_Home", {"Reward", "Phần thưởng"}, kPopupSize);
+    popup.close.Hidden();
+
+    const auto well = Lit_Well(popup.body);
+    self.m_Txt_Name_Reward = kit::Text(well, "Txt_Name", "", kit::kTitleType).Tint(kit::kGold).Width(630).Top(20);
+    self.m_Icon_Reward = kit::Icon(well, "Icon_Reward", "", 270).At(0, 20).Animate(Motion::Bob);
+    self.m_Txt_Amount_Reward = kit::Text(well, "Txt_Amount", "", kit::kHeroType).Bottom(16);
+
+    Foot_Button(kit::Button(popup.body, "Btn_Claim", {"Claim", "Nhận"}))
+        .On_Click(self, &UI_Reward_Gift_In_Home::_Btn_Claim_OnClick);
+    return self;
+}
