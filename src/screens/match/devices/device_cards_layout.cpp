@@ -2,6 +2,7 @@
 #include "engine/graphics/particles.h"
 #include "screens/match/devices/item_build.h"
 #include "screens/match/devices/item_packback.h"
+#include "screens/match/devices/ui_build.h"
 #include "screens/widgets/kit.h"
 
 using kit::Hue;
@@ -67,7 +68,8 @@ Device_Face Device_Face::Build(Object& card, float height) {
     kit::Card(card, "Card").Fill();
     const auto plate = kit::Plate(card, "Plate").Fill(kMargin, kMargin, kWidth - kMargin - kPlateWidth, kMargin);
     kit::Glow(plate, "Glow", 210, kit::kGold.with_alpha(0.45f));
-    const auto lines = kit::Box(card, "Stats").Size(kTextWidth, height - kNameHeight - 14).Top_Left(kTextLeft, kNameHeight);
+    const auto lines =
+        kit::Box(card, "Stats").Size(kTextWidth, height - kNameHeight - 14).Top_Left(kTextLeft, kNameHeight);
     return {
         .m_Plate = plate,
         .m_Icon = kit::Icon(plate, "Icon", "", 176).At(0, 6),

@@ -16,12 +16,14 @@ constexpr float kCardGap = 10;
 constexpr float kTabHeight = 136;
 constexpr float kMenuTop = 370;
 
+constexpr auto kAllTabs = kEnumRange<Type_Tab_Buy_Turret::Tab_Basic, Type_Tab_Buy_Turret::Tab_Factory>;
+
 struct Tab_Look {
     const char* icon;
     const char* english;
     const char* vietnamese;
 };
-constexpr std::array<Tab_Look, kEnumMembers<Type_Tab_Buy_Turret>.size()> kTabLooks{{
+constexpr std::array<Tab_Look, kAllTabs.size()> kTabLooks{{
     {"icons/tab-basic", "Basic", "Cơ bản"},
     {"icons/tab-mine", "Mines", "Mỏ"},
     {"icons/tab-high-tech", "High tech", "Công nghệ"},
@@ -47,7 +49,11 @@ float Cards_Height() {
 
 // The way from the build menu to the backpack, and back.
 kit::Button_Node Switch_Button(const kit::Popup_Parts& popup, const char* name, kit::Words words, kit::Art icon) {
-    return kit::Button(popup.panel, name, std::move(words), Hue::Blue).Size(400, 124).Icon(icon, 76).Bottom(-66).Loose();
+    return kit::Button(popup.panel, name, std::move(words), Hue::Blue)
+        .Size(400, 124)
+        .Icon(icon, 76)
+        .Bottom(-66)
+        .Loose();
 }
 
 }  // namespace
@@ -88,8 +94,9 @@ UI_Build& UI_Build::Build(Object& object) {
 
     const auto body = kit::Fit_Height(popup, kCardGap);
     const auto bar = kit::Box(body, "Tabs").Size(Device_Face::kWidth, kTabHeight).Row(6);
-    for (const auto tab : kEnumMembers<Type_Tab_Buy_Turret>) self.m_All_Tab.emplace_back(Item_Tab_Build::Build(bar, self, tab));
-    const auto cards = kit::Box(body, "Cards").Size(Device_Face::kWidth, Cards_Height()).Column(kCardGap).Gather(0.5f, 1);
+    for (const auto tab : kAllTabs) self.m_All_Tab.emplace_back(Item_Tab_Build::Build(bar, self, tab));
+    const auto cards =
+        kit::Box(body, "Cards").Size(Device_Face::kWidth, Cards_Height()).Column(kCardGap).Gather(0.5f, 1);
     for (int i = 0; i < Most_Cards_In_A_Tab(); ++i) {
         self.m_All_Item_Builds.emplace_back(Item_Build::Build(kit::Box(cards, {}).Hidden(), self));
     }
@@ -107,7 +114,8 @@ UI_Packback& UI_Packback::Build(Object& object) {
     popup.dimmer.On_Click(self, &UI_Packback::_Btn_Close_OnClick);
     popup.close.On_Click(self, &UI_Packback::_Btn_Close_Inter_OnClick);
 
-    const auto list = kit::Box(kit::Fit_Height(popup, 0), "List").Size(Device_Face::kWidth, kTabHeight + kCardGap + Cards_Height());
+    const auto list =
+        kit::Box(kit::Fit_Height(popup, 0), "List").Size(Device_Face::kWidth, kTabHeight + kCardGap + Cards_Height());
     const auto scroll = kit::Scroll(list, "Cards");
     self.m_Scroll = scroll;
     self.m_Parent_Item = scroll.content.Column(kCardGap);
@@ -115,11 +123,13 @@ UI_Packback& UI_Packback::Build(Object& object) {
     const auto note = kit::Box(list, "Nothing").Column(24);
     kit::Icon(note, "Icon", "icons/backpack", 200).Animate(kit::Motion::Bob);
     kit::Text(note, "Title", {"Your backpack is empty", "Ba lô đang trống"}, kit::kTitleType).Ink();
-    kit::Text(note, "Hint", {"Devices that you buy in the shop wait for you here.", "Thiết bị mua trong cửa hàng sẽ nằm ở đây."}, 38)
+    kit::Text(note, "Hint",
+              {"Devices that you buy in the shop wait for you here.", "Thiết bị mua trong cửa hàng sẽ nằm ở đây."}, 38)
         .Ink(kit::kBrown)
         .Wrap(640);
     self.m_Obj_Nothings = note;
 
-    Switch_Button(popup, "Btn_Building", {"Build", "Xây dựng"}, "icons/turret").On_Click(self, &UI_Packback::_Btn_Building_On_Click);
+    Switch_Button(popup, "Btn_Building", {"Build", "Xây dựng"}, "icons/turret")
+        .On_Click(self, &UI_Packback::_Btn_Building_On_Click);
     return self;
 }

@@ -2,6 +2,7 @@
 
 #include "screens/home/characters/star_skill_unlocl.h"
 #include "screens/match/waiting_room/ui_try_skin.h"
+#include "screens/match/waiting_room/ui_waiting_room.h"
 #include "screens/widgets/fitted_popup.h"
 #include "screens/widgets/kit.h"
 
@@ -18,7 +19,11 @@ struct Stat_Labels {
 Stat_Labels Stat(Object& list, const char* name, kit::Art icon, kit::Words caption) {
     const auto row = kit::Inset(list, name, kit::kNight.with_alpha(0.75f)).Size(370, 130);
     kit::Icon(row, "Icon", icon, 84).Left(16);
-    kit::Text(row, "Caption", std::move(caption), kit::kSmallType).Ink(kit::kLilac).Width(240).Align_Left().Top_Left(114, 12);
+    kit::Text(row, "Caption", std::move(caption), kit::kSmallType)
+        .Ink(kit::kLilac)
+        .Width(240)
+        .Align_Left()
+        .Top_Left(114, 12);
     return {kit::Text(row, "Txt_Value", "", kit::kTitleType).Width(120).Align_Left().Bottom_Left(114, 6),
             kit::Text(row, "Txt_Each_Level", "", 36).Tint(kit::kLime).Width(120).Align_Right().Bottom_Right(18, 16)};
 }
@@ -36,7 +41,8 @@ UI_Try_Skin::Skill_Row UI_Try_Skin::Skill_Row::Build(Object& list, int index) {
         .m_Obj_Lock = kit::Icon(icon, "Lock", "icons/lock", 60).Bottom_Right(-12, -8),
         .m_Icon = icon,
         .m_Txt_Label = kit::Text(row, "Txt_Label", title).Ink().Width(660).Align_Left().Top_Left(172, 6),
-        .m_Txt_Description = kit::Text(row, "Txt_Description", "", 30).Ink().Fill(172, 52, 16, 6).Align_Left().Align_Top(),
+        .m_Txt_Description =
+            kit::Text(row, "Txt_Description", "", 30).Ink().Fill(172, 52, 16, 6).Align_Left().Align_Top(),
     };
 }
 
