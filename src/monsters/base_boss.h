@@ -34,6 +34,8 @@ class Turret_Controller;
 class Base_Boss : public Component {
 public:
     static Base_Boss& Build(Object& object, Type_Player kind);
+    // There monsters neither retreat, nor gain experience, nor tire of a door.
+    static bool Is_Challenge();
 
     // Life and levels
 
@@ -71,6 +73,10 @@ public:
     // Also true while a stun holds up its walk.
     bool Get_Is_Moving() const;
     void Force_Stop_Move();
+    // A stunned monster sets out only when it is freed.
+    void Run_To(Vec2 point, Action on_Arrival);
+    // Pauses its walk, and stands it idle.
+    void Halt();
     // Where bullets fly to, and what turrets turn towards.
     Ref<Object> Get_Pos_Take_Damage() const { return m_Anchors.m_Pos_Take_Damage; }
     Ref<Object> Get_Pos_Take_Damage_Look_At() const { return m_Anchors.m_Pos_Take_Damage_Look_At; }
@@ -218,8 +224,6 @@ protected:
     void Break_Off_Attack();
 
 private:
-    static bool Is_Challenge();
-
     // Life and levels
     bool Init_Data(bool Is_Increasing_Level_Auto);
     void InCrease_Level(bool from_Auto);
@@ -233,11 +237,11 @@ private:
 
     // Damage and death
     bool Can_Be_Hit() const;
+    void Show_Hit();
     void Mark_Take_Damaging(float seconds);
     void Check_Player_Has_Holy_Water();
     void Count_Kill();
     void Play_Anim_Reward_Boss_Die(bool is_Force_Die);
-    void Create_Reward_When_Die(Type_Money type_Money, int amount);
 
     // Stuns and retreat
     void Listen_To_Stun_Channels();
@@ -253,7 +257,6 @@ private:
     void End_Stun_Cause(bool& cause, Object& holder);
     bool Check_Is_Not_Stunning() const;
     void Reset_Status_Stun();
-    void Halt();
     void Start_Restore_Health();
 
     // Skills
@@ -262,11 +265,11 @@ private:
     bool Can_Use_Skill(Type_Skill_Boss skill) const;
     int Get_Capped_Level_Skill(Type_Skill_Boss skill) const;
     void Lock_Use_Skill();
-    bool Check_Can_Active_Skill();
+    void Check_Can_Active_Skill();
     void Show_Alert(Type_Alert type_Alert);
     void Use_Attack_Skills();
     bool Room_Has_Turret() const;
-    bool Try_Boost(Type_Skill_Boss skill, Timed_Skill& state, Type_Alert alert);
+    bool Try_Boost(Timed_Skill& boost, Type_Alert alert);
     void Set_Active_Skill_A();
     void Set_Active_Skill_D();
     void Set_Active_Skill_I();
@@ -302,15 +305,15 @@ private:
     void Init_Turn_Force_Has_Player(int sum_Player);
 
     // The door, the queue and the bed
-    void Run_To(Vec2 point, Action on_Arrival);
+    bool Can_Set_Out() const;
     void Schedule_Door_Check();
+    void Move_And_Attack_Temp_Door() { Schedule_Door_Check(); }
     void On_Reach_Fighting_Point(bool is_After_Attack_Golem);
     void Arrive_With_Summons(bool is_After_Attack_Golem);
     void Start_Attack_Loop();
     void Reset_Spam_Attack();
     bool Is_Tutorial_Leaving_Door();
     void Face_Attack_Target();
-    void Spend_Armed_Skill_N();
     void Move_To_Line_Up();
     void Stand_In_Line_Up();
     void On_Ready_Move_Attack_Player();
@@ -378,9 +381,16 @@ private:
     bool m_Lock_Use_Skill = false;
     bool m_Is_Play_Anim_Skill = false;  // N is armed, and waits for the next blow
     bool hasSkillPStoryMode = false;
-    Timed_Skill m_Skill_A, m_Skill_B, m_Skill_C, m_Skill_K, m_Skill_N, m_Skill_O, m_Skill_P;
+    Timed_Skill m_Skill_A{Type_Skill_Boss::Skill_A};
+    Timed_Skill m_Skill_B{Type_Skill_Boss::Skill_B};
+    Timed_Skill m_Skill_C{Type_Skill_Boss::Skill_C};
+    Timed_Skill m_Skill_K{Type_Skill_Boss::Skill_K};
+    Timed_Skill m_Skill_N{Type_Skill_Boss::Skill_N};
+    Timed_Skill m_Skill_O{Type_Skill_Boss::Skill_O};
+    Timed_Skill m_Skill_P{Type_Skill_Boss::Skill_P};
     bool m_Is_Active_Skill_J = false;
     bool m_Is_Active_Skill_M = false;
+    Tween m_Tween_Restore_Health_By_Skill_M;
     std::vector<Ref<Turret_Controller>> m_All_Turret_Effect_By_Skill_A, m_All_Turret_Effect_By_Skill_K,
         m_All_Turret_Effect_By_Skill_N;
     std::vector<Ref<Boss_Summon>> listBossSummon;
@@ -393,6 +403,7 @@ private:
     int m_Count_Room_Has_Player = 0;
     int m_Count_Check_Null_Room = 0;  // failed choices in a row
     bool m_Is_Force_Attack_Player = false;
+    bool m_Tmp_Moving_From_Health_Point = false;  // this choice follows a healing
     bool isMovingToDoor = false;
     Tween m_Tween_Start_Move_To_Door;
 

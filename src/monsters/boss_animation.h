@@ -9,6 +9,11 @@
 
 class Base_Boss;
 
+constexpr bool Is_Attack(Type_Animation animation) {
+    using enum Type_Animation;
+    return animation == Attack || animation == Attack2 || animation == Attack_SKill_C || animation == Attack_Skill_P;
+}
+
 class Boss_Animation : public Component {
 public:
     // Adds the claw marks that are shown on whatever the monster strikes.
@@ -23,7 +28,6 @@ public:
     // forced attack do nothing.
     void Play_Animation(Type_Animation type_Animation, float speed_Attack, bool is_Force_Attack);
     Type_Animation Get_Curr_Animation() const { return m_Current_Anim; }
-    bool Is_Attacking() const;
     // Also fixes the facing towards what it strikes, or frees it.
     void Set_Active_Anim_Door_Attack(bool is_Active);
 

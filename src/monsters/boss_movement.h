@@ -13,7 +13,7 @@ class Character_Controller;
 
 class Boss_Movement : public Component {
 public:
-    // Adds the agent, the child that is mirrored to face left, and the armour icon.
+    // Adds the body, the agent, the child that is mirrored to face left, and the armour icon.
     static Boss_Movement& Build(Base_Boss& boss, float speed);
 
     Base_Boss& Get_Base_Boss() const { return *m_Base_Boss; }
@@ -25,8 +25,8 @@ public:
     // Walking. Each walk replaces the last, and what that was to do on arrival.
 
     void Set_Start_Move_To_Point(Vec2 pos, Action action_Move_Done);
-    // A target that is gone, now or later, counts as reached.
-    void Set_Start_Move_To_Target(Ref<Object> target, Action action_Move_Done);
+    // A target that has gone counts as reached.
+    void Set_Start_Move_To_Target(Object& target, Action action_Move_Done);
     void Move_To_Health_Point(Action action_Move_Done);
     // Pauses the walk without forgetting it.
     void Stop_Move();
@@ -45,8 +45,8 @@ public:
     void Set_Is_Force_Look_At(Type_Direction type_Direction, bool is_Force);
     void Force_Look_At(float pos_X_Target);
     void Reset_Force_Look_At() { m_Is_Force_Look_At = false; }
-    // Turns to `pos` and strikes it. A forced blow is only for show.
-    void Play_Attack_At(Vec2 pos, bool is_Force_Attack);
+    // Stops, turns to `pos` and strikes a blow that lands nothing.
+    void Strike_For_Show(Vec2 pos);
 
     // Chasing a character
 
@@ -60,18 +60,20 @@ public:
 private:
     void on_start() override;
     void on_update() override;
+    void on_late_update() override;
 
     void Update_Sorting_Order();
     void Head_For(Vec2 destination);
     bool Has_Arrived() const;
     void Move_To_Target_Done();
-    void Run_Action_Move_Done() const;
     Type_Direction Get_Side_Of(float pos_X) const;
 
     void Update_Pos_Character();
     void Catch_Character(Character_Controller& character);
     void End_Anim_Attack_Character();
     void End_Chase();
+    bool Is_In_Room_Of(const Bed_Controller& bed) const;
+    bool Follow_To_Room_Of(const Bed_Controller& bed);
 
     Ref<Base_Boss> m_Base_Boss;
     Ref<Boss_Attack_Golem> m_Boss_Attack_Golem;

@@ -28,6 +28,5 @@ private:
     Ref<Base_Boss> summoned_Boss;
     Ref<Object> bossFollow;
     int index = 0;
-    Vec2 velocity;
     bool m_Is_Start = false;
 };

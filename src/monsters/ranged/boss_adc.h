@@ -13,7 +13,7 @@ public:
     void Fight_Bullet();
 
 private:
-    Ref<Object> Choose_Target(const Room_Controller& room) const;
+    Object& Choose_Target(const Room_Controller& room) const;
     void Spawn_Bullet(Object& target);
 
     Ref<Base_Boss> base_Boss;

@@ -4,30 +4,23 @@
 #include "foundation/base_update.h"
 
 class Base_Boss;
-class Spawn_Pool_Bullet_Boss_Controller;
 
 class Bullet_Controller_Boss : public Umbrith::Base_Update {
 public:
     static Bullet_Controller_Boss& Build(Object& object);
-
-    // For the pool: when it makes the bullet, and when it hands it out.
-    void Initialize(float displayDuaration, Spawn_Pool_Bullet_Boss_Controller& poolManager);
-    void Display();
 
     // `damage` is only the number that it shows: the monster works out the blow on arrival.
     void Set_Target(Object& target, float speed, float damage, Base_Boss& base_Boss);
     void Loop_Fixed_Update() override;
 
 private:
+    void Turn_To(Vec2 point);
     void Take_Damage_To_Target();
     void Move_End();
 
-    Ref<SpriteRenderer> m_Icon;
     Ref<Object> m_Target;
     Ref<Base_Boss> m_Boss;
     float m_Speed = 0;
     float m_Damage = 0;
     bool is_End = true;
-    float _displayDuaration = 0;
-    Ref<Spawn_Pool_Bullet_Boss_Controller> _poolManager;
 };

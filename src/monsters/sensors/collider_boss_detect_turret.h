@@ -10,20 +10,17 @@ class Collider_Boss_Detect_Turret : public Boss_Sensor {
 public:
     explicit Collider_Boss_Detect_Turret(Base_Boss& boss);
 
-    // Disarming drops a blow that is under way.
+    // Either way it drops a blow that is under way.
     void Set_Detect_Turret(bool is_Detect_Turret);
     bool Is_Armed() const { return object().active_self(); }
 
 private:
-    void on_disable() override;
     void On_Contact(Object& other) override;
 
-    void Wait_Until_Free();
-    void Loop_Check_Stun();
+    void Loop_Check_Stun(float delay);
     void On_Ready_Kill();
     void Continue_Move();
 
     Ref<Base_Turret> m_Turret_Attacking;
-    Ref<Base_Turret> m_Door_Struck;
-    Vec2 m_Pos_Attack;
+    Ref<Base_Turret> m_Door_Struck;  // so that it strikes it only once
 };

@@ -1,0 +1,67 @@
+#include "monsters/kinds/boss_summon.h"
+
+#include "match/game/game_controller.h"
+#include "monsters/boss_manager.h"
+#include "monsters/boss_movement.h"
+
+namespace {
+
+// The share of the way to its slot that a bat covers in a second's sixtieth.
+constexpr float kFollowShare = 0.3f;
+
+}  // namespace
+
+void Boss_Summon::SetSummonBossDad(Base_Boss& parent, int slot, Object& slot_Point) {
+    summoned_Boss = parent;
+    index = slot;
+    bossFollow = slot_Point;
+}
+
+void Boss_Summon::on_start() {
+    m_Is_Start = true;
+    if (!summoned_Boss || !summoned_Boss->Get_Is_Live()) return Withdraw();
+    Base_Boss::on_start();
+}
+
+void Boss_Summon::Withdraw() {
+    Boss_Manager::Instance->Remove_Boss(*this);
+    object().destroy();
+}
+
+void Boss_Summon::Boss_Died(bool is_Kill) {
+    // One called in the frame of its parent's death must not hold up the next monsters.
+    if (!m_Is_Start) return Withdraw();
+    if (!Begin_Death(is_Kill)) return;
+    if (summoned_Boss) summoned_Boss->RemoveBossSummonThis(*this);
+    Finish_Death(is_Kill);
+}
+
+Ref<Room_Controller> Boss_Summon::Get_Random_Room_Has_Player() {
+    return summoned_Boss ? summoned_Boss->Get_Room_Attacking() : nullptr;
+}
+
+void Boss_Summon::Check_Health_To_Move_To_Health_Point() {
+    if (Get_Is_Live() && !Game_Controller::Get_Is_End_Level()) Break_Off_Attack();
+}
+
+void Boss_Summon::SetFollowBossParent() {
+    const bool is_Parent_Running =
+        summoned_Boss->Get_Curr_Animation() == Type_Animation::Run && !summoned_Boss->Get_Is_Spam_Attack();
+    if (!Get_Is_Live() || !is_Parent_Running) return;
+
+    // Carried along, it gives up a path of its own that would no longer start where it is.
+    Get_Boss_Movement()->Stop_Move();
+    const float frames = engine::clock().delta() * engine::kUpdatesPerSecond;
+    object().set_position(glm::mix(bossFollow->position(), position(), std::pow(1 - kFollowShare, frames)));
+    Face_As_Parent();
+}
+
+void Boss_Summon::SetAttackGolem() {
+    Set_Is_Attacking_Golem(true);
+    Halt();
+    Face_As_Parent();
+}
+
+void Boss_Summon::Face_As_Parent() {
+    Get_Boss_Movement()->Set_Is_Force_Look_At(summoned_Boss->Get_Curr_Direction(), true);
+}
