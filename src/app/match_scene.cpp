@@ -8,6 +8,7 @@
 #include "match/game/update_manager.h"
 #include "match/players/player_manager.h"
 #include "monsters/boss_manager.h"
+#include "monsters/ranged/spawn_pool_bullet_boss_controller.h"
 #include "screens/match/bars/health_bar_canvas.h"
 #include "screens/match/canvas_in_game.h"
 
@@ -18,6 +19,7 @@ void Build_Match_Scene() {
     spawn(Update_Manager::Build);
     engine::create_object("Recycle_Bin").add<Recycle_Bin>();
     spawn(Spawn_Pool_Bullet_Controller::Build);
+    spawn(Spawn_Pool_Bullet_Boss_Controller::Build);
     spawn(SpawnDamagePopups::Build);
     spawn(Health_Bar_Canvas::Build);
     spawn(Boss_Manager::Build);

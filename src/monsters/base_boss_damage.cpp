@@ -180,7 +180,7 @@ void Base_Boss::Count_Kill() {
     DataSaved::Increase_Sum_Vampire_Died(1);
     game.Decrease_Boss_In_Map();
     if (Daily_Quest_Manager::Instance && My_Utils::Get_Is_Playing_Max_Level()) {
-        Daily_Quest_Manager::Instance->Check_Quest(Type_Quest_Daily::Kill_Monster, Type_Condition_Quest::None, 0);
+        Daily_Quest_Manager::Instance->Check_Quest(Type_Condition_Quest::Kill_Monster, Type_Turret::None, 0);
         Daily_Quest_Manager::Instance->Notify_Data_Quest_Change();
     }
     if (Is_Challenge()) {
