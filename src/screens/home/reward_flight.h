@@ -10,7 +10,7 @@ class CoinEffect;
 
 class Reward_Flight final : public Component {
 public:
-    // Spawn it last in its popup, so that the coins are drawn over the rest.
+    // Build it last in its popup, so that the coins are drawn over the rest.
     static Reward_Flight& Build(Object& object, const Canvas_Home& canvas);
 
     // Adds to the balance without telling the counters.

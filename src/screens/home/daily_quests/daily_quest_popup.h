@@ -31,7 +31,7 @@ private:
     void Set_Content_Progress();
 
     Ref<Label> m_Txt_Des, m_Txt_Progress;
-    Ref<Image> m_Progress;
+    Ref<Image> m_Icon, m_Progress;
 };
 
 class Daily_Quest_Popup : public Base_UI {

@@ -5,6 +5,7 @@
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
+#include "screens/home/story_missions/story_mission_reward.h"
 
 void ItemStoryMissionInGame::SetData(bool isComplete, const std::string& des) {
     SetCoinMoneyReward();
@@ -17,9 +18,9 @@ void ItemStoryMissionInGame::SetData(bool isComplete, const std::string& des) {
 void ItemStoryMissionInGame::SetCoinMoneyReward() {
     const bool isHard = Database::instance->GetHardLevel();
     const int level = Database::instance->Get_Current_Loading_Level_Story(isHard);
-    const int steps = (level == 9 ? 20 : level + 1) * (isHard ? 2 : 1);
-    txtCoin->set_text(std::to_string(2 + steps));
-    txtMoney->set_text(std::to_string(150 + 5 * steps));
+    const Story_Mission_Reward reward = Get_Story_Mission_Reward(level, isHard);
+    txtCoin->set_text(std::to_string(reward.gems));
+    txtMoney->set_text(std::to_string(reward.blood));
 }
 
 void UI_Story_Mission_In_Game::LoadData() {
