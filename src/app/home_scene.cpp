@@ -1,7 +1,10 @@
 #include "app/scenes.h"
 #include "engine/graphics/camera.h"
-#include "foundation/prelude.h"
+#include "foundation/data/data_home.h"
+#include "screens/home/canvas_home.h"
 
 void Build_Home_Scene() {
     engine::create_object("Camera").add<Camera>();
+    engine::create_object("Data_Home").add<Data_Home>();
+    spawn(Canvas_Home::Build);
 }

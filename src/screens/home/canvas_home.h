@@ -95,7 +95,8 @@ private:
     void on_update() override;
     void on_disable() override;
 
-    void Build_Frame(Object& object);
+    void Build_Counters(Object& frame);
+    void Build_Tabs(Object& frame);
 
     void Loop_Time_Update_In_Home();
     void Delay_Show_Collect_Reward_Win_Lose();

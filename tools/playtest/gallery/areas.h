@@ -5,8 +5,10 @@
 
 void Kit_Pages(Gallery& gallery);
 void Service_Pages(Gallery& gallery);
+void Home_Pages(Gallery& gallery);
 
 inline constexpr Gallery_Area kGalleryAreas[]{
     {"kit", Kit_Pages},
     {"services", Service_Pages},
+    {"home", Home_Pages},
 };

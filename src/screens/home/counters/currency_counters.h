@@ -5,7 +5,7 @@
 
 class Currency_Counter : public Component {
 protected:
-    Currency_Counter(Label& text, Saved_Channel channel, int (*balance)())
+    Currency_Counter(Ref<Label> text, Saved_Channel channel, int (*balance)())
         : m_Text(text), m_Channel(channel), m_Balance(balance) {}
 
 private:

@@ -8,7 +8,7 @@ public:
     static constexpr int m_Total_Time_Count_Down = 24 * 60 * 60;  // seconds for one key
 
     struct Setup {
-        Ref<Object> m_Obj_Layout_Time;  // holds the countdown; it may be the label's own object
+        Ref<Object> m_Obj_Layout_Time;  // holds the countdown, but not this component
         Ref<Label> m_Value_Time_Count_Down;
         Ref<Label> m_Txt_Key;  // says that the key is ready
     };

@@ -27,7 +27,8 @@ private:
     void On_Video_Watched();
     void Loop_Check_BG_No_Ads();
 
-    Ref<Label> m_Txt_Price_Coin, m_Txt_Full_Amount;
+    Ref<Label> m_Txt_Price_Coin, m_Txt_Meter;
+    Ref<Image> m_Meter;
     Ref<Object> m_BG_Btn_No_Ads;
     Ref<Animator> m_Anim_Popup;
     Action m_Action_Watch_Ads_Success;

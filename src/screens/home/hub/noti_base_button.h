@@ -19,7 +19,6 @@ public:
 
 private:
     void on_start() override;
-    void CheckVideo();
 
     Dots noti;
 };

@@ -8,7 +8,7 @@ class Layout_Shop_Character;
 class Tutorial_Spotlight;
 
 namespace engine {
-class RigData;
+struct RigData;
 }
 
 class UI_Home final : public Base_UI {
@@ -66,7 +66,7 @@ public:
     Ref<Layout_Shop_Character> m_Layout_Shop_Character;
 
 private:
-    friend class Canvas_Home;  // lends the spotlight, and writes on the wheel's button
+    friend class Canvas_Home;  // lends what lies over the tab bar, and writes on the wheel's button
 
     // A red dot, and the button's animator that calls attention to it.
     struct Alert {
@@ -87,6 +87,7 @@ private:
     void Build_Hero(Object& parent);
     void Build_User_Block(Object& parent);
     void Build_Side_Buttons(Object& parent);
+    void Build_Character_Strip(Object& parent);
     void Build_Mode_Buttons(Object& parent);
 
     void on_create() override;
@@ -107,19 +108,17 @@ private:
     void Update_UI_Btn_Change_Mode_Play(bool is_From_Start);
     void Update_Animation(bool is_From_Start);
     void Update_Animation_Try_Character_Ads();
-    void Show_Figure(const engine::RigData& figure);
+    void Show_Figure(const engine::RigData& figure, bool is_Character);
 
     void Check_Open_UI_Daily_Gift();
     void On_Ready_Check_Show_Popup();
-
-    void BtnObjectActive();
 
     bool m_Is_Ready_Check_Popup = false;
     bool isFromUIPopupWaiting = false;  // the story difficulty last chosen is hard
     bool isInit = false;                // the player chose it, since the story picker was last closed
 
     Ref<Rig> m_Anim_Character;
-    Ref<Object> m_Btn_Mode_Play_Player, m_Btn_Mode_Play_Boss;
+    Ref<Object> m_Btn_Mode_Play_Player, m_Btn_Mode_Play_Boss, m_Note_Mode_Boss;
     Ref<Label> txtLevelNight, txtLevelNightStory, m_Txt_Level_Night_Challenge;
     Mode_Lock m_Challenge_Mode, m_Story_Mode;
     Ref<Label> name_User, cur_LeveL_User_Text;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/base_ui.h"
+#include "foundation/data/model_name.h"
 #include "screens/home/levels/level_cell_data.h"
 
 namespace engine {
@@ -23,13 +24,13 @@ public:
 protected:
     virtual void ShowLevelRowCellByData(const LevelCellData& data) = 0;
     void OnSelected();
-    void Turn_On_Anim_Highlight(bool is_On);
+    void Turn_On_Anim_Highlight(bool is_On) { hightLightImage->set_active(is_On); }
 
     LevelCellData _data;
     Ref<Object> container;
     Ref<Button> levelButton;
     Ref<Label> levelNumberText;
-    Ref<Animator> m_Anim_Highlight;
+    Ref<Object> hightLightImage;  // it blinks while it is shown
 
 private:
     Ref<Level_Picker> m_Picker;
@@ -50,6 +51,11 @@ public:
 protected:
     Level_Picker(int cells_Per_Row, float row_Height) : numberOfCellPerRow(cells_Per_Row), cellHeight(row_Height) {}
 
+    // Makes the list, of rows of `cell_Template`'s cells, in the whole of `parent`.
+    void Build_List(Object& parent, engine::Template<Level_Cell_View> cell_Template, float padding);
+    // Makes the panel a page with a title and a way back, and returns the room for the list.
+    Object& Build_Page(std::string name, const Model_Name& title, const char* emblem);
+
     void LoadData(int total_Levels, int max_Level_Unlocked);
     // Goes back to the hub, for a picker that took its place.
     void Return_To_Hub();
@@ -58,13 +64,11 @@ protected:
     // The row to have at the top: by default the one before the newest night's.
     virtual int Get_Jump_Row() const;
 
-    Ref<engine::RecyclingList> myScroller;
-
 private:
     int GetNumberOfCells() const;
     Object& GetCellView(int row);
-    void Jump_To_Index();
 
+    Ref<engine::RecyclingList> myScroller;
     std::vector<LevelCellData> _data;
     int numberOfCellPerRow;
     float cellHeight;

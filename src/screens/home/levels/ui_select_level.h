@@ -10,8 +10,9 @@ public:
 private:
     void ShowLevelRowCellByData(const LevelCellData& data) override;
 
-    Ref<Image> m_Picture;
-    Ref<Object> hightLightImage, lockImage, m_Mark_Complete, m_Obj_Tut_Hand;
+    Ref<Image> m_Picture, m_Icon_Boss;
+    Ref<Label> m_Txt_Name;
+    Ref<Object> lockImage, m_Mark_Complete, m_Obj_Tut_Hand;
 };
 
 class UI_Select_Level final : public Level_Picker {
@@ -23,8 +24,9 @@ public:
 
 private:
     static constexpr int kCellsPerRow = 2;
-    static constexpr float kRowHeight = 360;
+    static constexpr float kRowHeight = 392;
 
+    void on_start() override;
     void OnReadyOpenUI() override;
     void Store_Choice(int level_Index) override;
 };

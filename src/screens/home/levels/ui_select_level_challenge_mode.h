@@ -8,11 +8,14 @@ public:
     static Item_Level_Mode_Challenge& Build(Object& object);
 
 private:
+    void on_enable() override { Update_Content_Txt(); }
+    void on_start() override;
+
     void ShowLevelRowCellByData(const LevelCellData& data) override;
     void Update_Content_Txt();
     int Get_Number_Player() const;
 
-    Ref<Object> m_Layout_Lock, m_Layout_Unlock, m_Highlight;
+    Ref<Object> m_Layout_Lock, m_Layout_Unlock;
     Ref<Label> m_Txt_Type_Level, m_Txt_Player_Survived;
     Ref<Image> m_Icon_Boss;
 };
@@ -31,6 +34,7 @@ private:
     static constexpr float kRowHeight = 250;
 
     void on_enable() override { Add_Survivors(); }
+    void on_start() override;
     void OnReadyOpenUI() override;
     void Store_Choice(int level_Index) override;
 };

@@ -15,7 +15,8 @@ private:
     void CheckFireMissionComplete(int index, bool isHard);
     void Turn_On_Anim_HighlightBoss(bool is_On);
 
-    Ref<Object> hightLightImage, lockImage, m_Obj_Tut_Hand;
+    Ref<Label> m_Txt_Name;
+    Ref<Object> lockImage, m_Obj_Tut_Hand;
     Ref<Object> m_Layout_Nor, m_Layout_Hard;
     Ref<Object> m_Layout_Boss, m_Layout_BossDontUnlock;
     std::vector<Ref<Image>> m_Mision;  // the torches

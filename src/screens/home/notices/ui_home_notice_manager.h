@@ -32,5 +32,4 @@ private:
     Ref<UI_Notice_Reward_Skin> m_UI_Notice_Reward_Skin;
     Ref<UI_Notice_Reward_Item_Support> m_UI_Notice_Reward_Item_Support;
     Ref<Animator> m_Anim_Unlock_At_Night_3, m_Anim_Unlock_At_Night_5, m_Anim_Lock_Status;
-    Tween m_Tween_Hide_Hint;
 };

@@ -1,0 +1,57 @@
+#include "screens/home/counters/show_key_number.h"
+
+#include "engine/ui/label.h"
+#include "foundation/my_extensions.h"
+#include "foundation/my_utils.h"
+#include "foundation/save/data_saved.h"
+
+void Show_Key_Number::on_create() {
+    Singleton::on_create();
+    Check_Pack_Sale();
+}
+
+void Show_Key_Number::on_disable() {
+    m_Counter_Timer.kill();
+}
+
+void Show_Key_Number::UpdateData() {
+    Make_Counter();
+    Update_UI();
+}
+
+// A new counter has shown no time yet, so it starts the period afresh even when a key was waiting.
+void Show_Key_Number::Check_Pack_Sale() {
+    if (!DataSaved::Get_Is_Show_Time()) {
+        if (m_Curr_Sec <= 0) {
+            DataSaved::Set_Last_Time_Key_Card(MyExtensions::Now());
+            DataSaved::Set_Is_Full_Time_KEY(false);
+        }
+        DataSaved::Set_Is_Show_Time(true);
+    }
+    Make_Counter();
+}
+
+void Show_Key_Number::Make_Counter() {
+    m_Counter_Timer.kill();
+    if (DataSaved::Get_Is_Full_Time_KEY()) return;
+    m_Curr_Sec = m_Total_Time_Count_Down -
+                 MyExtensions::Get_Sub_Second(MyExtensions::Now(), DataSaved::Get_Last_Time_Key_Card());
+    if (m_Curr_Sec <= 0) return Grant_Key();
+    MyExtensions::Set_Text_To_Time_Free_Key(m_Setup.m_Value_Time_Count_Down, m_Curr_Sec,
+                                            My_Utils::Get_Content_By_Language("Free Key In: ", "Khóa miễn phí sau: "));
+    m_Counter_Timer = after(1, [this] { Make_Counter(); }).real_time();
+}
+
+void Show_Key_Number::Grant_Key() {
+    DataSaved::Set_Is_Show_Time(false);
+    DataSaved::Set_Last_Time_Key_Card(MyExtensions::Now());
+    DataSaved::Set_Is_Full_Time_KEY(true);
+    DataSaved::Increase_Sum_Key_Card_Character(Type_Key_Chest_Rank::Common_Key_Chest, 1);
+    Update_UI();
+}
+
+void Show_Key_Number::Update_UI() {
+    const bool is_Waiting = DataSaved::Get_Is_Full_Time_KEY();
+    MyExtensions::Set_Active(m_Setup.m_Txt_Key, is_Waiting);
+    m_Setup.m_Obj_Layout_Time->set_active(!is_Waiting);
+}
