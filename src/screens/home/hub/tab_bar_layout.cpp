@@ -37,7 +37,7 @@ kit::Text_Node Caption(Object& parent, const Tab& tab, float type) {
 }
 
 kit::Picture_Node Raised_Icon(Object& parent, kit::Art icon) {
-    return kit::Picture(kit::Box(parent, "Holder").At(0, 42).Scale(1.55f), "Icon", icon);
+    return kit::Picture(kit::Box(parent, "Holder").At(0, 52).Scale(1.55f), "Icon", icon);
 }
 
 // The selected tab's gold face. Its caption is that of the tab that it stands on.

@@ -9,8 +9,8 @@
 namespace {
 
 // Rigs are made at the size of a match.
-constexpr float kCharacterScale = 3.2f;
-constexpr float kMonsterScale = 1.9f;
+constexpr float kCharacterScale = 2.85f;
+constexpr float kMonsterScale = 1.8f;
 constexpr float kEntranceSeconds = 0.3f;
 constexpr float kEntranceShrink = 0.7f;
 

@@ -72,7 +72,7 @@ void UI_Home::Build_Side_Buttons(Object& parent) {
     constexpr float kLeft = -446, kRight = 446;
     const auto place = [&](const char* name, const char* icon, kit::Words words, float x, int row,
                            void (UI_Home::*handler)()) {
-        const float y = 480 - 204 * static_cast<float>(row);
+        const float y = 506 - 196 * static_cast<float>(row);
         return kit::Medallion(parent, name, icon, std::move(words), 136).At(x, y).On_Click(*this, handler);
     };
     const auto alert = [](const kit::Button_Node& button) {
@@ -130,10 +130,10 @@ void UI_Home::Build_Mode_Buttons(Object& parent) {
                   Mode_Unlocks::kStoryNight, &UI_Home::_Btn_Play_Story_OnCLick);
 
     const auto play = kit::Button(parent, "Btn_Play", {"PLAY", "CHƠI"}).Size(506, kModesHeight).Bottom(kModesBottom);
-    play.Type(92).On_Click(*this, &UI_Home::_Btn_Play_OnCLick).content.Fill(22, 4, 22, 70);
-    const auto night = kit::Capsule(play, "Night", Color::rgb(0x1F6B3A)).Size(0, 46).Row(6).Padding(20, 0).Bottom(30);
+    play.Type(82).On_Click(*this, &UI_Home::_Btn_Play_OnCLick).content.Fill(22, 10, 22, 64);
+    const auto night = kit::Capsule(play, "Night", Color::rgb(0x1F6B3A)).Size(0, 46).Row(6).Padding(20, 0).Bottom(28);
     kit::Icon(night, "Moon", "icons/moon", 38);
     txtLevelNight = kit::Text(night, "Txt_Level_Night", {}, 32).Ink(kit::kWhite);
     kit::Icon(play, "Sparkle", "icons/sparkle", 52).Top_Right(20, 14).Animate(kit::Motion::Blink);
-    m_Obj_Btn_Tut_Hand = kit::Hand(play).At(160, 10);
+    m_Obj_Btn_Tut_Hand = kit::Hand(play).At(170, 30);
 }

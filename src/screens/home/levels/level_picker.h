@@ -30,7 +30,7 @@ protected:
     Ref<Object> container;
     Ref<Button> levelButton;
     Ref<Label> levelNumberText;
-    Ref<Object> hightLightImage;  // it blinks while it is shown
+    Ref<Object> hightLightImage;
 
 private:
     Ref<Level_Picker> m_Picker;

@@ -1,8 +1,8 @@
 #include "screens/home/levels/night_pictures.h"
 
-#include "engine/ui/image.h"
 #include "foundation/data/content.h"
 #include "match/match_content.h"
+#include "screens/widgets/kit.h"
 
 Sprite Get_Night_Picture(const Data_Info_Level& night) {
     // By Type_Map_Mode.
@@ -10,6 +10,12 @@ Sprite Get_Night_Picture(const Data_Info_Level& night) {
                                     "vignettes/greek"};
     return engine::sprite(
         kVignettes.at(To_Int(match_content().Get_Map(Type_Mode_Gameplay::Story, night.m_Type_Map).theme)));
+}
+
+Object& Next_Night_Rim(Object& cell) {
+    const auto rim = kit::Highlight(cell, "Highlight");
+    kit::Icon(rim, "Twinkle", "icons/sparkle", 64).Top_Right(-14, -20).Animate(kit::Motion::Blink);
+    return rim;
 }
 
 void Show_Night_Monster(Image& icon, const Data_Info_Level& night, bool is_Locked) {

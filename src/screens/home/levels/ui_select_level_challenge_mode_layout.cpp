@@ -1,3 +1,4 @@
+#include "screens/home/levels/night_pictures.h"
 #include "screens/home/levels/ui_select_level_challenge_mode.h"
 #include "screens/widgets/kit.h"
 
@@ -25,7 +26,7 @@ Item_Level_Mode_Challenge& Item_Level_Mode_Challenge::Build(Object& object) {
     self.m_Txt_Type_Level = difficulty.caption.Type(kit::kBodyType);
     kit::Icon(cell, "Survivors", "icons/survivors", 60).Left(250, -40);
     self.m_Txt_Player_Survived = kit::Text(cell, "Survived").Align_Left().Width(480).Left(320, -40);
-    self.hightLightImage = kit::Highlight(cell, "Highlight").Animate(kit::Motion::Blink);
+    self.hightLightImage = Next_Night_Rim(cell);
     return self;
 }
 

@@ -1,3 +1,4 @@
+#include "screens/home/levels/night_pictures.h"
 #include "screens/home/levels/ui_select_level.h"
 #include "screens/widgets/kit.h"
 
@@ -16,15 +17,14 @@ LevelRowCellView& LevelRowCellView::Build(Object& object) {
     self.lockImage = kit::Icon(picture, "Lock", "icons/lock", 120).At(0, -14);
     self.m_Mark_Complete = kit::Icon(picture, "Complete", "icons/complete", 92).Top_Right(6, 6);
 
-    const auto highlight = kit::Box(cell, "Highlight").Fill();
-    kit::Highlight(highlight, "Rim").Animate(kit::Motion::Blink);
+    Object& highlight = Next_Night_Rim(cell);
     kit::Icon(kit::Icon(highlight, "Play", kit::Hued_Sprite("round", kit::Hue::Green), 128)
                   .At(0, 8)
                   .Animate(kit::Motion::Pulse),
               "Icon", "icons/play", 72)
         .At(4, 4);
     self.hightLightImage = highlight;
-    self.m_Obj_Tut_Hand = kit::Hand(cell).At(26, -16);
+    self.m_Obj_Tut_Hand = kit::Hand(cell).At(40, 30).Rotate(25);
     return self;
 }
 

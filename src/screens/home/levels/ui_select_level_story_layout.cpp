@@ -37,7 +37,7 @@ Item_Level_Mode_Story& Item_Level_Mode_Story::Build(Object& object) {
     torches.object().set_sibling_index(locked.object().sibling_index());
     for (int i = 0; i < kMissionsPerLevel; ++i) self.m_Mision.push_back(kit::Icon(torches, "Torch", "", 60));
 
-    self.hightLightImage = kit::Highlight(cell, "Highlight").Fill(-4).Animate(kit::Motion::Blink);
+    self.hightLightImage = Next_Night_Rim(cell);
     self.m_Layout_Boss = Last_Monster(cell, "Boss", false);
     self.m_Layout_BossDontUnlock = Last_Monster(cell, "Boss_Locked", true);
     self.m_Obj_Tut_Hand = kit::Hand(cell).At(20, 4).Rotate(55).Scale(0.85f);

@@ -15,12 +15,12 @@ UI_Notice_Collect_Reward& UI_Notice_Collect_Reward::Build(Object& object, const 
     const auto row = [&](const char* name, const char* icon, const Canvas_Home::Counter& counter) {
         const auto plate = kit::Plate(rows, name).Size(236, 290).Animate(kit::Motion::Pop);
         kit::Glow(plate, "Glow", 240).At(0, 44);
-        const auto picture = kit::Icon(plate, "Icon", icon, 156).At(0, 44).Animate(kit::Motion::Bob);
+        kit::Icon(plate, "Icon", icon, 156).At(0, 44).Animate(kit::Motion::Bob);
         const auto text = kit::Text(plate, "Amount", {}, kit::kTitleType).Width(200).Bottom(30);
         auto& effect = kit::Box(screen, "Flight")
                            .object()
                            .add<CoinEffect>(CoinEffect::Setup{.coin = engine::sprite(icon),
-                                                              .m_Pos_Start = picture,
+                                                              .m_Pos_Start = kit::Box(plate, "Source").At(0, 170),
                                                               .target = counter.icon,
                                                               .coinUIText = counter.amount});
         return Row{plate, text, effect};

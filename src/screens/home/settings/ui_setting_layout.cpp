@@ -44,7 +44,7 @@ Language_Dropdown& Language_Dropdown::Build(Object& object, UI_Setting& owner) {
 
 UI_Setting& UI_Setting::Build(Object& object) {
     auto& self = object.add<UI_Setting>();
-    const auto popup = kit::Popup(object, "UI_Setting", {"Settings", "Cài đặt"}, {920, 820});
+    const auto popup = kit::Popup(object, "UI_Setting", {"Settings", "Cài đặt"}, {920, 836});
     popup.close.On_Click(self, &UI_Setting::_Btn_Close_OnClick);
     self.m_Anim_Popup = popup.animator;
 

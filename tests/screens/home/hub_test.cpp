@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/rig.h"
+#include "engine/ui/label.h"
+#include "foundation/my_extensions.h"
+#include "foundation/save/data_saved.h"
+#include "foundation/save/database.h"
+#include "playtest/playtest.h"
+#include "screens/home/canvas_home.h"
+#include "screens/home/hub/ui_home.h"
+#include "screens/home/notices/ui_notice.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class HubTest : public testing::Test {
+protected:
+    HubTest() { Arrive(); }
+
+    void Arrive() {
+        game.Until("UI_Home");
+        game.Wait_For([&] { return game.Can_Tap("Btn_Play"); }, Playtest::kUntilSeconds);
+    }
+    // Comes home again to the save as it stands.
+    void Relaunch() {
+        game.Restart();
+        Arrive();
+    }
+    static const engine::RigData* Hero() {
+        return Canvas_Home::Instance->m_UI_Home->object().find("Hero")->get<Rig>()->data();
+    }
+    static void Win_Story_Levels(int count) {
+        for (int level = 0; level < count; ++level) {
+            Database::instance->Set_Current_Loading_Level_Story(level, false);
+            Database::instance->Increase_Unlock_Level_Story();
+        }
+    }
+
+    Playtest game;
+};
+
+TEST_F(HubTest, ARewardIsPaidExactlyOnceWheneverTheGameIsQuit) {
+    int rounds = 0;
+    for (const int frames : {0, 1, 40, 100, 200}) {
+        DataSaved::Set_Coin_Reward_In_Game(7);
+        DataSaved::Set_Blood_Reward_In_Game(50);
+        DataSaved::Set_Is_Collecting_Reward(true);
+        Database::instance->SetXpRewardInGame(30);
+        game.Restart();
+        ASSERT_TRUE(game.Wait_For([] { return !DataSaved::Get_Is_Collecting_Reward(); }, 30));
+        game.Step(frames);
+        Relaunch();
+        game.Wait(1);
+
+        ++rounds;
+        EXPECT_FALSE(game.Sees("UI_Notice_Collect_Reward")) << frames;
+        EXPECT_EQ(DataSaved::Get_Sum_Coin(), 7 * rounds) << frames;
+        EXPECT_EQ(DataSaved::Get_Sum_Money(), 50 * rounds) << frames;
+        EXPECT_EQ(Database::instance->GetXpToLevel(), 30 * rounds) << frames;
+        EXPECT_EQ(Database::instance->GetXpRewardInGame(), 0) << frames;
+    }
+}
+
+TEST_F(HubTest, TheCountersWaitForTheRewardToLandAndTheTutorialForTheNotice) {
+    DataSaved::Set_Blood_Reward_In_Game(50);
+    DataSaved::Set_Is_Collecting_Reward(true);
+    DataSaved::Set_Complete_Tut_Use_Item(true);
+    game.Restart();
+    game.Until("UI_Notice_Collect_Reward/\"+50\"");
+    game.Expect("Counters/Blood/\"0\"");
+    game.Expect_No("UI_Notice_Collect_Reward/Gems");
+    game.Expect_No("Tutorial_Spotlight");
+
+    game.Until_No("UI_Notice_Collect_Reward");
+    game.Expect("Counters/Blood/\"50\"");
+    game.Expect("Tutorial_Spotlight/Tab_Items");
+}
+
+TEST_F(HubTest, ModesOpenAtTheirNightsAndOneHintReplacesAnother) {
+    DataSaved::Set_Max_Level_Unlocked(1);
+    Relaunch();
+    game.Tap("Btn_Story");
+    game.Expect("Unlock_At_Night_3");
+    game.Tap("Btn_Challenge");
+    game.Expect("Unlock_At_Night_5");
+    game.Expect_No("Unlock_At_Night_3");
+    game.Until_No("Unlock_At_Night_5", 2.5f);
+
+    DataSaved::Set_Max_Level_Unlocked(3);
+    Relaunch();
+    game.Tap("Btn_Challenge");
+    game.Expect("Unlock_At_Night_5");
+    game.Tap("Btn_Story");
+    game.Expect("UI_Select_Level_Story");
+
+    DataSaved::Set_Max_Level_Unlocked(4);
+    Relaunch();
+    game.Tap("Btn_Challenge");
+    game.Tap("Level_1/Cell");
+    game.Expect("UI_Waiting_Room");
+    EXPECT_EQ(DataSaved::Get_Type_Mode_Gameplay_Playing(), Type_Mode_Gameplay::Challenge);
+}
+
+TEST_F(HubTest, AnInterruptedSlidingToastIsHidden) {
+    UI_Notice::Instance->Play_Anim_Unlock_Level();
+    game.Wait(0.6f);
+    UI_Notice::Instance->Play_Anim_ComingSOON();
+    game.Wait(0.6f);
+    EXPECT_FALSE(UI_Notice::Instance->object().find("Unlock_Level")->active());
+    game.Expect("Coming_Soon");
+    game.Until_No("Coming_Soon", 1);
+}
+
+TEST_F(HubTest, OnlyATapOnAnOpenNightLeadsToTheWaitingRoom) {
+    DataSaved::Set_Max_Level_Unlocked(2);
+    Relaunch();
+    game.Tap("Btn_Play");
+    game.Tap("Level_4/Cell");
+    game.Expect_No("UI_Waiting_Room");
+    game.Tap("Level_2/Cell");
+    game.Expect("UI_Waiting_Room");
+    EXPECT_EQ(DataSaved::Get_Current_Loading_Level(), 1);
+
+    game.Tap("UI_Waiting_Room/Btn_Back", 10);
+    for (const float notches : {-40.f, 40.f}) {
+        game.Wheel({0, 0}, notches);
+        game.Wait(2);
+        game.Expect_No("UI_Waiting_Room");
+    }
+}
+
+TEST_F(HubTest, TheHardStoryOpensWithTheTenthNormalWin) {
+    DataSaved::Set_Max_Level_Unlocked(2);
+    Win_Story_Levels(9);
+    Relaunch();
+    game.Tap("Btn_Story");
+    game.Tap("Btn_Hard");
+    game.Expect("Btn_Hard/Lock");
+    EXPECT_FALSE(Database::instance->GetHardLevel());
+
+    Win_Story_Levels(10);
+    Relaunch();
+    game.Tap("Btn_Story");
+    game.Wait(0.5f);
+    game.Expect_No("Btn_Hard/Lock");
+    EXPECT_TRUE(Database::instance->GetHardLevel());
+
+    game.Tap("Btn_Normal");
+    game.Tap("Level_7/Cell");
+    EXPECT_EQ(Database::instance->Get_Current_Loading_Level_Story(false), 6);
+    game.Tap("UI_Waiting_Room/Btn_Back", 10);
+    game.Until("UI_Select_Level_Story");
+    EXPECT_FALSE(Database::instance->GetHardLevel()) << "the chosen tab outlasts the waiting room";
+}
+
+TEST_F(HubTest, TheHeroFollowsTheSideAndALobbyTrial) {
+    game.Tap("Btn_Mode_Play_Player");
+    Relaunch();
+    game.Wait(0.2f);
+    EXPECT_EQ(Hero(), &engine::rig_data("boss_dracula"));
+    game.Tap("Btn_Mode_Play_Boss");
+
+    game.Tap("Btn_Play");
+    DataSaved::Set_Try_Skin_Character_Equipped_Home(Type_Character::None);
+    DataSaved::Set_Skin_Trying(Type_Character::Witch);
+    game.Tap("Btn_Back");
+    EXPECT_EQ(Hero(), &engine::rig_data("witch"));
+}
+
+TEST_F(HubTest, AnyNameIsShownAsItWasTyped) {
+    for (const std::string& name : {std::string(), std::string(200, 'W'), std::string("<color=red><sprite=9>")}) {
+        Database::instance->SetNameUser(name);
+        Canvas_Home::Instance->m_UI_Home->Update_Data_User_Info();
+        const Label& label = *Canvas_Home::Instance->object().find("Btn_User_Info")->find("Name")->get<Label>();
+        EXPECT_EQ(label.character_count(), std::ssize(name));
+    }
+}
+
+TEST_F(HubTest, TheFreeSpinComesBackOnItsFourHourGrid) {
+    DataSaved::Set_Is_Free_Spin(false);
+    const DateTime spent = MyExtensions::Now();
+    DataSaved::Set_Last_Time_Claim_Free_Spin(spent);
+    game.Move_Clock(4h + 10min);
+    Relaunch();
+    EXPECT_TRUE(DataSaved::Get_Is_Free_Spin());
+    EXPECT_EQ(DataSaved::Get_Last_Time_Claim_Free_Spin(), spent + 4h);
+
+    DataSaved::Set_Is_Free_Spin(false);
+    Canvas_Home::Instance->Check_Time_Spin();
+    game.Expect("Btn_Spin/\"03:49:*\"");
+    game.Move_Clock(4h);
+    game.Until("Btn_Spin/\"Spin\"", 2);
+    game.Wait(1);
+    EXPECT_TRUE(DataSaved::Get_Is_Free_Spin());
+}
+
+TEST_F(HubTest, EnergyCatchesUpAndThenComesOneAtATime) {
+    DataSaved::Set_Energy(1, false);
+    DataSaved::Set_Last_Time_Claim_Energy(MyExtensions::Now());
+    game.Move_Clock(65min);
+    Relaunch();
+    EXPECT_EQ(DataSaved::Get_Sum_Energy(), 3);
+    game.Expect("Energy/Countdown/\"24:*\"");
+
+    // A hidden counter's timer stands still.
+    game.Tap("Btn_Play");
+    game.Move_Clock(25min);
+    game.Wait(2);
+    EXPECT_EQ(DataSaved::Get_Sum_Energy(), 3);
+    game.Tap("Btn_Back");
+    EXPECT_EQ(DataSaved::Get_Sum_Energy(), 4);
+    game.Move_Clock(30min);
+    game.Wait(3);
+    EXPECT_EQ(DataSaved::Get_Sum_Energy(), 5);
+}
+
+TEST_F(HubTest, TheFreeKeyComesOnceAndWaits) {
+    const auto keys = [] { return DataSaved::Get_Sum_Key_Card_Character(Type_Key_Chest_Rank::Common_Key_Chest); };
+    game.Tap("Tab_Shop");
+    game.Until("\"Free Key In: 23:59:*\"", 3);
+    const int before = keys();
+    for (int day = 0; day < 2; ++day) {
+        game.Move_Clock(24h);
+        game.Wait(2);
+        EXPECT_EQ(keys(), before + 1);
+    }
+    game.Expect("Free_Key/Txt_Ready");
+}
+
+TEST_F(HubTest, DeveloperKeysDoNothingForAPlayer) {
+    for (const engine::Key key : {engine::Key::T, engine::Key::U}) engine::input().key_down(key);
+    game.Step(2);
+    EXPECT_FALSE(Database::instance->GetUnlockIconUnlock(5));
+    EXPECT_EQ(Database::instance->GetUnlockIconCur(), 0);
+}
+
+}  // namespace
