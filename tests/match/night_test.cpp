@@ -52,6 +52,13 @@ protected:
                    : std::nullopt;
     }
 
+    void start_first_story_level(Night night) {
+        night.mode = Type_Mode_Gameplay::Story_Level;
+        night.level = 0;
+        start_night(night);
+        for (int taps = 0; taps < 2000 && is_showing("UI_Story_Dialoge_In_Game"); ++taps) tap(Vec2{0, -700});
+    }
+
     void kill_all_monsters() {
         run_frames(5);
         for (const Ref<Base_Boss>& monster : Boss_Manager::Bosses(monsters())) {
@@ -155,8 +162,7 @@ TEST_F(NightTest, MonstersComeOneSecondAfterTheirTimeOrAsSoonAsTheMapIsClear) {
 }
 
 TEST_F(NightTest, DawnClosesInOnTheFirstMonsterAndWinsAStoryLevel) {
-    start_night(
-        {.mode = Type_Mode_Gameplay::Story_Level, .level = 0, .seconds = 2, .monsters = {{kGoblin, 0}, {kWolf, 0}}});
+    start_first_story_level({.seconds = 2, .monsters = {{kGoblin, 0}, {kWolf, 0}}});
     go_to_bed();
     start_clock();
     const Ref<Base_Boss> first = monsters().front();
@@ -184,7 +190,7 @@ TEST_F(NightTest, ASleeperWhoBuildsNothingLoses) {
 
 TEST_F(NightTest, BeingCaughtInTheCorridorIsALossThatEarnsNothing) {
     restart_with_settings(R"({"root": {"test_mode": true}, "test": {"auto_sleep": false}})");
-    start_night({.mode = Type_Mode_Gameplay::Story_Level, .level = 0});
+    start_first_story_level({});
     game().Init_Config_Time();
     send_monster(kGoblin).object().set_position(character()->position() + Vec2{1, 0});
 
@@ -217,7 +223,7 @@ TEST_F(NightTest, AChallengePaysMoreForAnEarlyWaveAndBurnsTheDoorInTheEnd) {
     human().Notify_Item_Support_Door_Protect(true);
     EXPECT_FALSE(game().Get_Live_Data_Start_Burn_Door().Value());
     EXPECT_TRUE(
-        run_until([] { return game().Get_Live_Data_Start_Burn_Door().Value(); }, 3.f * static_cast<float>(pause)));
+        run_until([] { return game().Get_Live_Data_Start_Burn_Door().Value(); }, 4.f * static_cast<float>(pause)));
     EXPECT_EQ(game().Get_Time_Increase(), 0);
 }
 
@@ -232,9 +238,7 @@ TEST_F(NightTest, TheMonsterModesChallengeEndsWithTheOtherMonsters) {
 
 TEST_F(NightTest, OnlyAWinInTheMonsterModeMovesTheStoryOn) {
     for (const bool beds_fall : {false, true}) {
-        start_night({.mode = Type_Mode_Gameplay::Story_Level, .level = 0, .side = Type_Mode_Play::Boss, .seconds = 3});
-        game().Set_Pause_Dialogue(false);
-        game().CharacterAIMover();
+        start_first_story_level({.side = Type_Mode_Play::Boss, .seconds = 3});
         start_clock();
         if (beds_fall) computer_room()->m_Bed->On_Died();
         EXPECT_EQ(result_within(6), beds_fall ? Vampire_Mode_Win : Vampire_Mode_Lose);

@@ -20,9 +20,6 @@ Item_Support& Item_Support::Build(Object& object, Type_Item_Support type) {
                            .Bottom_Right(-10, -10);
     self.m_Layout_Number = stock;
     self.m_Txt_Value = kit::Text(stock, "Txt_Value").Width(46).At(0, 3);
-    const auto plus =
-        kit::Picture(object, "Layout_Plus", kit::Hued_Sprite("round", kit::Hue::Green)).Size(62).Bottom_Right(-10, -10);
-    kit::Icon(plus, "Icon", "icons/plus", 38).At(0, 3);
-    self.m_Layout_Plus = plus;
+    self.m_Layout_Plus = kit::Icon(object, "Layout_Plus", "icons/plus", 68).Bottom_Right(-13, -13);
     return self;
 }

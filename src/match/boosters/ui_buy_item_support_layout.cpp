@@ -16,7 +16,7 @@ UI_Buy_Item_Support& UI_Buy_Item_Support::Build(Object& object) {
     self.m_Txt_Number = kit::Text(stock, "Txt_Number").Width(50).Right(22).Ink(kit::kGold);
 
     const auto well = kit::Inset(popup.body, "Description").Size(740, 170).Top(346);
-    self.m_Txt_Des = kit::Text(well, "Txt_Des").Fill(24, 10, 24, 10).Ink();
+    self.m_Txt_Des = kit::Text(well, "Txt_Des", {}, kit::kCounterType).Fill(24, 10, 24, 10).Ink();
 
     const auto gems = kit::Price_Button(popup.body, "Btn_Buy_By_Gem", "icons/gem").Bottom(14, -190);
     gems.On_Click(self, &UI_Buy_Item_Support::_Btn_Buy_By_Gem_OnClick);

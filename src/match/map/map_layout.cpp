@@ -172,8 +172,9 @@ private:
         const bool shows_Face = m_Map.Is_Floor(cell - kUp) && m_Map.At(cell - kUp) != Terrain::Doorway;
         if (!shows_Face || Symbol(cell - kRight) == kDoor) return;
         if (cell.x % kLampSpacing == 0) Place(kLamp, cell);
-        if (cell.x % kLampSpacing == kLampSpacing / 2)
-            Place(kHangings[1 + Variant_At(cell, kHangings.count - 1)], cell);
+        // The last of the hangings is too shabby for a bedroom.
+        const int choices = kHangings.count - (m_Map.Is_Corridor(cell - kUp) ? 1 : 2);
+        if (cell.x % kLampSpacing == kLampSpacing / 2) Place(kHangings[1 + Variant_At(cell, choices)], cell);
     }
 
     // Only the tutorial's room may carry its name.

@@ -83,7 +83,9 @@ void UI_Story_Dialoge_In_Game::Close_UI() {
         game.CharacterAIMover();
         game.SetLockAIMove(false);
     }
-    if (std::exchange(m_Was_Steering, false) || were_Computers_Held) {
+    const bool was_Interrupted = std::exchange(m_Was_Steering, false) || were_Computers_Held;
+    // In the monster mode there is nobody to steer, and the joystick would only lock the camera.
+    if (was_Interrupted && game.Get_Curr_Character_Controller()) {
         UI_GamePlay& hud = *Canvas_In_Game::Instance->m_UI_GamePlay;
         hud.Set_Active_Joystick(true);
         hud.Set_Active_UI_Joystick(true);
