@@ -86,7 +86,7 @@ void Build_Bed_Hint(Object& hint) {
     tween::scale(hint, glow, 1.6f, kBeatSeconds).ease(Ease::InOutSine).loops(engine::kForever, engine::Loop::Yoyo);
 
     Object& pointer = hint.add_child("Pointer", {0, 0.8f});
-    pointer.add<SpriteRenderer>(engine::sprite("marks/queue"), Order::kMarker);
+    pointer.add<SpriteRenderer>(engine::sprite("marks/player"), Order::kMarker);
     pointer.set_scale(1.3f);
     tween::move_local_y(hint, pointer, 1.05f, kBeatSeconds)
         .ease(Ease::InOutSine)
