@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/input.h"
+#include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
 #include "match/characters/character_controller.h"
@@ -245,6 +246,19 @@ TEST_F(NightTest, OnlyAWinInTheMonsterModeMovesTheStoryOn) {
         EXPECT_EQ(Database::instance->Get_Unlock_Level_Story(false), beds_fall ? 1 : 0);
         EXPECT_EQ(Database::instance->Get_Data_Mission_Complete(0, false)[0], beds_fall);
     }
+}
+
+TEST_F(NightTest, TheForcedAttackVariantOpensItsWindowAtTheListedMinute) {
+    restart_with_settings(R"({"root": {"test_mode": true}, "test": {"monster_attack_timing": true}})");
+    const int minute =
+        match_content().m_Data_AB_Count_Down.at(content().main_Levels.Get_Data_Info_Level(1).m_Level_Boss).at(0);
+    start_night({.level = 1, .seconds = minute * 60 + 3});
+    go_to_bed();
+    start_clock();
+    ASSERT_TRUE(run_until([] { return game().Get_Is_Timing_AB_Vampire_Attack(); }, 5));
+    EXPECT_EQ(game().Get_Time_Left(), minute * 60);
+    run_seconds(1.1f);
+    EXPECT_FALSE(game().Get_Is_Timing_AB_Vampire_Attack());
 }
 
 TEST_F(NightTest, TheSameSeedGivesTheSameNight) {
