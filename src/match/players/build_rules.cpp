@@ -34,20 +34,6 @@ float Price_Factor(Type_Character character, Type_Turret kind) {
     }
 }
 
-bool Is_Tutorial_Upgrade(Type_Turret kind) {
-    if (!Game_Controller::Is_Tutorial_Night()) return false;
-    const auto mission = static_cast<Type_Mission_Tut>(DataSaved::Get_Index_Claimed_Mission_Tutorial());
-    return (mission == Type_Mission_Tut::Mission_2 && kind == Type_Turret::Bed) ||
-           (mission == Type_Mission_Tut::Mission_3 && kind == Type_Turret::Door) ||
-           (mission == Type_Mission_Tut::Mission_5 && kind == Type_Turret::Turret);
-}
-
-// With this perk, each player who is put out earns the human one.
-bool Has_Free_Upgrade() {
-    return DataSaved::Get_Unlock_Skill_Tree_Gem_Player(Type_Skill_Tree_Gem::Skill_6_Upgrade_Free) &&
-           DataSaved::Get_Count_Other_Player_Die() > 0;
-}
-
 bool Has_Enough_For_A_Computer(const Data_Player& player, Type_Turret kind) {
     switch (kind) {
         case Type_Turret::Turret:
@@ -88,6 +74,19 @@ int My_Utils::Get_Price(Type_Character character, Type_Turret type_Turret, int p
 
 Model_Price My_Utils::Get_Price(Type_Character character, Type_Turret type_Turret, Model_Price price) {
     return {Get_Price(character, type_Turret, price.price_Coin), Get_Price(character, type_Turret, price.price_Energy)};
+}
+
+bool My_Utils::Is_Tutorial_Upgrade(Type_Turret kind) {
+    if (!Game_Controller::Is_Tutorial_Night()) return false;
+    const auto mission = static_cast<Type_Mission_Tut>(DataSaved::Get_Index_Claimed_Mission_Tutorial());
+    return (mission == Type_Mission_Tut::Mission_2 && kind == Type_Turret::Bed) ||
+           (mission == Type_Mission_Tut::Mission_3 && kind == Type_Turret::Door) ||
+           (mission == Type_Mission_Tut::Mission_5 && kind == Type_Turret::Turret);
+}
+
+bool My_Utils::Has_Free_Upgrade() {
+    return DataSaved::Get_Unlock_Skill_Tree_Gem_Player(Type_Skill_Tree_Gem::Skill_6_Upgrade_Free) &&
+           DataSaved::Get_Count_Other_Player_Die() > 0;
 }
 
 bool My_Utils::Update_Turret(bool is_AI, Ref<Data_Player> data_Player, Type_Player owner, Model_Price price,

@@ -22,6 +22,11 @@ inline constexpr int kMostComputerTurrets = 5;
 int Get_Price(Type_Character character, Type_Turret type_Turret, int price);
 Model_Price Get_Price(Type_Character character, Type_Turret type_Turret, Model_Price price);
 
+// Whether the tutorial is asking for an upgrade of that kind, which is then free.
+bool Is_Tutorial_Upgrade(Type_Turret kind);
+// With the free-upgrade perk, each player who is put out earns the human one.
+bool Has_Free_Upgrade();
+
 // Pays for the device's next level and raises it. False, and nothing changes, when the owner cannot pay.
 bool Update_Turret(bool is_AI, Ref<Data_Player> data_Player, Type_Player owner, Model_Price price, Base_Turret& device);
 // A computer player's purchase on an empty tile. False, and nothing changes, when it cannot pay or has enough of them.

@@ -7,10 +7,14 @@ void Kit_Pages(Gallery& gallery);
 void Service_Pages(Gallery& gallery);
 void Night_Pages(Gallery& gallery);
 void Home_Pages(Gallery& gallery);
+void Lobby_Pages(Gallery& gallery);
+void Popup_Pages(Gallery& gallery);
 
 inline constexpr Gallery_Area kGalleryAreas[]{
     {"kit", Kit_Pages},
     {"services", Service_Pages},
     {"night", Night_Pages},
     {"home", Home_Pages},
+    {"lobby", Lobby_Pages},
+    {"popups", Popup_Pages},
 };

@@ -125,7 +125,6 @@ Item_Upgrade& Item_Upgrade::Build(Object& object) {
 
 Item_Build& Item_Build::Build(Object& object, UI_Build& uI_Build) {
     auto& self = object.add<Item_Build>();
-    object.set_name("Item_Build");
     self.m_UI_Build = uI_Build;
     kit::Edit(object).On_Click(self, &Item_Build::_Btn_Item_OnClick);
     self.Assemble(Device_Face::kMenuHeight, "Btn_Build").clicked.connect(self, &Item_Build::_Btn_Item_OnClick);
@@ -140,7 +139,6 @@ Item_Build& Item_Build::Build(Object& object, UI_Build& uI_Build) {
 
 Item_Packback& Item_Packback::Build(Object& object) {
     auto& self = object.add<Item_Packback>();
-    object.set_name("Item_Packback");
     self.m_Face = Device_Face::Build(object, Device_Face::kMenuHeight);
     self.m_Limit = Device_Limit::Build(self.m_Face);
 

@@ -7,6 +7,7 @@
 #include "screens/match/devices/ui_build.h"
 
 void Item_Build::Set_Data(Type_Character type_Character, const Model_Tab_Buy_Turret& entry, bool is_Show) {
+    object().set_name("Item_" + Enum_Name(entry.type_Turret));
     m_Type_Character = type_Character;
     m_Model_Info_Turret = My_Utils::Get_Data_Info_Turret(*entry.data_Info_Turret, 0);
     m_Limit.Set_Data(m_UI_Build->Get_Type_Player(), entry.type_Turret, entry.type_Buy_Turret, entry.number_Limited);
@@ -41,7 +42,7 @@ void Item_Build::_Btn_Item_OnClick() {
     Data_Player& owner = Data_Player::Of_Slot(m_UI_Build->Get_Type_Player());
     My_Utils::Increase_Number_Turret(owner, kind);
     owner.Pay(Get_Price_To_Pay());
-    if (Has_Free_Upgrade()) DataSaved::Decrease_Count_Other_Player_Die(1);
+    if (My_Utils::Has_Free_Upgrade()) DataSaved::Decrease_Count_Other_Player_Die(1);
     m_UI_Build->On_Buy_Turret_Success(kind);
 }
 

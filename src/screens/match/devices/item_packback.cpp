@@ -28,6 +28,7 @@ Stat_Bonus Get_Stat_Bonus(Type_Character character) {
 }  // namespace
 
 void Item_Packback::Set_Data(Type_Player type_Player, UI_Packback& uI_Packback, Type_Turret kind) {
+    object().set_name("Item_" + Enum_Name(kind));
     m_Type_Player = type_Player;
     m_UI_Packback = uI_Packback;
     m_Type_Turret = kind;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "defences/devices/device_progress.h"
 #include "engine/animation/animator.h"
 #include "foundation/data/content.h"
 #include "foundation/my_utils.h"
@@ -82,19 +81,7 @@ void Item_Upgrade::_Btn_Upgrade_Item_OnClick() {
 // Rules
 
 bool Item_Upgrade::Check_Condition_Tut() const {
-    return Is_Upgrade_Lesson(m_Model_Info_Turret.type_Turret);
-}
-
-bool Item_Upgrade::Is_Upgrade_Lesson(Type_Turret kind) {
-    using Device_Progress::Is_Lesson;
-    return (kind == Type_Turret::Bed && Is_Lesson(Type_Mission_Tut::Mission_2)) ||
-           (kind == Type_Turret::Door && Is_Lesson(Type_Mission_Tut::Mission_3)) ||
-           (kind == Type_Turret::Turret && Is_Lesson(Type_Mission_Tut::Mission_5));
-}
-
-bool Item_Upgrade::Has_Free_Upgrade() {
-    return DataSaved::Get_Unlock_Skill_Tree_Gem_Player(Type_Skill_Tree_Gem::Skill_6_Upgrade_Free) &&
-           DataSaved::Get_Count_Other_Player_Die() > 0;
+    return My_Utils::Is_Tutorial_Upgrade(m_Model_Info_Turret.type_Turret);
 }
 
 Model_Price Item_Upgrade::Get_Price() const {
@@ -102,7 +89,7 @@ Model_Price Item_Upgrade::Get_Price() const {
 }
 
 Model_Price Item_Upgrade::Get_Price_To_Pay() const {
-    return Check_Condition_Tut() || Has_Free_Upgrade() ? Model_Price{} : Get_Price();
+    return Check_Condition_Tut() || My_Utils::Has_Free_Upgrade() ? Model_Price{} : Get_Price();
 }
 
 bool Item_Upgrade::Is_Requirement_Met(Type_Player owner, const Model_Info_Turret& info) {

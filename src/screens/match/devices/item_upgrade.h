@@ -13,8 +13,6 @@ public:
     static Item_Upgrade& Build(Object& object);
     // What removing a device of that price gives back.
     static Model_Price Get_Refund(Model_Price price) { return {price.price_Coin / 2, price.price_Energy / 2}; }
-    // Whether the tutorial is asking for an upgrade of that kind.
-    static bool Is_Upgrade_Lesson(Type_Turret kind);
     // Only a bed is held to its requirement.
     static bool Is_Requirement_Met(Type_Player owner, const Model_Info_Turret& info);
 
@@ -40,8 +38,6 @@ protected:
     virtual bool Check_Condition_Tut() const;
     virtual bool Check_Can_Buy_Or_Upgrade_Item() const;
 
-    // Whether the free-upgrade perk has a use left.
-    static bool Has_Free_Upgrade();
     // After the character's discount; nothing during its lesson or under the free-upgrade perk.
     Model_Price Get_Price_To_Pay() const;
 

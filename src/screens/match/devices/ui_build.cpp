@@ -12,6 +12,7 @@
 #include "screens/match/devices/ui_packback.h"
 #include "screens/match/tutorial/ui_notice_tutorials.h"
 #include "services/ads/ads_controller.h"
+#include "services/outside/while_alive.h"
 
 void UI_Build::Open_UI(Base_Turret& base_Turret, Type_Player type_Player) {
     m_Is_Ready_Clickable = false;
@@ -94,7 +95,7 @@ void UI_Build::_Btn_Close_OnClick() {
 }
 
 void UI_Build::_Btn_Close_Inter_OnClick() {
-    Ads_Controller::Show_IntertitalClose([self = Ref(*this)] {
-        if (self) self->Close_UI();
-    });
+    Ads_Controller::Show_IntertitalClose(While_Alive(*this, [this] {
+        Close_UI();
+    }));
 }

@@ -12,6 +12,7 @@
 #include "screens/match/devices/item_packback.h"
 #include "screens/match/devices/ui_build.h"
 #include "services/ads/ads_controller.h"
+#include "services/outside/while_alive.h"
 #include "services/analytics/firebase_event.h"
 
 bool UI_Packback::Is_Lesson_Due(Type_Player owner) {
@@ -56,7 +57,7 @@ void UI_Packback::_Btn_Building_On_Click() {
 }
 
 void UI_Packback::_Btn_Close_Inter_OnClick() {
-    Ads_Controller::Show_IntertitalClose([self = Ref(*this)] {
-        if (self) self->_Btn_Close_OnClick();
-    });
+    Ads_Controller::Show_IntertitalClose(While_Alive(*this, [this] {
+        _Btn_Close_OnClick();
+    }));
 }

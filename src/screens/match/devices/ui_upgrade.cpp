@@ -8,6 +8,7 @@
 #include "screens/match/canvas_in_game.h"
 #include "screens/widgets/words.h"
 #include "services/ads/ads_controller.h"
+#include "services/outside/while_alive.h"
 #include "services/analytics/firebase_event.h"
 
 namespace {
@@ -70,7 +71,7 @@ void UI_Upgrade::Show_Cards() {
         call_every("Update_Video_Card", kVideoCheckSeconds, kVideoCheckSeconds, [this] { Update_Video_Card(); });
     } else if (kind == Turret || kind == Energy_Tower || kind == Turret_Pierce) {
         show_Paid_Card();
-        if (!Item_Upgrade::Is_Upgrade_Lesson(kind)) Show_Card(1).Set_Data_Remove(*this, m_Price_Curr);
+        if (!My_Utils::Is_Tutorial_Upgrade(kind)) Show_Card(1).Set_Data_Remove(*this, m_Price_Curr);
     } else if (kind == Turret_Bed) {
         Item_Upgrade& card = show_Paid_Card();
         card.Star_Onslaught();
@@ -89,7 +90,7 @@ Item_Upgrade& UI_Upgrade::Show_Card(int index) const {
 
 void UI_Upgrade::Update_Video_Card() {
     Object& card = m_All_Item_Upgrade[1]->object();
-    const bool is_On_Offer = !Item_Upgrade::Is_Upgrade_Lesson(m_Model_Info_Turret.type_Turret) &&
+    const bool is_On_Offer = !My_Utils::Is_Tutorial_Upgrade(m_Model_Info_Turret.type_Turret) &&
                              Ads_Controller::Is_Avable_Video() &&
                              Item_Upgrade::Is_Requirement_Met(m_Type_Player, m_Model_Info_Turret);
     if (!is_On_Offer) {
@@ -128,9 +129,9 @@ void UI_Upgrade::Upgrade_By_Video() {
     if (!Ads_Controller::Is_Avable_Video()) return Canvas_In_Game::Show_Notice_No_Internet();
     engine::clock().set_time_scale(0);
     m_Canvas->set_alpha(0);
-    Ads_Controller::Show_Video_Reward([self = Ref(*this), device = m_Curr_Turret](bool is_Watched) {
-        if (self) self->On_Video_Done(device, is_Watched);
-    });
+    Ads_Controller::Show_Video_Reward(While_Alive(*this, [this, device = m_Curr_Turret](bool is_Watched) {
+        On_Video_Done(device, is_Watched);
+    }));
 }
 
 void UI_Upgrade::On_Video_Done(Ref<Base_Turret> device, bool is_Watched) {
@@ -171,7 +172,7 @@ void UI_Upgrade::_Btn_Close_OnClick() {
 }
 
 void UI_Upgrade::_Btn_Close_Inter_OnClick() {
-    Ads_Controller::Show_IntertitalClose([self = Ref(*this)] {
-        if (self) self->Close_UI();
-    });
+    Ads_Controller::Show_IntertitalClose(While_Alive(*this, [this] {
+        Close_UI();
+    }));
 }

@@ -6,6 +6,7 @@
 #include "screens/match/gift/gift_in_game_controller.h"
 #include "screens/match/gift/ui_reward_gift_in_home.h"
 #include "services/ads/ads_controller.h"
+#include "services/outside/while_alive.h"
 #include "services/analytics/firebase_event.h"
 
 namespace {
@@ -45,10 +46,10 @@ void UI_Gift_In_Game::_Btn_Ads_OnClick() {
     SoundController::Play_Sound_Clicks();
     if (!Ads_Controller::Is_Avable_Video()) return Canvas_In_Game::Show_Notice_No_Internet();
     m_Canvas_Group->set_alpha(0);
-    Ads_Controller::Show_Video_Reward([self = Ref(*this)](bool is_Watched) {
-        if (self) self->On_Ready_Receive_Reward(is_Watched);
+    Ads_Controller::Show_Video_Reward(While_Alive(*this, [this](bool is_Watched) {
+        On_Ready_Receive_Reward(is_Watched);
         if (is_Watched) Firebase_Event::Log_Event_ADS_GIFT_IN_GAME();
-    });
+    }));
 }
 
 void UI_Gift_In_Game::On_Ready_Receive_Reward(bool is_Success) {

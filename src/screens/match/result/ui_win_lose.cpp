@@ -20,6 +20,7 @@
 #include "screens/match/loading/ui_loading.h"
 #include "screens/match/result/ui_reward_mission_complete.h"
 #include "services/ads/ads_controller.h"
+#include "services/outside/while_alive.h"
 #include "services/analytics/firebase_event.h"
 
 namespace {
@@ -261,9 +262,9 @@ void UI_Win_Lose::_Btn_Claim_Ads_OnClick() {
     SoundController::Play_Sound_Clicks();
     if (Ads_Controller::Is_Avable_Video()) {
         Canvas_In_Game::Instance->Get_UI_Loading()->Open_UI();
-        Ads_Controller::Show_Video_Reward([self = Ref(*this)](bool is_Watched) {
-            if (self) self->On_Video_Done(is_Watched);
-        });
+        Ads_Controller::Show_Video_Reward(While_Alive(*this, [this](bool is_Watched) {
+            On_Video_Done(is_Watched);
+        }));
     } else {
         Canvas_In_Game::Show_Notice_No_Internet();
     }

@@ -16,6 +16,7 @@
 #include "screens/match/waiting_room/ui_waiting_room.h"
 #include "screens/widgets/theme.h"
 #include "services/ads/ads_controller.h"
+#include "services/outside/while_alive.h"
 #include "services/analytics/firebase_event.h"
 
 using My_Utils::Get_Content_By_Language;
@@ -97,11 +98,11 @@ void UI_Try_Skin::_Btn_Try_Skin_On_Click() {
     } else if (!Ads_Controller::Is_Avable_Video()) {
         UI_Notice::Play_Anim_Not_Connects();
     } else {
-        Ads_Controller::Show_Video_Reward([self = Ref(*this)](bool is_Watched) {
-            if (!self || !is_Watched) return;
-            self->Try_Skin_Success();
+        Ads_Controller::Show_Video_Reward(While_Alive(*this, [this](bool is_Watched) {
+            if (!is_Watched) return;
+            Try_Skin_Success();
             Firebase_Event::Log_Event_ADS_Try_Skin();
-        });
+        }));
     }
 }
 
