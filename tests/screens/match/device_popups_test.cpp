@@ -1,0 +1,195 @@
+// The build, backpack and upgrade popups, played by taps in a real night.
+#include "defences/bed/bed_controller.h"
+#include "defences/devices/ground_controller.h"
+#include "defences/door/door_controller.h"
+#include "foundation/data/content.h"
+#include "foundation/save/data_saved.h"
+#include "match/players/build_rules.h"
+#include "screens/match/popup_test.h"
+
+namespace {
+
+using enum Type_Turret;
+
+constexpr int kRich = 1'000'000;
+
+class DevicePopupsTest : public PopupTest {
+protected:
+    static Model_Price price_of(Type_Turret kind, int level = 0) {
+        return content().devices.Get_Data_Info_Turret(kind, level).price_Upgrades;
+    }
+    static void set_purse(int gold, int power) {
+        human().sum_Coin = gold;
+        human().sum_Energy = power;
+        human().Notify_Coin_Change();
+        human().Notify_Energy_Change();
+    }
+    static Base_Turret& free_tile() { return *human_room().Get_Free_Grounds().at(0); }
+
+    void open(Base_Turret& device) {
+        device.On_Turret_Click();
+        run_seconds(0.3f);
+    }
+};
+
+TEST_F(DevicePopupsTest, IncomeMakesACardAffordableAndTheLimitEndsIt) {
+    start_in_bed();
+    const Model_Price price = price_of(Repair_Station);
+    open(free_tile());
+    set_purse(0, 0);
+    EXPECT_TRUE(sees("Item_Repair_Station/In_Active"));
+    press("Item_Repair_Station");
+    EXPECT_FALSE(human().Check_Has_Turret(Repair_Station));
+
+    set_purse(price.price_Coin, price.price_Energy);
+    EXPECT_FALSE(sees("Item_Repair_Station/In_Active"));
+    press("Item_Repair_Station/Btn_Build");
+    EXPECT_FALSE(sees("UI_Build"));
+    EXPECT_TRUE(human().Check_Has_Turret(Repair_Station));
+    EXPECT_FALSE(human().Can_Pay(price));
+
+    human().sum_Repair_Station_Builded = content().build_Tabs.Get_Number_Limit(Repair_Station);
+    set_purse(kRich, kRich);
+    open(free_tile());
+    EXPECT_TRUE(sees("Item_Repair_Station/In_Active"));
+    press("Item_Repair_Station");
+    EXPECT_EQ(human().Get_Total_Builded(Repair_Station), 1);
+}
+
+TEST_F(DevicePopupsTest, AChallengeSellsTurretsPastTheLimit) {
+    start_in_bed({.mode = Type_Mode_Gameplay::Challenge});
+    human().sum_Turret_Builded = content().build_Tabs.Get_Number_Limit(Turret);
+    set_purse(kRich, kRich);
+    open(free_tile());
+    EXPECT_FALSE(sees("Item_Turret/Layout_Limit"));
+    press("Item_Turret");
+    EXPECT_TRUE(human().Check_Has_Turret(Turret));
+}
+
+TEST_F(DevicePopupsTest, TheFreeUpgradePerkPaysOnceAndOnlyForWhatIsBuilt) {
+    DataSaved::Set_Unlock_Skill_Tree_Gem_Player(Type_Skill_Tree_Gem::Skill_6_Upgrade_Free, true);
+    start_in_bed();
+    Base_Turret& tile = free_tile();
+    open(tile);
+    DataSaved::Increase_Count_Other_Player_Die(1);
+    EXPECT_TRUE(sees("Item_Turret_Pierce/\"Free\""));
+
+    tile.Start_Build_New_Turret(Trap);
+    press("Item_Turret_Pierce");
+    EXPECT_FALSE(sees("UI_Build"));
+    EXPECT_EQ(human().Get_Sum_Turret_Penetation_Builded(), 0);
+    EXPECT_EQ(DataSaved::Get_Count_Other_Player_Die(), 1);
+
+    open(free_tile());
+    press("Item_Turret_Pierce");
+    EXPECT_TRUE(human().Check_Has_Turret(Turret_Pierce));
+    EXPECT_EQ(DataSaved::Get_Count_Other_Player_Die(), 0);
+}
+
+TEST_F(DevicePopupsTest, TheTutorialLocksTheMenuOntoItsDevice) {
+    start_in_bed({.level = 0, .tutorials = true});
+    DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_6));
+    set_purse(kRich, kRich);
+    open(free_tile());
+    EXPECT_FALSE(sees("UI_Build/Btn_Close"));
+    for (const char* elsewhere : {"Item_Turret", "Tab_Mine"}) tap(elsewhere);
+    tap(Vec2{0, 800});
+    EXPECT_FALSE(human().Check_Has_Turret(Turret));
+
+    set_purse(0, 0);
+    press("Item_Energy_Tower");
+    EXPECT_TRUE(human().Check_Has_Turret(Energy_Tower));
+}
+
+TEST_F(DevicePopupsTest, TheBackpackSpendsItsStockOnlyOnADeviceThatIsBuilt) {
+    DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 2);
+    start_in_bed();
+    const auto use_station = [this](const std::function<void(Base_Turret&)>& meanwhile) {
+        Base_Turret& tile = free_tile();
+        open(tile);
+        press("Btn_Packback");
+        meanwhile(tile);
+        press("UI_Packback/Item_Repair_Station/Btn_Build");
+        EXPECT_FALSE(sees("UI_Packback"));
+        return DataSaved::Get_Sum_Item_Shop_Turret(Repair_Station);
+    };
+    EXPECT_EQ(use_station([](Base_Turret& tile) { tile.Start_Build_New_Turret(Trap); }), 2);
+    EXPECT_EQ(use_station([](Base_Turret&) {}), 1);
+    EXPECT_TRUE(human().Check_Has_Turret(Repair_Station));
+
+    human().sum_Repair_Station_Builded = 0;
+    EXPECT_EQ(use_station([](Base_Turret&) { game().Set_Is_End_Level(); }), 1);
+}
+
+TEST_F(DevicePopupsTest, ATurretIsUpgradedAndThenRemovedForHalfItsPrice) {
+    start_in_bed();
+    const Ref<Base_Turret> turret = build(Turret);
+    const Model_Price price = price_of(Turret, 1);
+    set_purse(kRich, kRich);
+    turret->On_Turret_Click();
+    run_frames(3);
+    press("First_Card/Btn_Upgrade");
+    EXPECT_EQ(turret->level_Curr, 0) << "the second tap of a double tap bought it";
+    run_seconds(0.3f);
+    press("First_Card/Btn_Upgrade");
+    EXPECT_EQ(turret->level_Curr, 1);
+
+    open(*turret);
+    EXPECT_TRUE(sees("Second_Card/\"Remove\""));
+    engine::clock().set_time_scale(0);  // so that the bed pays nothing meanwhile
+    run_frames(1);
+    set_purse(0, 0);
+    press("Second_Card/Btn_Upgrade");
+    EXPECT_FALSE(turret);
+    EXPECT_EQ(human().Get_Sum_Coin(), price.price_Coin / 2);
+    EXPECT_EQ(human().Get_Sum_Energy(), price.price_Energy / 2);
+}
+
+TEST_F(DevicePopupsTest, ADeviceThatFallsWhileItsPopupIsOpenCostsAndRefundsNothing) {
+    start_in_bed();
+    for (const char* button : {"First_Card/Btn_Upgrade", "Second_Card/Btn_Upgrade"}) {
+        engine::clock().set_time_scale(1);
+        Base_Turret& turret = build(Turret);
+        open(turret);
+        turret.Remove_Item_By_Boss();
+        engine::clock().set_time_scale(0);
+        run_frames(1);
+        set_purse(kRich, kRich);
+        press(button);
+        EXPECT_FALSE(sees("UI_Upgrade")) << button;
+        EXPECT_EQ(human().Get_Sum_Coin(), kRich) << button;
+    }
+}
+
+TEST_F(DevicePopupsTest, ASkippedVideoBringsThePopupBackAndAWatchedOneUpgrades) {
+    start_in_bed();
+    Base_Turret& door = *human_room().Get_Door_Of_Room();
+    open(door);
+    press("Second_Card/Btn_Upgrade");
+    skip_video();
+    EXPECT_EQ(engine::clock().time_scale(), 1);
+    EXPECT_EQ(door.level_Curr, 0);
+
+    press("Second_Card/Btn_Upgrade");
+    watch_video();
+    EXPECT_EQ(door.level_Curr, 1);
+    EXPECT_EQ(engine::clock().time_scale(), 1);
+    EXPECT_FALSE(sees("UI_Upgrade"));
+}
+
+TEST_F(DevicePopupsTest, ABedWaitsForItsRequirement) {
+    start_in_bed();
+    Base_Turret& bed = *human_room().Get_Bed_Controller();
+    while (My_Utils::Check_Requirement(Type_Player::Player_1, bed.model_Info_Turret_Upgrade.requirement_Upgrades)) {
+        ASSERT_FALSE(bed.Is_Last_Level());
+        bed.Upgrade_Item_Success();
+    }
+    const int level = bed.level_Curr;
+    set_purse(kRich, kRich);
+    open(bed);
+    EXPECT_FALSE(sees("Second_Card"));
+    press("First_Card/Btn_Upgrade");
+    EXPECT_EQ(bed.level_Curr, level);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <limits>
+#include <set>
+
+#include "defences/devices/ground_controller.h"
+#include "foundation/data/content.h"
+#include "foundation/save/data_saved.h"
+#include "screens/match/canvas_in_game.h"
+#include "screens/match/gift/ui_reward_gift_in_home.h"
+#include "screens/match/popup_test.h"
+
+namespace {
+
+constexpr char kBox[] = "Item_Gift_In_Game";
+
+class GiftTest : public PopupTest {
+protected:
+    static UI_Reward_Gift_In_Home& reward() { return *Canvas_In_Game::Instance->Get_UI_Reward_Gift_In_Home(); }
+};
+
+TEST_F(GiftTest, TheBoxStaysInReachForItsTimeThenLeavesAndComesBack) {
+    start_in_bed();
+    for (int turn = 0; turn < 3; ++turn) {
+        ASSERT_TRUE(run_until([] { return Find_Tap_Point(kBox).has_value(); }, 40));
+        for (int second = 0; second < 17; ++second) {
+            run_seconds(1);
+            ASSERT_TRUE(Find_Tap_Point(kBox)) << "after " << second << " s";
+        }
+        ASSERT_TRUE(run_until([] { return !is_showing(kBox); }, 15));
+        EXPECT_FALSE(run_until([] { return is_showing(kBox); }, 29));
+    }
+}
+
+TEST_F(GiftTest, TheFirstIsFreeAndASkippedVideoOnlyPutsOffTheNext) {
+    start_in_bed();
+    press(kBox, 10);
+    press("UI_Gift_In_Game/Btn_Free", 1);
+    press("UI_Reward_Gift_In_Home/Btn_Claim", 1);
+
+    press(kBox, 40);
+    EXPECT_FALSE(sees("UI_Gift_In_Game/Btn_Free"));
+    press("UI_Gift_In_Game/Btn_Ads", 1);
+    skip_video();
+    EXPECT_FALSE(is_showing("UI_Gift_In_Game"));
+    EXPECT_FALSE(sees("UI_Reward_Gift_In_Home"));
+
+    press(kBox, 40);
+    press("UI_Gift_In_Game/Btn_Ads", 1);
+    watch_video();
+    EXPECT_TRUE(is_showing("UI_Reward_Gift_In_Home"));
+}
+
+TEST_F(GiftTest, AnEntryWithATransferIsGivenOnce) {
+    start_in_bed();
+    reward().Open_UI();
+    run_frames(2);
+    std::set<Type_Turret> given;
+    for (int draw = 0; draw < 2000; ++draw) {
+        const Model_Rate_Reward pick = reward().Get_Random_Reward().value();
+        if (pick.type_Turret_Transfer == Type_Turret::None) continue;
+        EXPECT_TRUE(given.insert(pick.type_Turret).second) << Enum_Name(pick.type_Turret);
+    }
+}
+
+TEST_F(GiftTest, AFullRoomGetsMoneyWhichLateInTheNightDoublesTheTotalWithoutWrapping) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    start_in_bed({.monsters = {{Type_Player::Boss_Dracula, 3000}}});
+    while (map().Check_Is_Empty_Slot_To_Build()) build(Type_Turret::Trap);
+    const auto claim = [this] {
+        reward().Open_UI();
+        press("UI_Reward_Gift_In_Home/Btn_Claim", 1);
+        return std::pair(DataSaved::Get_Coin_In_Game(), DataSaved::Get_Energy_In_Game());
+    };
+    EXPECT_THAT(claim(), testing::AnyOf(std::pair(200, 0), std::pair(0, 150)));
+
+    start_clock();
+    ASSERT_TRUE(run_until([] { return game().Get_Time_Increase() >= 300; }, 310));
+    DataSaved::Set_Coin_In_Game(1000, false);
+    DataSaved::Set_Energy_In_Game(1000, false);
+    EXPECT_THAT(claim(), testing::AnyOf(std::pair(2000, 1000), std::pair(1000, 2000)));
+
+    DataSaved::Set_Coin_In_Game(kMost - 1, false);
+    DataSaved::Set_Energy_In_Game(kMost - 1, false);
+    EXPECT_THAT(claim(), testing::AnyOf(std::pair(kMost, kMost - 1), std::pair(kMost - 1, kMost)));
+    EXPECT_EQ(std::max(human().Get_Sum_Coin(), human().Get_Sum_Energy()), kMost);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// A night whose popups are found and tapped as a journey would, with the targets of playtest/target.h.
+#pragma once
+
+#include "playtest/target.h"
+#include "support/match_test.h"
+
+class PopupTest : public MatchTest {
+protected:
+    void start_in_bed(const Night& night = {}) {
+        start_night(night);
+        go_to_bed();
+    }
+
+    static bool sees(std::string_view target) { return !Find_Targets(target).empty(); }
+
+    // Waits for the target to come within reach.
+    void press(std::string_view target, float patience = 0) {
+        if (!run_until([&] { return Find_Tap_Point(target).has_value(); }, patience)) {
+            throw std::runtime_error(std::string(target) + " cannot be tapped");
+        }
+        tap(*Find_Tap_Point(target));
+    }
+
+    void skip_video() {
+        press("UI_Video_Card/Btn_Skip", 3);
+        run_seconds(0.5f);
+    }
+
+    void watch_video() {
+        ASSERT_TRUE(run_until([] { return sees("UI_Video_Card"); }, 2));
+        ASSERT_TRUE(run_until([] { return !sees("UI_Video_Card"); }, 10));
+        run_frames(2);
+    }
+};

@@ -1,0 +1,83 @@
+#include "foundation/save/data_saved.h"
+#include "screens/match/popup_test.h"
+
+namespace {
+
+using enum Status_Win_Lose;
+using enum Type_Mode_Gameplay;
+
+class ResultTest : public PopupTest {
+protected:
+    // The claims, before the home scene has credited them.
+    struct Pending {
+        int gems = 0;
+        int blood = 0;
+        bool operator==(const Pending&) const = default;
+        friend void PrintTo(Pending p, std::ostream* out) { *out << p.gems << " gems, " << p.blood << " blood"; }
+    };
+    static Pending pending() { return {DataSaved::Get_Coin_Reward_In_Game(), DataSaved::Get_Blood_Reward_In_Game()}; }
+
+    void end_night(const Night& night, Status_Win_Lose status) {
+        start_night(night);
+        game().Show_UI_Win_Lose(status);
+        run_seconds(0.5f);
+    }
+    Pending claim() {
+        press("UI_Win_Lose/Btn_Claim", 4);
+        return pending();
+    }
+};
+
+TEST_F(ResultTest, OnlyTheFirstWinOfALevelPaysGemsAndTheBonus) {
+    const struct {
+        Type_Mode_Gameplay mode;
+        Status_Win_Lose status;
+        Pending paid;
+    } nights[]{{Story, Player_Mode_Lose, {1, 100}},
+               {Story, Player_Mode_Win_Kill_All_Vampire, {5, 517 + 2183}},
+               {Story, Player_Mode_Win_Kill_All_Vampire, {0, 517}},
+               {Challenge, Player_Mode_Lose, {0, 100}},
+               {Challenge, Player_Mode_Win_Out_Of_Time, {10, 417 + 2 * 2083}}};
+    for (const auto& night : nights) {
+        DataSaved::Set_Current_Loading_Level(0);
+        end_night({.mode = night.mode, .level = 0}, night.status);
+        EXPECT_EQ(claim(), night.paid) << Enum_Name(night.mode) << ", " << Enum_Name(night.status);
+        EXPECT_EQ(app().scenes().current_name(), "Home");
+    }
+    EXPECT_TRUE(DataSaved::Get_Level_Complete(0));
+    EXPECT_TRUE(DataSaved::Get_Level_Complete_Mode_Challenge(0));
+}
+
+TEST_F(ResultTest, ASkippedVideoUncoversTheScreenAndAWatchedOneTriplesAllButTheBonus) {
+    end_night({.level = 0}, Player_Mode_Win_Out_Of_Time);
+    EXPECT_FALSE(sees("UI_Win_Lose/Btn_Claim"));
+    press("Btn_Claim_Ads");
+    skip_video();
+    EXPECT_EQ(pending(), Pending{});
+
+    press("Btn_Claim_Ads", 10);
+    watch_video();
+    EXPECT_EQ(pending(), (Pending{3 * 5, 3 * 417 + 2083}));
+    EXPECT_EQ(engine::clock().time_scale(), 1);
+}
+
+TEST_F(ResultTest, TheTutorialRewardIsPaidOnceHoweverFastItIsTapped) {
+    end_night({.level = 0, .tutorials = true}, Player_Mode_Win_Out_Of_Time);
+    EXPECT_FALSE(Find_Tap_Point("Btn_Claim_Ads"));
+    const int gems = DataSaved::Get_Sum_Coin();
+    const Vec2 button = Find_Tap_Point("UI_Reward_Mission_Complete/Btn_Claim").value();
+    for (int i = 0; i < 3; ++i) tap(button);
+    run_seconds(0.3f);
+    EXPECT_FALSE(sees("UI_Reward_Mission_Complete"));
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), gems + 10);
+    EXPECT_TRUE(DataSaved::Get_Is_Complete_Tutorial());
+}
+
+TEST_F(ResultTest, AMonsterWinsWithoutARoomOfItsOwn) {
+    end_night({.level = 0, .side = Type_Mode_Play::Boss, .players = 2}, Vampire_Mode_Win);
+    EXPECT_TRUE(DataSaved::Get_Is_Win_Game());
+    EXPECT_EQ(claim(), (Pending{1, 100}));
+    EXPECT_FALSE(DataSaved::Get_Level_Complete(0));
+}
+
+}  // namespace
