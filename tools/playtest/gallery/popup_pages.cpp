@@ -49,10 +49,14 @@ void Build_Pages(Gallery& gallery, const Room_Controller& room) {
         game.Tap(tab.name);
         gallery.Shoot("build-" + std::to_string(To_Int(tab.value) + 1));
     }
+
+    const auto stock = [](int each) {
+        for (const Type_Turret kind : content().shop_Devices.m_All_Turret) DataSaved::Set_Sum_Item_Shop_Turret(kind, each);
+    };
+    stock(0);
     game.Tap("Btn_Packback");
     gallery.Shoot("backpack-empty");
-
-    for (const Type_Turret kind : content().shop_Devices.m_All_Turret) DataSaved::Set_Sum_Item_Shop_Turret(kind, 2);
+    stock(2);
     DataSaved::Set_Complete_Tut_Use_Packback_Item(false);
     game.Tap("Btn_Building");
     gallery.Shoot("backpack-lesson");
@@ -67,6 +71,7 @@ void Upgrade_Pages(Gallery& gallery, const Room_Controller& room) {
     Shoot_Upgrade(gallery, "bed-condition", *room.Get_Bed_Controller(), 17);
     Shoot_Upgrade(gallery, "door", *room.Get_Door_Of_Room(), 2);
     Shoot_Upgrade(gallery, "turret", build(Type_Turret::Turret), 2);
+    Shoot_Upgrade(gallery, "turret-condition", build(Type_Turret::Turret), 17);
     Shoot_Upgrade(gallery, "piercing", build(Type_Turret::Turret_Pierce));
     Shoot_Upgrade(gallery, "tower", build(Type_Turret::Energy_Tower), 7);
     Shoot_Upgrade(gallery, "bed-turret", build(Type_Turret::Turret_Bed));

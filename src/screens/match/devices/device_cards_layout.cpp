@@ -14,7 +14,7 @@ constexpr float kMargin = 18;
 constexpr float kPlateWidth = 180;
 constexpr float kTextLeft = kMargin + kPlateWidth + 16;
 constexpr float kTextWidth = Device_Face::kWidth - kTextLeft - 12 - Device_Face::kButtonSize.x - kMargin;
-constexpr float kNameHeight = 64;
+constexpr float kNameHeight = 62;
 
 kit::Button_Node Card_Button(Object& card, const char* name, kit::Words words = {}) {
     return kit::Button(card, name, std::move(words))
@@ -48,7 +48,7 @@ Item_Stat_Upgrade& Item_Stat_Upgrade::Build(Object& object, Vec2 room) {
     const auto line = kit::Edit(object).Size(room.x, kRowPitch).Hidden();
     const auto row = kit::Capsule(line, "Row", kit::kSand).Fill(0, 2, 0, 2);
     self.m_Row = row;
-    self.m_Icon = kit::Icon(row, "Icon", "", 38).Left(8);
+    self.m_Icon = kit::Icon(row, "Icon", "", 36).Left(8);
     self.m_Txt_Stat = kit::Text(row, "Txt_Stat", "", 30).Ink(kit::kBrown).Width(room.x - 62).Align_Left().Left(54);
     self.m_Txt_Description =
         kit::Text(line, "Txt_Description", "", 30).Ink(kit::kBrown).Fill().Align_Left().Align_Top();
@@ -69,7 +69,7 @@ Device_Face Device_Face::Build(Object& card, float height) {
     const auto plate = kit::Plate(card, "Plate").Fill(kMargin, kMargin, kWidth - kMargin - kPlateWidth, kMargin);
     kit::Glow(plate, "Glow", 210, kit::kGold.with_alpha(0.45f));
     const auto lines =
-        kit::Box(card, "Stats").Size(kTextWidth, height - kNameHeight - 14).Top_Left(kTextLeft, kNameHeight);
+        kit::Box(card, "Stats").Size(kTextWidth, height - kNameHeight - 20).Top_Left(kTextLeft, kNameHeight);
     return {
         .m_Plate = plate,
         .m_Icon = kit::Icon(plate, "Icon", "", 176).At(0, 6),

@@ -21,6 +21,16 @@ bool Has_Stats(Type_Turret kind) {
            kind == Turret_Pierce;
 }
 
+std::vector<std::string> Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus) {
+    if (!Has_Stats(info.type_Turret)) return {My_Utils::Get_Content_By_Language(info.description_EN, info.description_VI)};
+
+    const std::optional<Model_Requirement>& needs = info.requirement_Upgrades;
+    std::vector<std::string> lines = My_Utils::Get_Des_Stat_Update(info.model_Skills, needs, bonus.damage, bonus.health);
+    // Several levels share a name, so the name alone does not say what is needed.
+    if (needs && needs->type_Turret != None && needs->level > 0) lines.back() += " " + Device_Face::Get_Level_Text(needs->level);
+    return lines;
+}
+
 int Count_Built(const Data_Player& owner, Type_Turret kind) {
     switch (kind) {
         case Turret:
@@ -36,13 +46,13 @@ int Count_Built(const Data_Player& owner, Type_Turret kind) {
 
 }  // namespace
 
+std::string Device_Face::Get_Level_Text(int level) {
+    return fmt::format("{} {}", My_Utils::Get_Content_By_Language("Lv", "Cấp"), level);
+}
+
 void Device_Face::Show(const Model_Info_Turret& info, Stat_Bonus bonus) const {
-    const std::vector<std::string> lines =
-        Has_Stats(info.type_Turret)
-            ? My_Utils::Get_Des_Stat_Update(info.model_Skills, info.requirement_Upgrades, bonus.damage, bonus.health)
-            : std::vector{My_Utils::Get_Content_By_Language(info.description_EN, info.description_VI)};
     Show(content().match_Sprites.Get_Sprite_Turret(info.type_Turret, info.level),
-         My_Utils::Get_Content_By_Language(info.model_Names), lines);
+         My_Utils::Get_Content_By_Language(info.model_Names), Get_Lines(info, bonus));
 }
 
 void Device_Face::Show(Sprite icon, std::string_view name, std::span<const std::string> lines) const {

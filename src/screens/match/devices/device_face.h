@@ -18,10 +18,14 @@ struct Stat_Bonus {
 struct Device_Face {
     static constexpr float kWidth = 900;
     static constexpr float kMenuHeight = 236;  // of a card in a list
+    static constexpr float kMenuGap = 10;
     static constexpr Vec2 kButtonSize{222, 156};
 
     // Makes `card` a card of that height, with room at its right for a button.
     static Device_Face Build(Object& card, float height);
+
+    // `level` counts from 1.
+    static std::string Get_Level_Text(int level);
 
     void Show(const Model_Info_Turret& info, Stat_Bonus bonus) const;
     void Show(Sprite icon, std::string_view name, std::span<const std::string> lines) const;

@@ -12,7 +12,7 @@ using kit::Hue;
 namespace {
 
 constexpr float kPanelWidth = Device_Face::kWidth + 90;
-constexpr float kCardGap = 10;
+constexpr float kCardGap = Device_Face::kMenuGap;
 constexpr float kTabHeight = 136;
 constexpr float kMenuTop = 370;
 
@@ -34,7 +34,7 @@ constexpr std::array<Tab_Look, kAllTabs.size()> kTabLooks{{
 // Its top stays where it is, whatever its height, so that the first card is always under the same finger.
 kit::Popup_Parts Device_Popup(Object& object, const char* name, kit::Words title, float top) {
     const kit::Popup_Parts popup = kit::Popup(object, name, std::move(title), {kPanelWidth, 600});
-    popup.dimmer->set_alpha(0.4f);
+    popup.dimmer->set_alpha(0.3f);
     popup.panel.Top(top);
     return popup;
 }
@@ -117,6 +117,8 @@ UI_Packback& UI_Packback::Build(Object& object) {
     const auto list =
         kit::Box(kit::Fit_Height(popup, 0), "List").Size(Device_Face::kWidth, kTabHeight + kCardGap + Cards_Height());
     const auto scroll = kit::Scroll(list, "Cards");
+    self.m_List = list;
+    self.m_Full_Size = list.widget().size();
     self.m_Scroll = scroll;
     self.m_Parent_Item = scroll.content.Column(kCardGap);
 

@@ -1,7 +1,5 @@
 #include "screens/match/devices/item_upgrade.h"
 
-#include <fmt/format.h>
-
 #include "engine/animation/animator.h"
 #include "foundation/data/content.h"
 #include "foundation/my_utils.h"
@@ -139,7 +137,7 @@ void Item_Upgrade::On_Ready_Update_UI() {
 void Item_Upgrade::Fill_Upgrade() {
     const bool is_Paid = type_Item_Upgrade == Type_Item_Upgrade::Upgrade_Normal;
     m_Face.Show(m_Model_Info_Turret, Get_Stat_Bonus());
-    m_Txt_Level->set_text(fmt::format("{} {}", Get_Content_By_Language("Lv", "Cấp"), m_Model_Info_Turret.level + 1));
+    m_Txt_Level->set_text(Device_Face::Get_Level_Text(m_Model_Info_Turret.level + 1));
     m_Obj_Anim_Tut_Hand->set_active(is_Paid && Check_Condition_Tut());
     Show_Button(is_Paid ? Get_Price() : Model_Price{}, Get_Price_To_Pay());
     Show_Ornaments();

@@ -2,6 +2,7 @@
 
 #include "defences/devices/base_turret.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/widget.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/sound_controller.h"
@@ -29,13 +30,17 @@ void UI_Packback::Open_UI(Base_Turret& base_Turret, Type_Player type_Player) {
 
 void UI_Packback::OnReadyOpenUI() {
     m_Parent_Item->destroy_children();
-    bool is_Empty = true;
+    int cards = 0;
     for (const Type_Turret kind : content().shop_Devices.m_All_Turret) {
         if (DataSaved::Get_Sum_Item_Shop_Turret(kind) <= 0) continue;
         spawn(Item_Packback::Build, m_Parent_Item).Set_Data(m_Type_Player, *this, kind);
-        is_Empty = false;
+        ++cards;
     }
-    m_Obj_Nothings->set_active(is_Empty);
+    m_Obj_Nothings->set_active(cards == 0);
+
+    constexpr int kCardsOfRoomForTheNote = 2;
+    const float needed = (cards > 0 ? cards : kCardsOfRoomForTheNote) * (Device_Face::kMenuHeight + Device_Face::kMenuGap);
+    m_List->resize({m_Full_Size.x, std::min(needed, m_Full_Size.y)});
     m_Scroll->set_offset(0);
 }
 

@@ -23,6 +23,8 @@ public:
 private:
     void OnReadyOpenUI() override;
 
+    Ref<Widget> m_List;
+    Vec2 m_Full_Size;  // of the list; it scrolls when the cards need more
     Ref<ScrollView> m_Scroll;
     Ref<Object> m_Parent_Item, m_Obj_Nothings;
 

@@ -12,7 +12,7 @@ public:
 
 protected:
     // For layouts.
-    void Assemble(const char* name, Vec2 size, kit::Hue hue);
+    void Assemble(const char* name, Vec2 size, float name_Height, kit::Hue hue);
     void Show(bool is_Player_Control, Sprite icon, std::string_view name);
 
     bool m_Is_Player_Control = false;

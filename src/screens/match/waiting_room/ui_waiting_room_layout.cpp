@@ -7,16 +7,16 @@
 using kit::Hue;
 using kit::Motion;
 
-void Item_Waiting_Room::Assemble(const char* name, Vec2 size, Hue hue) {
+void Item_Waiting_Room::Assemble(const char* name, Vec2 size, float name_Height, Hue hue) {
     object().set_name(name);
     const auto card = kit::Edit(object()).Size(size.x, size.y);
     kit::Plate(card, "Bg_Player", Hue::Gold).Fill();
     m_Obj_Bg_Not_Player = kit::Plate(card, "Bg_Not_Player", hue).Fill();
 
-    const auto window = kit::Inset(card, "Window", kit::kNight.with_alpha(0.55f)).Fill(14, 14, 14, 66);
+    const auto window = kit::Inset(card, "Window", kit::kNight.with_alpha(0.55f)).Fill(14, 14, 14, name_Height + 20);
     kit::Glow(window, "Glow", size.x, kit::kWhite.with_alpha(0.3f));
-    m_Icon = kit::Icon(window, "Icon", "", size.y - 78);
-    m_Txt_Name = kit::Text(card, "Txt_Name", "", 32).No_Tags().Width(size.x - 30).Bottom(17);
+    m_Icon = kit::Icon(window, "Icon", "", size.y - name_Height - 32);
+    m_Txt_Name = kit::Text(card, "Txt_Name", "", 32).No_Tags().Size(size.x - 30, name_Height).Bottom(17);
     m_Flash = kit::Inset(card, "Flash", kit::kWhite.with_alpha(0)).Fill(4);
 
     m_Label_Hide = kit::Icon(card, "Waiting", "icons/hourglass", 58).Top_Right(-10, -12).Animate(Motion::Wiggle);
@@ -30,7 +30,7 @@ void Item_Waiting_Room::Assemble(const char* name, Vec2 size, Hue hue) {
 
 Item_Waiting_Room_Boss& Item_Waiting_Room_Boss::Build(Object& object) {
     auto& self = object.add<Item_Waiting_Room_Boss>();
-    self.Assemble("Item_Waiting_Room_Boss", {270, 256}, Hue::Red);
+    self.Assemble("Item_Waiting_Room_Boss", {290, 284}, 74, Hue::Red);
     const auto amount = kit::Capsule(object, "Layout_Amount", kit::kInk).Size(0, 56).Row(2).Padding(18, 0);
     self.m_Layout_Amount = amount.Top_Left(-10, -10);
     kit::Text(amount, "Times", "×", kit::kBodyType).Ink(kit::kGold);
@@ -40,7 +40,7 @@ Item_Waiting_Room_Boss& Item_Waiting_Room_Boss::Build(Object& object) {
 
 Item_Waiting_Room_Player& Item_Waiting_Room_Player::Build(Object& object) {
     auto& self = object.add<Item_Waiting_Room_Player>();
-    self.Assemble("Item_Waiting_Room_Player", {228, 244}, Hue::Blue);
+    self.Assemble("Item_Waiting_Room_Player", {228, 244}, 46, Hue::Blue);
     return self;
 }
 
@@ -50,7 +50,7 @@ UI_Waiting_Room& UI_Waiting_Room::Build(Object& object) {
     self.m_Txt_Title = kit::Ribbon(screen, "Title", "").Size(740, 150).Top(40);
     self.m_Obj_Btn_Back = kit::Back_Button(screen).Top_Left(28, 44).On_Click(self, &UI_Waiting_Room::_Btn_Close_OnClick);
 
-    self.m_Parent_Item_Boss = kit::Box(screen, "Monsters").Size(1020, 600).At(0, 450);
+    self.m_Parent_Item_Boss = kit::Box(screen, "Monsters").Size(1000, 620).At(0, 450);
     kit::Glow(screen, "Versus_Glow", 380, kit::kCoral).At(0, 80).Animate(Motion::Pulse);
     kit::Text(screen, "Versus", "VS", 120).Tint(kit::kGold).At(0, 80).Rotate(6).Animate(Motion::Pulse);
     self.m_Parent_Item_Player = kit::Box(screen, "Guests").Size(1020, 580).At(0, -310);
