@@ -3,6 +3,7 @@
 
 #include "playtest/gallery/gallery.h"
 
+void Hud_Pages(Gallery& gallery);
 void Kit_Pages(Gallery& gallery);
 void Service_Pages(Gallery& gallery);
 void Night_Pages(Gallery& gallery);
@@ -11,6 +12,7 @@ void Lobby_Pages(Gallery& gallery);
 void Popup_Pages(Gallery& gallery);
 
 inline constexpr Gallery_Area kGalleryAreas[]{
+    {"hud", Hud_Pages},
     {"kit", Kit_Pages},
     {"services", Service_Pages},
     {"night", Night_Pages},

@@ -1,0 +1,266 @@
+// The head-up display and the small panels of a match, by taps in the real scene.
+#include "defences/door/door_controller.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "foundation/data/content.h"
+#include "foundation/save/data_saved.h"
+#include "foundation/save/database.h"
+#include "monsters/base_boss.h"
+#include "playtest/target.h"
+#include "screens/match/alerts/ui_alert.h"
+#include "screens/match/alerts/ui_alert_boss.h"
+#include "screens/match/alerts/ui_alert_ingame.h"
+#include "screens/match/canvas_in_game.h"
+#include "screens/match/device_choice/ui_select_turret.h"
+#include "screens/match/hud/ui_gameplay.h"
+#include "screens/match/story/ui_story_dialoge_in_game.h"
+#include "support/match_test.h"
+
+namespace {
+
+class HudTest : public MatchTest {
+protected:
+    static UI_GamePlay& hud() { return *Canvas_In_Game::Instance->m_UI_GamePlay; }
+    static bool is_frozen() { return engine::clock().time_scale() == 0; }
+    static bool sees(std::string_view target) { return !Find_Targets(target).empty(); }
+
+    void press(std::string_view target) {
+        ASSERT_TRUE(run_until([&] { return Find_Tap_Point(target).has_value(); }, 10)) << Explain_Untappable(target);
+        tap(*Find_Tap_Point(target));
+    }
+
+    void skip_video() {
+        press("Btn_Skip");
+        run_seconds(1);
+    }
+
+    void break_door() {
+        human_room().Get_Door_Of_Room()->Take_Damage_Percent(1);
+        run_seconds(0.5f);
+    }
+};
+
+TEST_F(HudTest, PauseGivesTheJoystickBackOnlyIfItTookIt) {
+    start_night();
+    press("Btn_Pause");
+    EXPECT_TRUE(is_frozen());
+    EXPECT_FALSE(is_showing("Joystick"));
+    press("Btn_Continue");
+    EXPECT_TRUE(is_showing("Joystick"));
+
+    go_to_bed();
+    press("Btn_Pause");
+    press("Btn_Continue");
+    EXPECT_FALSE(is_frozen());
+    EXPECT_FALSE(is_showing("Joystick"));
+}
+
+TEST_F(HudTest, SkillsFireOnceForEachCooldown) {
+    DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Raven, true);
+    start_night({.character = Type_Character::Raven});
+    go_to_bed();
+    int repairs = 0;
+    human().m_Live_Data_Active_Skill_1.OnValueChanged.connect(hud(), [&] { ++repairs; });
+
+    const int gold = human().Get_Sum_Coin();
+    for (int i = 0; i < 2; ++i) {
+        press("Btn_Skill_1");
+        press("Btn_Skill_2");
+    }
+    EXPECT_EQ(repairs, 1);
+    EXPECT_NEAR(human().Get_Sum_Coin() - gold, 1000, 100);
+    EXPECT_TRUE(sees(fmt::format("Coin/\"{}\"", human().Get_Sum_Coin())));
+
+    run_seconds(31);
+    press("Btn_Skill_1");
+    EXPECT_EQ(repairs, 2);
+    human().m_Live_Data_Active_Skill_1.Stop_Listening(hud());
+}
+
+TEST_F(HudTest, OnlySomeCharactersHaveASecondSkillButton) {
+    for (const auto& [character, has_Button] : {std::pair{Type_Character::Vampire_Hunter, false},
+                                                {Type_Character::Student, false},
+                                                {Type_Character::Safeguard, true}}) {
+        start_night({.character = character});
+        go_to_bed();
+        EXPECT_EQ(is_showing("Btn_Skill_2"), has_Button) << Enum_Name(character);
+    }
+}
+
+TEST_F(HudTest, TheMonsterModeHasNoCountersOrSkillsToFailOn) {
+    start_night({.side = Type_Mode_Play::Boss, .players = 2});
+    hud().Set_Active_Joystick(false);
+    hud()._Btn_Skill_1_On_Click();
+    hud()._Btn_Skill_2_On_Click();
+    hud().Update_UI_Coin();
+    for (const char* name : {"Counter", "Btn_Skill_1", "Btn_Skill_2", "Layout_Mode_Defence"}) {
+        EXPECT_FALSE(is_showing(name)) << name;
+    }
+}
+
+TEST_F(HudTest, ThePulseFollowsOnlyTheHumansRow) {
+    start_night({.players = 2});
+    Data_Player::Of_Slot(Type_Player::Player_2).Notify_Attacking(true);
+    EXPECT_TRUE(sees("Row_Player_2/Attacking"));
+    EXPECT_FALSE(is_showing("BG_Warning"));
+
+    human().Notify_Attacking(true);
+    EXPECT_TRUE(is_showing("BG_Warning"));
+    human().Notify_Die(true);
+    human().Notify_Attacking(true);
+    EXPECT_FALSE(is_showing("BG_Warning"));
+    EXPECT_TRUE(sees("Row_Player_1/Died"));
+}
+
+TEST_F(HudTest, AlertsStackToFiveLeaveAndLetTapsThrough) {
+    start_night();
+    go_to_bed();
+    for (int level = 1; level <= 6; ++level) UI_Alert::Show_Alerts_Vampire_Level_Up("Wolf", level);
+    UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Spawn);
+    UI_Alert_InGame::Instance->Play_Anim_Max_Level();
+    run_seconds(1);
+    EXPECT_EQ(Find_Targets("\"Wolf * *\"").size(), 5u);
+    EXPECT_FALSE(sees("\"Wolf * 6\""));
+    for (float y = -600; y <= 700; y += 20) EXPECT_FALSE(Canvas::hit_test({0, y})) << y;
+
+    run_seconds(7);
+    EXPECT_FALSE(is_showing("Item_Alert_UI"));
+    EXPECT_EQ(UI_Alert::Instance->object().child_count(), 2);
+}
+
+TEST_F(HudTest, ABannerThatComesAsAnotherFadesGetsItsFullTime) {
+    start_night();
+    UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Crazy);
+    run_seconds(5.5f);
+    UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Crazy);
+    run_seconds(4.5f);
+    EXPECT_TRUE(sees("UI_Alert_Boss/Banner"));
+    run_seconds(2);
+    EXPECT_FALSE(is_showing("BG_Warning"));
+}
+
+TEST_F(HudTest, ADoorIsMendedTwiceAtARisingPriceAndThenFalls) {
+    start_night();
+    go_to_bed();
+    DataSaved::Increase_Coin(14 - DataSaved::Get_Sum_Coin(), true);
+
+    break_door();
+    EXPECT_TRUE(is_frozen());
+    EXPECT_FALSE(Find_Tap_Point("Btn_Pause"));
+    press("Btn_Fix_By_Gem");
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), 9);
+    EXPECT_FALSE(is_frozen());
+
+    break_door();
+    press("Btn_Fix_By_Gem");
+    run_seconds(0.5f);
+    EXPECT_TRUE(sees("\"Not enough*\""));
+    EXPECT_TRUE(is_frozen());
+    press("Btn_Fix_By_Ads");
+    ASSERT_TRUE(run_until([] { return !is_showing("UI_Fix_Door_Now"); }, 10));
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), 9);
+    EXPECT_EQ(DataSaved::Get_Count_Using_Fix_Door_Now(), 2);
+
+    run_seconds(1);
+    break_door();
+    EXPECT_FALSE(is_showing("UI_Fix_Door_Now"));
+    EXPECT_FALSE(human_room().Get_Door_Of_Room());
+    EXPECT_FALSE(is_showing("Btn_Skill_1"));
+}
+
+TEST_F(HudTest, SkippingTheRepairVideoLetsTheDoorFall) {
+    start_night();
+    go_to_bed();
+    break_door();
+    press("Btn_Fix_By_Ads");
+    skip_video();
+    EXPECT_FALSE(is_frozen());
+    EXPECT_FALSE(human_room().Get_Door_Of_Room());
+}
+
+TEST_F(HudTest, TheDeviceChoiceStaysFrozenThroughASkippedVideoAndBothPicks) {
+    DataSaved::Set_Unlock_Skill_Tree_Gem_Player(Type_Skill_Tree_Gem::Skill_4_Get_2_Random_Turret, true);
+    start_night();
+    go_to_bed();
+    const auto owns_Offer = [](std::string_view button) {
+        const auto card = Find_Targets(button).at(0)->get_above<Item_Select_Turret>();
+        return [kind = card->Get_Offer().m_Type_Turret] { return human().Check_Has_Turret(kind); };
+    };
+
+    run_seconds(0.6f);
+    const auto owns_Paid = owns_Offer("Btn_Video");
+    press("Btn_Video");
+    skip_video();
+    EXPECT_TRUE(is_frozen());
+    EXPECT_FALSE(owns_Paid());
+    press("Btn_Video");
+    EXPECT_TRUE(run_until(owns_Paid, 10));
+
+    run_seconds(1.2f);
+    EXPECT_TRUE(is_frozen());
+    const auto owns_Free = owns_Offer("Btn_Free");
+    press("Btn_Free");
+    run_seconds(1);
+    EXPECT_TRUE(owns_Free());
+    EXPECT_FALSE(is_frozen());
+    EXPECT_FALSE(is_showing("UI_Select_Turret"));
+}
+
+TEST_F(HudTest, EachLessonLeavesOnlyItsOwnButtonWithinReach) {
+    start_night({.tutorials = true});
+    Room_Controller& room = go_to_bed();
+    hud().Show_Tut_Fix_Door();
+    run_seconds(0.5f);
+    EXPECT_FALSE(Find_Tap_Point("Btn_Pause"));
+    press("Btn_Skill_1");
+    EXPECT_TRUE(DataSaved::Get_Is_Complete_Tut_Fix_Door());
+
+    start_clock();
+    send_monster(Type_Player::Boss_Dracula);
+    ASSERT_TRUE(run_until([&] { return room.Get_Count_Boss_Attacking() > 0; }));
+    ASSERT_TRUE(run_until([] { return is_showing("Layout_Tut_Use_Item"); }, 120));
+    run_seconds(0.5f);
+    EXPECT_TRUE(is_frozen());
+    EXPECT_FALSE(Find_Tap_Point("Btn_Pause"));
+    press("Layout_Tut_Use_Item/Hand");
+    EXPECT_FALSE(is_frozen());
+    EXPECT_TRUE(DataSaved::Get_Complete_Tut_Use_Item());
+}
+
+TEST_F(HudTest, AVietnameseStoryNightIsToldListsItsMissionsAndCanBeLeft) {
+    DataSaved::Set_Current_Language("Vietnamese");
+    // With no computer player to hold back, only the dialogue itself knows to give the joystick back.
+    start_night({.mode = Type_Mode_Gameplay::Story_Level, .level = 0});
+    ASSERT_TRUE(run_until([] { return sees("\"Nhấn Để Tiếp Tục\""); }));
+    EXPECT_EQ(Find_Targets("Txt_Chat").at(0)->get<Label>()->text(), content().story_Dialogue.Get_Data_Story(1).storyVN[0]);
+    EXPECT_FALSE(Find_Tap_Point("Btn_Pause"));
+    while (is_frozen() && !HasFatalFailure()) press("Btn_Continue");
+    EXPECT_TRUE(is_showing("Joystick"));
+
+    go_to_bed();
+    Database::instance->Select_Mission_Complete(0, 2, false);
+    press("Btn_Story_Mission");
+    run_seconds(0.5f);
+    EXPECT_EQ(Find_Targets("\"Hoàn thành\"").size(), 1u);
+    EXPECT_EQ(Find_Targets("Rewards/\"155\"").size(), 3u);
+    press("Btn_Close");
+
+    press("Btn_Pause");
+    press("Btn_Home");
+    EXPECT_TRUE(run_until([] { return app().scenes().current_name() == "Home"; }, 20));
+    EXPECT_FALSE(is_frozen());
+}
+
+TEST_F(HudTest, OnTheLastStoryLevelAKillMovesTheDialogueOn) {
+    start_night({.mode = Type_Mode_Gameplay::Story_Level, .level = 9, .monsters = {{Type_Player::Boss_Dracula, 3000}}});
+    go_to_bed();
+    start_clock();
+    Base_Boss& first = send_monster(Type_Player::Goblin_Melee_Normal_Boss);
+    run_seconds(0.5f);
+    EXPECT_FALSE(is_showing("UI_Story_Dialoge_In_Game"));
+    first.Boss_Died(true);
+    run_frames(3);
+    EXPECT_TRUE(is_showing("UI_Story_Dialoge_In_Game"));
+}
+
+}  // namespace
