@@ -15,6 +15,7 @@ void Save_Choices(const Night& night) {
     DataSaved::Set_Is_Complete_Tut_Gift_In_Game(!night.tutorials);
     DataSaved::Set_Complete_Tut_Use_Item(!night.tutorials);
     DataSaved::Set_Complete_Tut_Use_Packback_Item(!night.tutorials);
+    Database::instance->AddLevelMission();
     if (night.mode == Type_Mode_Gameplay::Story) DataSaved::Set_Current_Loading_Level(night.level);
     if (night.mode == Type_Mode_Gameplay::Challenge) DataSaved::Set_Current_Loading_Level_Mode_Challenge(night.level);
     if (night.mode == Type_Mode_Gameplay::Story_Level)

@@ -55,7 +55,7 @@ void Night_Pages(Gallery& gallery) {
     DataSaved::Set_Is_Unlock_Skill_3(Type_Character::Eilif, true);
     Load_Night({.level = 5,
                 .character = Type_Character::Eilif,
-                .players = 8,
+                .players = 8, .seconds = 360,
                 .monsters = {{Boss_Dracula, 0}, {Goblin_Melee_Normal_Boss, 0}, {Boss_Were_Wolf, 60}},
                 .computer = Type_Character::Witch});
     game.Step(2);
@@ -63,9 +63,10 @@ void Night_Pages(Gallery& gallery) {
     Canvas_In_Game& canvas = *Canvas_In_Game::Instance;
     canvas.m_UI_GamePlay->Set_Active_Follow_Me(true);
     gallery.Shoot("follow-me");
-    Go_To_Bed(game);
+    canvas.m_UI_GamePlay->Set_Active_Follow_Me(false);
+Go_To_Bed(game);
 
-    canvas.m_UI_Select_Turret->Open_UI(1);
+ canvas.m_UI_Select_Turret->Open_UI(1);
     gallery.Shoot("device-choice", 0.7f);
     game.Tap("UI_Select_Turret/Btn_Free");
 

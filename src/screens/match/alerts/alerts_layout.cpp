@@ -29,7 +29,7 @@ Item_Alert_UI& Item_Alert_UI::Build(Object& object) {
 
 UI_Alert& UI_Alert::Build(Object& object) {
     object.set_name("UI_Alert");
-    kit::Edit(object).Size(760, 360).Column(8).Gather(0.5f, 1).Top(410);
+    kit::Edit(object).Size(760, 360).Column(8).Gather(0.5f, 1);
     return object.add<UI_Alert>();
 }
 
@@ -37,17 +37,17 @@ UI_Alert_Boss& UI_Alert_Boss::Build(Object& object, BG_Warning& warning) {
     auto& self = object.add<UI_Alert_Boss>();
     self.m_BG_Warning = warning;
     const auto banner = kit::Picture(kit::Screen(object, "UI_Alert_Boss"), "Banner", "hud/banner")
-                            .At(0, 290)
+                            .At(0, 470)
                             .Animate(Motion::Open, Animations::Play)
                             .Animate(Motion::Fade_Out, Animations::Play_Hide)
                             .Hidden();
     self.m_Layout_Content = banner;
     self.m_Anim = banner.animator();
 
-    const auto crest = kit::Box(banner, "Crest").At(-350, 4);
+    const auto crest = kit::Box(banner, "Crest").At(-330, 4);
     kit::Glow(crest, "Glow", 300, kit::kGold.with_alpha(0.7f)).Animate(Motion::Blink);
     self.m_Icon_Title = kit::Icon(crest, "Icon", "", 170).Animate(Motion::Pulse);
-    self.m_Txt_Alert = kit::Text(banner, "Txt_Alert", "", 48).Size(700, 124).At(100, 0);
+    self.m_Txt_Alert = kit::Text(banner, "Txt_Alert", "", 48).Size(580, 124).At(62, 0);
     return self;
 }
 
@@ -86,7 +86,7 @@ UI_Notice_No_Internet& UI_Notice_No_Internet::Build(Object& object) {
 UI_Notice_Count_Down_Start_Game& UI_Notice_Count_Down_Start_Game::Build(Object& object) {
     object.set_name("UI_Notice_Count_Down_Start_Game");
     auto& self = object.add<UI_Notice_Count_Down_Start_Game>();
-    const auto panel = kit::Edit(object).Size(620, 96).At(0, 500).Animate(Motion::Pop).Hidden();
+    const auto panel = kit::Edit(object).Size(620, 96).Animate(Motion::Pop).Hidden();
     const auto back = kit::Capsule(panel, "Back", kit::kInk.with_alpha(0.82f)).Fill();
     kit::Icon(back, "Icon", "icons/hourglass", 92).Left(8, 2).Animate(Motion::Wiggle);
     kit::Text(back, "Caption", {"Monsters arrive in", "Quái vật đến sau"}, kit::kCounterType).Width(370).At(-20, 0);
@@ -98,7 +98,8 @@ UI_Notice_Count_Down_Start_Game& UI_Notice_Count_Down_Start_Game::Build(Object& 
 
 UI_Notice_InGame& UI_Notice_InGame::Build(Object& object) {
     auto& self = object.add<UI_Notice_InGame>();
-    kit::Screen(object, "UI_Notice_InGame");
+    object.set_name("UI_Notice_InGame");
+ kit::Edit(object).Column(0);
     self.m_UI_Notice_Count_Down_Start_Game = spawn(UI_Notice_Count_Down_Start_Game::Build, object);
     return self;
 }

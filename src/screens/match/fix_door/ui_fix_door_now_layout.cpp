@@ -9,7 +9,7 @@ UI_Fix_Door_Now& UI_Fix_Door_Now::Build(Object& object) {
     const auto well = kit::Inset(popup.body, "Well", kit::kNight).Size(780, 440).Top(10);
     kit::Rays(well, "Rays", 430, kit::kCoral);
     kit::Icon(well, "Door", "device-icons/door-1", 340).Animate(kit::Motion::Wiggle);
-    kit::Icon(well, "Claws", "icons/mark-dead", 150).At(-24, 20);
+    kit::Icon(well, "Claws", "icons/mark-attacked", 210).At(0, 0);
     kit::Icon(well, "Wrench", "icons/repair", 170).At(160, -90).Animate(kit::Motion::Bob);
     self.m_Txt_Sum_Coin = kit::Counter(well, "Gems", "icons/gem", 210).Scale(0.85f).Top_Right(4, 14);
     kit::Text(popup.body, "Hint", {"Mend it now, before the monster gets in!", "Sửa ngay trước khi quái vật xông vào!"},

@@ -65,7 +65,8 @@ Object& Add_Lesson(Object& lesson, Vec2 button_At, kit::Words title, kit::Words 
 UI_GamePlay& UI_GamePlay::Build(Object& object, Object& hand) {
     auto& self = object.add<UI_GamePlay>();
     kit::Screen(object, "UI_GamePlay");
-    self.m_UI_Fake_Joystick = hand;
+    kit::Picture(object, "Shade", "hud/shade").Size(1080, 330).Top(0)->set_mode(Image::Mode::Stretch);
+self.m_UI_Fake_Joystick = hand;
     self.m_Obj_Alert_Follow_Me = Add_Follow_Me(object);
     self.Build_Side_Buttons();
     self.Build_Boosters();
@@ -76,8 +77,7 @@ UI_GamePlay& UI_GamePlay::Build(Object& object, Object& hand) {
 
 void UI_GamePlay::Build_Top_Bar() {
     Object& hud = object();
-    kit::Picture(hud, "Shade", "hud/shade").Size(1080, 330).Top(0)->set_mode(Image::Mode::Stretch);
-    hud.child(hud.child_count() - 1).set_sibling_index(0);
+    
 
     m_Layout_Mode_Defence = Layout_Mode_Defence::Build(hud.add_child({}));
     m_Layout_Mode_Vampire = kit::Box(hud, "Layout_Mode_Vampire").Hidden();

@@ -17,7 +17,7 @@ struct Portrait {
 Portrait Add_Portrait(Object& object, float side, kit::Hue hue, Color ground) {
     const auto frame = kit::Plate(kit::Edit(object).Size(side).Animate(Motion::Pop), "Frame", hue).Fill();
     const auto window = kit::Inset(frame, "Window", ground).Fill(10, 10, 10, 14);
-    return {frame, kit::Icon(window, "Icon", "", side * 0.92f).At(0, 2)};
+    return {frame, kit::Icon(window, "Icon", "", side * 0.8f).At(0, 1)};
 }
 
 Object& Add_Out_Mark(Object& portrait, float side) {
@@ -44,7 +44,7 @@ Item_UI_Player& Item_UI_Player::Build(Object& object) {
     self.m_Icon = portrait.face;
 
     const auto attacked = kit::Box(object, "Attacking").Fill().Hidden();
-    kit::Inset(attacked, "Flush", Color::rgb(0xEE4B55, 0.6f)).Fill(4).Animate(Motion::Blink);
+    kit::Inset(attacked, "Flush", Color::rgb(0xFF1F3D, 0.5f)).Fill(4).Animate(Motion::Blink);
     kit::Icon(attacked, "Mark", "icons/mark-attacked", 58).Top_Right(-12, -14).Animate(Motion::Pulse);
     self.m_Obj_Attacking = attacked;
     self.m_Obj_Died = Add_Out_Mark(object, kPlayerSide);

@@ -4,12 +4,12 @@
 
 UI_Notice_Tutorials& UI_Notice_Tutorials::Build(Object& object) {
     auto& self = object.add<UI_Notice_Tutorials>();
-    const auto card =
-        kit::Card(kit::Screen(object, "UI_Notice_Tutorials"), "Card").Size(770, 132).At(0, 634).Animate(kit::Motion::Open);
+    object.set_name("UI_Notice_Tutorials");
+ const auto card = kit::Card(kit::Edit(object).Size(770, 132), "Card").Fill().Animate(kit::Motion::Open);
     self.m_Anim = card.animator();
     const auto badge = kit::Plate(card, "Badge", kit::Hue::Gold).Size(112, 96).Left(16, 4);
     self.m_Txt_Step = kit::Text(badge, "Txt_Step", "", kit::kCounterType).At(0, 4);
-    self.m_Txt_Mission = kit::Text(card, "Txt_Mission", "", 36).Ink().Align_Left().Fill(146, 12, 20, 20);
+    self.m_Txt_Mission = kit::Text(card, "Txt_Mission", "", 40).Ink().Align_Left().Fill(146, 10, 40, 18);
     return self;
 }
 
