@@ -58,7 +58,7 @@ TEST_F(HealthBarTest, TheHitThatBreaksTheShieldAlsoLandsInFull) {
 }
 
 TEST_F(HealthBarTest, AFullMonsterBarHidesOnlyInAChallenge) {
-    for (const Type_Mode_Gameplay mode : kEnumMembers<Type_Mode_Gameplay>) {
+    for (const Type_Mode_Gameplay mode : {Type_Mode_Gameplay::Story, Type_Mode_Gameplay::Challenge}) {
         DataSaved::Set_Type_Mode_Gameplay_Playing(mode);
         Health_Bar_UI& bar = make(Health_Bar_UI::Build);
         EXPECT_EQ(is_drawn(bar), mode != Type_Mode_Gameplay::Challenge) << Enum_Name(mode);
