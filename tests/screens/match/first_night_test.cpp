@@ -38,6 +38,8 @@ void Obey_A_Hand(Playtest& game) {
 
 TEST(FirstNight, TheHandsLeadFromAFreshSaveToTheClaimedWin) {
     Playtest game;
+    game.Tap("UI_Home/Btn_Play", 30);
+    game.Tap("UI_Select_Level/Level_1/Cell", 5);
     game.Tap("UI_Waiting_Room/Btn_Ready", 30);
     game.Until("UI_Notice_Count_Down_Start_Game");
     game.Expect("UI_Notice_Tutorials/\"1/7\"");

@@ -48,14 +48,15 @@ void Tutorial_Pages(Gallery& gallery) {
     gallery.Shoot("booster-lesson");
 }
 
-void Night_Pages(Gallery& gallery) {
+void Siege_Pages(Gallery& gallery) {
     using enum Type_Player;
     Playtest& game = gallery.Game();
     DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Eilif, true);
     DataSaved::Set_Is_Unlock_Skill_3(Type_Character::Eilif, true);
     Load_Night({.level = 5,
                 .character = Type_Character::Eilif,
-                .players = 8, .seconds = 360,
+                .players = 8,
+                .seconds = 360,
                 .monsters = {{Boss_Dracula, 0}, {Goblin_Melee_Normal_Boss, 0}, {Boss_Were_Wolf, 60}},
                 .computer = Type_Character::Witch});
     game.Step(2);
@@ -64,9 +65,9 @@ void Night_Pages(Gallery& gallery) {
     canvas.m_UI_GamePlay->Set_Active_Follow_Me(true);
     gallery.Shoot("follow-me");
     canvas.m_UI_GamePlay->Set_Active_Follow_Me(false);
-Go_To_Bed(game);
+    Go_To_Bed(game);
 
- canvas.m_UI_Select_Turret->Open_UI(1);
+    canvas.m_UI_Select_Turret->Open_UI(1);
     gallery.Shoot("device-choice", 0.7f);
     game.Tap("UI_Select_Turret/Btn_Free");
 
@@ -109,6 +110,6 @@ void Story_Pages(Gallery& gallery) {
 void Hud_Pages(Gallery& gallery) {
     gallery.Game().Until_No("LoadingManager");
     Tutorial_Pages(gallery);
-    Night_Pages(gallery);
+    Siege_Pages(gallery);
     Story_Pages(gallery);
 }

@@ -12,7 +12,7 @@ Item_Select_Turret& Item_Select_Turret::Build(Object& object) {
     kit::Rays(well, "Rays", 230, kit::kGold.with_alpha(0.7f));
     self.m_Icon = kit::Icon(well, "Icon", "", 210).Animate(kit::Motion::Bob);
     self.m_Txt_Name = kit::Text(card, "Txt_Name", "", 44).Ink().Width(540).Align_Left().Top_Left(296, 20);
-    self.m_All_Item_Stat = Item_Stat_Upgrade::Build_List(kit::Box(card, "Stats").Size(330, 206).Top_Left(296, 86));
+    self.m_All_Item_Stat = Item_Stat_Upgrade::Build_List(kit::Box(card, "Stats").Size(322, 206).Top_Left(296, 86));
 
     const auto place = [&](const kit::Button_Node& button) {
         return button.Type(kit::kBodyType).Size(204, 170).Bottom_Right(22, 34).Stacked().On_Click(self, click);

@@ -9,7 +9,7 @@ UI_Pause& UI_Pause::Build(Object& object, Object& joystick) {
 
     kit::Picture(popup.body, "Picture", "vignettes/inn").Size(560, 350).Top(10);
     kit::Text(popup.body, "Hint",
-              {"Leave now, and this night earns you nothing.", "Nếu rời đi, bạn sẽ không nhận thưởng đêm nay."})
+              {"Leave now, and this night earns you nothing.", "Rời đi lúc này sẽ không có thưởng."})
         .Ink(kit::kBrown)
         .Size(700, 96)
         .Top(376);

@@ -39,7 +39,9 @@ void UI_Story_Dialoge_In_Game::On_Monster_Died() {
 
 void UI_Story_Dialoge_In_Game::Process_Data_Condition() {
     Canvas_In_Game& canvas = *Canvas_In_Game::Instance;
-    if (!object().active_self()) m_Was_Steering = canvas.m_Obj_Joystick->active_self();
+    // The opening dialogue comes before the human has been given the joystick at all.
+    const bool is_Opening = order == 0 && !Game_Controller::Instance->Is_Clock_Started();
+    if (is_Opening || canvas.m_Obj_Joystick->active_self()) m_Owes_Joystick = true;
     canvas.m_UI_GamePlay->Set_Active_Joystick(false);
     if (!Has_Line_Left()) return Close_UI();
 
@@ -83,7 +85,7 @@ void UI_Story_Dialoge_In_Game::Close_UI() {
         game.CharacterAIMover();
         game.SetLockAIMove(false);
     }
-    const bool was_Interrupted = std::exchange(m_Was_Steering, false) || were_Computers_Held;
+    const bool was_Interrupted = std::exchange(m_Owes_Joystick, false) || were_Computers_Held;
     // In the monster mode there is nobody to steer, and the joystick would only lock the camera.
     if (was_Interrupted && game.Get_Curr_Character_Controller()) {
         UI_GamePlay& hud = *Canvas_In_Game::Instance->m_UI_GamePlay;

@@ -31,6 +31,6 @@ private:
     Ref<Label> txt_Box_Chat;
     int order = 0;        // of the next line
     bool isFlag = false;  // the next line has been held back once
-    bool m_Was_Steering = false;
+    bool m_Owes_Joystick = false;
     Tween tweenTyping;
 };
