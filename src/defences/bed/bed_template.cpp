@@ -4,15 +4,29 @@
 #include "engine/animation/rig.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "foundation/developer_keys.h"
 #include "foundation/tags.h"
 #include "match/layers.h"
 
 using namespace Device_Parts;
 
+namespace {
+
+// In test mode, C raises another golem at every bed that has an owner.
+class Golem_Key : public Component {
+    void on_update() override {
+        if (!Developer_Key_Pressed(engine::Key::C)) return;
+        if (Bed_Controller& bed = *object().get<Bed_Controller>(); bed.data_Player) bed.Spawn_Golem_Now();
+    }
+};
+
+}  // namespace
+
 Bed_Controller& Bed_Controller::Build(Object& object) {
     auto& bed = object.add<Bed_Controller>();
     bed.Assemble(Type_Turret::Bed);
     object.set_tag(Tags::Bed);
+    object.add<Golem_Key>();
 
     bed.m_Sprite_Bed = bed.Add_Picture();
     bed.m_Sprite_Character_Sleep = bed.Add_Picture({}, 1, Pixels(0, 30));

@@ -16,14 +16,15 @@ namespace {
 
 constexpr float kUpgradeFromScale = 0.7f;
 constexpr float kLevelFontSize = 23;
+constexpr int kLevelOrder = Order::kDoor + 10;  // over every device, but never over a figure
 constexpr float kArrowBobSeconds = 0.8f;
 
 }  // namespace
 
 void Base_Turret_Can_Upgrade::Add_Upgrade_Markers(Vec2 pos_Level, Vec2 pos_Arrow) {
-    SpriteRenderer& pill = Add_Sprite(object(), engine::sprite("marks/label"), Order::kMarker, pos_Level);
+    SpriteRenderer& pill = Add_Sprite(object(), engine::sprite("marks/label"), kLevelOrder, pos_Level);
     pill.set_size(Pixels(76, 32));
-    m_Txt_Level = pill.object().add_child("Level").add<WorldText>("", kLevelFontSize, Order::kMarker + 1);
+    m_Txt_Level = pill.object().add_child("Level").add<WorldText>("", kLevelFontSize, kLevelOrder + 1);
     m_Obj_Owner = pill.object();
     m_Obj_Owner->set_active(false);
 

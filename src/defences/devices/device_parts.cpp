@@ -50,7 +50,7 @@ Particles& Add_Effect(Object& parent, std::string_view effect, Vec2 offset) {
 }
 
 void Add_Tutorial_Hand(Object& parent) {
-    Object& hand = Add_Sprite(parent, engine::sprite("controls/hand"), Order::kTutorial, Pixels(112, -30)).object();
+    Object& hand = Add_Sprite(parent, engine::sprite("controls/hand"), Order::kTutorial, Pixels(134, -30)).object();
     hand.set_name("Tutorial_Hand");
     Bob(hand, Pixels(14, 0), 0.7f);
 }

@@ -21,7 +21,7 @@ Door_Leaf& Door_Leaf::Add_To(Object& door, Object& model) {
     auto& leaf = door.add<Door_Leaf>();
     leaf.m_Sprite_Door = Add_Sprite(model, {}, Order::kDoor);
     leaf.m_Splinters = Add_Effect(door, "door_hit");
-    leaf.m_Health_Bar = Health_Bar::Build(door.add_child("Health", Pixels(0, -30)));
+    leaf.m_Health_Bar = Health_Bar::Build(door.add_child("Health", Pixels(0, -56)));
     return leaf;
 }
 

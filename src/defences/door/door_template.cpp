@@ -40,7 +40,7 @@ Door_Controller& Door_Controller::Build(Object& object) {
     door.m_Pos_Effect_Heal_Calida = object.add_child("Heal");
     door.m_Pos_Burn_Door = object.add_child("Burn");
     door.m_Pos_Burn_Health_By_Golbin_Wizard = object.add_child("Hex");
-    door.Add_Upgrade_Markers(Pixels(0, -58), Pixels(72, 4));
+    door.Add_Upgrade_Markers(Pixels(0, -82), Pixels(74, -6));
     return door;
 }
 

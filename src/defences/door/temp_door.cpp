@@ -68,7 +68,7 @@ void Temp_Door::Take_Damage_To_Temp_Door(float damage) {
     m_Leaf->Shake();
     Get_Health_Bar().Take_Damage(damage,
                                  [this, damage] {
-                                     SpawnDamagePopups::Show(damage, position());
+                                     SpawnDamagePopups::Show_Harm(damage, position());
                                      On_Died();
                                  },
                                  {});
@@ -76,6 +76,8 @@ void Temp_Door::Take_Damage_To_Temp_Door(float damage) {
 
 void Temp_Door::On_Died() {
     if (Is_Removed()) return;
+    // It may fall while still sliding shut, and what takes its place belongs in the doorway.
+    object().set_position(m_Room_Controller->Get_Door_Spot().position);
     const auto rebuilt =
         Is_Current_Player() ? m_Room_Controller->Check_And_Build_Skill_2_Safeguard_Real_Door(*this) : nullptr;
     if (!rebuilt) return Kill_Temp_Door_Success();

@@ -49,7 +49,7 @@ void Golem_Controller::Set_Data(Room_Controller& room_Controller, std::span<cons
 void Golem_Controller::Set_Level(int level) {
     if (!m_Is_Live) return;
     if (std::exchange(m_Curr_Level, level) < level)
-        My_Utils::Play_Pref_Effect_In_Parent("level_up", *m_Pos_Apply_Damage);
+        My_Utils::Play_Pref_Effect_In_Parent("upgrade", *m_Pos_Apply_Damage);
     m_Damage = kBaseDamage * std::pow(kDamageGrowth, static_cast<float>(level));
     Health_Bar_UI& bar = *m_Golem_Skill->Get_Health_Bar();
     bar.Increae_Max_Health(kBaseHealth * std::pow(kHealthGrowth, static_cast<float>(level)),
@@ -103,7 +103,7 @@ void Golem_Controller::Apply_Damage(float damage) {
     if (!m_Is_Live) return;
     m_Golem_Character->Get_Mesh_Anim()->flash();
     const auto died = [this, damage] {
-        SpawnDamagePopups::Show(damage, position());
+        SpawnDamagePopups::Show_Harm(damage, position());
         On_Died();
     };
     m_Golem_Skill->Get_Health_Bar()->Take_Damage(damage, died, [this] { Answer_Ranged_Boss(); });

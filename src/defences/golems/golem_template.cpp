@@ -18,6 +18,7 @@ using namespace Device_Parts;
 
 namespace {
 
+constexpr float kModelScale = 0.8f;
 constexpr float kBodyRadius = 0.45f;
 constexpr float kAuraRadius = 1.5f;
 constexpr float kDetectionRadius = 3;
@@ -42,6 +43,7 @@ Golem_Controller& Golem_Controller::Build(Object& object, Type_Golem kind) {
 
     Object& look_At = object.add_child("Look_At");
     golem.m_Golem_Character = Model_Anim_Character::Build(look_At.add_child("Model"));
+    golem.m_Golem_Character->object().set_scale(kModelScale);
     Object& aura =
         Add_Rig(object, kind == Type_Golem::Golem_Fire ? "aura-fire" : "aura-tree", "loop", Order::kFloorEffect)
             .object();

@@ -6,16 +6,16 @@
 
 namespace {
 
-constexpr float kNormalFontSize = 42;
-constexpr float kCritFontSize = 52;
+constexpr float kNormalFontSize = 38;
+constexpr float kCritFontSize = 50;
 constexpr Color kCritTint = Color::rgb(0xFFC53D);
 constexpr float kFadeStart = 0.8f;  // of the display time
 
-// The top of the arc from its start, for a flight to the left, and the end from the top. The top is raised and pushed
-// aside at random, so that numbers from one spot fan out.
-constexpr Vec2 kHighPointOffset{-0.5f, 0.7f};
-constexpr Vec2 kLowPointOffset{-0.3f, -0.2f};
-constexpr Vec2 kMostVariation{0.7f, 0.8f};
+// For a flight to the left: the top of the arc from its start, and the end from the top.
+constexpr Vec2 kHighPointOffset{-0.3f, 0.6f};
+constexpr Vec2 kLowPointOffset{-0.15f, -0.15f};
+// How far a lane moves the top to either side, and the most that chance raises it.
+constexpr Vec2 kMostVariation{1.5f, 0.9f};
 
 }  // namespace
 
@@ -37,10 +37,9 @@ void DameLabel::Display(int damage, Vec2 objPostition, bool direction, bool isCr
     style.lower_tint = isCrit ? kCritTint : Color{};
     damageText->set_style(style);
     damageText->set_text(std::to_string(damage));
-    damageText->set_alpha(1);
+    damageText->set_color({});
 
-    engine::Random& random = engine::cosmetic_random();
-    const Vec2 variation{random.range(-kMostVariation.x, kMostVariation.x), random.range(0.f, kMostVariation.y)};
+    const Vec2 variation = kMostVariation * Vec2{_poolManager->Next_Lane(), engine::cosmetic_random().range(0.f, 1.f)};
     const Vec2 side{direction ? 1 : -1, 1};
     m_Start = objPostition;
     m_Control = m_Start + kHighPointOffset * side + variation;
@@ -49,11 +48,15 @@ void DameLabel::Display(int damage, Vec2 objPostition, bool direction, bool isCr
     object().set_local_position(m_Start);
 }
 
+void DameLabel::Set_Color(Color color) {
+    damageText->set_color(color);
+}
+
 void DameLabel::on_update() {
     m_Elapsed += engine::clock().delta();
     const float part = m_Elapsed / _displayDuaration;
     if (part >= 1) return _poolManager->ReturnDamageLabelToPool(*this);
-    object().set_local_position(CaculateBezierPoint(engine::eased(Ease::OutQuad, part), m_Start, m_Control, m_End));
+    object().set_local_position(CaculateBezierPoint(engine::eased(Ease::OutCubic, part), m_Start, m_Control, m_End));
     damageText->set_alpha(std::min((1 - part) / (1 - kFadeStart), 1.f));
 }
 

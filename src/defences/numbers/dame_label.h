@@ -11,6 +11,8 @@ public:
 
     void Initialize(float displayDuaration, SpawnDamagePopups& poolManager);
     void Display(int damage, Vec2 objPostition, bool direction, bool isCrit);
+    // Until the next display.
+    void Set_Color(Color color);
 
     static Vec2 CaculateBezierPoint(float progress, Vec2 start, Vec2 control, Vec2 end);
 

@@ -41,7 +41,8 @@ void Bullet_Controller_Boss::Loop_Fixed_Update() {
 
     const Vec2 goal = m_Target->position();
     Turn_To(goal);
-    object().set_position(engine::move_towards(position(), goal, m_Speed * kSpeedPerInterval * engine::clock().delta()));
+    object().set_position(
+        engine::move_towards(position(), goal, m_Speed * kSpeedPerInterval * engine::clock().delta()));
     if (glm::distance(position(), goal) >= kHitDistance) return;
     Move_End();
     Take_Damage_To_Target();
@@ -64,6 +65,6 @@ void Bullet_Controller_Boss::Take_Damage_To_Target() {
 // The number shows even when the bullet has missed.
 void Bullet_Controller_Boss::Move_End() {
     is_End = true;
-    SpawnDamagePopups::Show(m_Damage, position());
+    SpawnDamagePopups::Show_Harm(m_Damage, position());
     Spawn_Pool_Bullet_Boss_Controller::Instance->ReturnDamageLabelToPool(*this);
 }

@@ -1,0 +1,184 @@
+// The door under attack: alerts, repairs, the cross, fixes, and Safeguard's second and third doors.
+#include "defences/door/temp_door.h"
+#include "defences_test.h"
+#include "engine/ui/label.h"
+#include "foundation/my_utils.h"
+
+using enum Type_Turret;
+
+namespace {
+
+constexpr float kNear = 1e-3f;
+
+class DoorTest : public DefencesTest {
+protected:
+    static bool is_alerting(Type_Alert alert) {
+        const std::string text = My_Utils::Get_Content_By_Language(content().alerts.Get_Des_Alert(alert));
+        bool found = false;
+        Canvas_In_Game::Instance->object().for_each<Label>(
+            [&](const Label& label) { found |= label.object().active() && label.text().starts_with(text); });
+        return found;
+    }
+    bool shows_effect(const std::string& effect) const { return static_cast<bool>(door().object().find(effect)); }
+};
+
+TEST_F(DoorTest, IsWarnedOfRepairedSavedFixedTwiceAndThenTheBedFalls) {
+    settle_in();
+    hit_door(0.8f);
+    run_seconds(0.5f);
+    EXPECT_TRUE(is_alerting(Type_Alert::Door_HP_Lower_50));
+    hit_door(0.05f);
+    EXPECT_TRUE(run_until([] { return is_alerting(Type_Alert::Door_HP_Lower_30); }, 6));
+
+    human().Notify_Active_Skill_1(true);
+    run_seconds(8);
+    EXPECT_NEAR(door_health(), 0.55f, kNear);
+
+    Base_Turret& cross = build(Cross);
+    hit_door(5);
+    hit_door(5);
+    EXPECT_NEAR(door_health(), 0.3f, kNear);
+    run_seconds(3.1f);
+    hit_door(0.1f);
+    EXPECT_NEAR(door_health(), 0.2f, kNear);
+    cross.Remove_Item_Success();
+
+    for (const int level : {1, 2}) {
+        hit_door(5);
+        hit_door(5);
+        pay_for_fix();
+        EXPECT_EQ(door().level_Curr, level);
+        EXPECT_TRUE(door().Check_Is_Full_Health());
+    }
+    door().Get_Health_Bar().Set_Percent_Curr_Health(1e-4f);
+    send_monster(Type_Player::Boss_Were_Wolf);
+    EXPECT_TRUE(run_until([&] { return !room->m_Bed; }));
+    EXPECT_TRUE(Game_Controller::Get_Is_End_Level());
+}
+
+TEST_F(DoorTest, AFixAtTheLastLevelOnlyRefills) {
+    settle_in();
+    upgrade(door(), Base_Turret::kLastLevel);
+    const float full = door().Get_Health_Bar().Get_Max_Health();
+    hit_door(2);
+    pay_for_fix();
+    EXPECT_EQ(door().level_Curr, Base_Turret::kLastLevel);
+    EXPECT_EQ(door().Get_Health_Bar().Get_Cur_Health(), full);
+}
+
+TEST_F(DoorTest, AKillingBlowStartsNoLessonAndAFallenDoorLeavesNoTile) {
+    settle_in();
+    DataSaved::Set_Complete_Tut_Use_Item(false);
+    DataSaved::Set_Is_Complete_Tut_Fix_Door(false);
+    DataSaved::Set_Current_Loading_Level(0);
+    const int tiles = count_in<Ground_Controller>(room->object());
+    hit_door(2);
+    run_seconds(1);
+    close_fix_offer();
+    EXPECT_EQ(engine::clock().time_scale(), 1);
+    EXPECT_FALSE(room->m_Door);
+    EXPECT_EQ(count_in<Ground_Controller>(room->object()), tiles);
+}
+
+TEST_F(DoorTest, SkillAndPerkCountFromTheFirstUpgrade) {
+    DataSaved::Set_Unlock_Skill_Tree_Player(Type_Skill_Tree::Skill_12_Hp_Door_20_Per, true);
+    DataSaved::Set_Unlock_Skill_Tree_Player(Type_Skill_Tree::Skill_1_Hp_Door_10_Per, true);
+    DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Repairer, true);
+    settle_in({.character = Type_Character::Repairer});
+    const Data_Info_Character& info = content().characters.Get_Data_Info_Character(Type_Character::Repairer);
+    const float bonus =
+        info.m_Hp + content().ranks.Data_Info_Type_CharacteR(0, info.m_Rank_Character).m_Health_Increase_With_Each_Star;
+    EXPECT_NEAR(door().Get_Health_Bar().Get_Max_Health(), numbers(Door).HP + bonus, 0.02f);
+    upgrade(door(), 2);
+    EXPECT_NEAR(door().Get_Health_Bar().Get_Max_Health(), (numbers(Door, 2).HP + 4 * bonus) * 1.1f * 1.2f, 0.02f);
+
+    build(Repair_Station);
+    build(Repair_Station);
+    hit_door(0.45f);
+    run_seconds(3);
+    EXPECT_NEAR(door_health(), 0.55f + 3 * 0.06f, kNear);
+}
+
+TEST_F(DoorTest, ACrossSoldDuringItsWindowDoesNotSpoilTheNext) {
+    settle_in();
+    Base_Turret& cross = build(Cross);
+    hit_door(2);
+    cross.Remove_Item_Success();
+    run_seconds(31);
+    build(Cross);
+    hit_door(2);
+    EXPECT_TRUE(human().immortal);
+}
+
+TEST_F(DoorTest, AWizardBurnsItForFiveTicksAndItsFlamesGoOutWithIt) {
+    settle_in();
+    const std::string& flames = content().effects.m_Pref_Effect_Burn_DoorWid;
+    Base_Boss& wizard = place_dummy(Type_Player::Goblin_wizard_Normal_Boss);
+    hit_door(0, wizard);
+    run_seconds(8);
+    EXPECT_NEAR(door_health(), 0.9f, kNear);
+    EXPECT_FALSE(shows_effect(flames));
+
+    hit_door(0);
+    run_seconds(1);
+    hit_door(0, wizard);
+    run_seconds(1);
+    EXPECT_TRUE(shows_effect(flames));
+    hit_door(0);
+    run_seconds(1.1f);
+    EXPECT_FALSE(shows_effect(flames));
+}
+
+TEST_F(DoorTest, BoostersShieldItAndAMeteoriteLandsEvenAfterItHasFallen) {
+    settle_in();
+    const Base_Boss& boss = place_dummy();
+    boss.Get_Health_Bar()->Increae_Max_Health(dummy_own_health, true);
+    const Vec2 doorstep = boss.position();
+    human().Notify_Item_Support_Door_Protect(true);
+    hit_door(2);
+    EXPECT_TRUE(door().Check_Is_Full_Health());
+
+    human().Notify_Item_Support_Meteorite(true);
+    door().Public_Kill_Door_Succes();
+    run_seconds(0.9f);
+    boss.object().set_position(doorstep);
+    run_seconds(0.2f);
+    EXPECT_NEAR(boss.Get_Percent_Health(), 0.85f, kNear);
+}
+
+TEST_F(DoorTest, SafeguardStunsThenHoldsWithATemporaryDoorAndGetsARealOneBack) {
+    DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
+    settle_in({.character = Type_Character::Safeguard});
+    const Door_Spot spot = room->Get_Door_Spot();
+    const float full = door().Get_Health_Bar().Get_Max_Health();
+    door().Get_Health_Bar().Set_Percent_Curr_Health(1e-4f);
+    const Base_Boss& boss = send_monster(Type_Player::Boss_Were_Wolf);
+
+    ASSERT_TRUE(run_until([&] { return room->m_Temp_Door && !room->m_Door; }));
+    EXPECT_TRUE(boss.Get_Is_Stunning());
+    EXPECT_FLOAT_EQ(room->m_Temp_Door->Get_Health_Bar().Get_Max_Health(), full * 1.5f);
+    run_seconds(3.2f);
+    EXPECT_FALSE(boss.Get_Is_Stunning());
+    EXPECT_LT(glm::distance(room->m_Temp_Door->position(), spot.position), kNear);
+
+    ASSERT_TRUE(run_until([&] { return !room->m_Temp_Door; }, 120));
+    pay_for_fix();
+    EXPECT_EQ(door().level_Curr, 1);
+    EXPECT_EQ(door().Get_Direction_Door(), spot.facing);
+    EXPECT_TRUE(run_until([&] { return !door().Check_Is_Full_Health(); }, 15));
+    EXPECT_LT(glm::distance(door().position(), spot.position), kNear);
+    EXPECT_LT(glm::distance(door().Get_Position_Door(), spot.attack_Point), kNear);
+}
+
+TEST_F(DoorTest, ATemporaryDoorBrokenBeforeItHasSlidShutIsRebuiltInTheDoorway) {
+    DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
+    settle_in({.character = Type_Character::Safeguard});
+    Base_Boss& boss = place_dummy();
+    boss.Set_Room_Attacking(room);
+    hit_door(2, boss);
+    room->m_Temp_Door->Take_Damage_To_Temp_Door(1e9f);
+    pay_for_fix();
+    EXPECT_LT(glm::distance(door().position(), room->Get_Door_Spot().position), kNear);
+}
+
+}  // namespace

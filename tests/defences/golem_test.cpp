@@ -1,0 +1,93 @@
+// A golem's life: patrol, fights, levels, stuns, death and return.
+#include "defences/golems/golem_attack.h"
+#include "defences/golems/golem_controller.h"
+#include "defences/golems/golem_movement.h"
+#include "defences/golems/golem_skill.h"
+#include "defences_test.h"
+
+namespace {
+
+class Golems : public DefencesTest {
+protected:
+    void raise_golem(Type_Character character = Type_Character::Calida) {
+        DataSaved::Set_Is_Unlock_Skill_3(character, true);
+        settle_in({.character = character});
+        golem = bed().Get_Golem();
+    }
+    Health_Bar_UI& health() const { return *golem->Get_Golem_Skill()->Get_Health_Bar(); }
+    bool moves_within(float seconds) {
+        return run_until([this, from = golem->position()] { return golem->position() != from; }, seconds);
+    }
+
+    Ref<Golem_Controller> golem;
+};
+
+TEST_F(Golems, PatrolsFightsDiesAndReturns) {
+    raise_golem();
+    EXPECT_TRUE(moves_within(5));
+    EXPECT_FALSE(run_until([&] { return !golem->Check_Is_Inside_Room(); }, 10));
+
+    health().Increae_Max_Health(kDummyHealth, true);
+    upgrade(door(), Base_Turret::kLastLevel);
+    const Base_Boss& boss = send_monster(Type_Player::Boss_Were_Wolf);
+    ASSERT_TRUE(run_until([&] { return golem->Get_Golem_Attack()->GetGolemWork(); }));
+    EXPECT_TRUE(run_until([&] { return boss.Get_Percent_Health() < 1 && !health().Check_Is_Full_Health(); }, 10));
+
+    health().Set_Percent_Curr_Health(1e-9f);
+    ASSERT_TRUE(run_until([&] { return !golem->Get_Is_Live(); }, 10));
+    run_seconds(29);
+    EXPECT_FALSE(bed().Get_Golem());
+    EXPECT_TRUE(run_until([&] { return bed().Get_Golem() && bed().Get_Golem()->Get_Is_Live(); }, 2));
+}
+
+TEST_F(Golems, KeepsItsShareOfHealthThroughLevelsAndTheTreeHeals) {
+    raise_golem(Type_Character::Eilif);
+    const float first = health().Get_Max_Health();
+    golem->Apply_Damage(first / 2);
+    bed().Increase_XP_Golem(60);
+    EXPECT_EQ(golem->Get_Level(), 2);
+    EXPECT_NEAR(health().Get_Cur_Health(), first * 1.9f * 1.9f / 2, 0.01f);
+    run_seconds(5);
+    EXPECT_NEAR(health().Get_Percent_Curr_Health(), 0.6f, 1e-3f);
+}
+
+TEST_F(Golems, StandsStillUntilItsLastAfflictionEnds) {
+    raise_golem();
+    golem->Set_Stun_By_Skill_A(1, true);
+    golem->Set_Scare(3, true);
+    EXPECT_FALSE(moves_within(2.9f));
+    EXPECT_TRUE(moves_within(0.5f));
+}
+
+TEST_F(Golems, ACorpseStaysPutWhateverItsBedAsksAndNoneReturnsWithoutABed) {
+    raise_golem();
+    Base_Boss& boss = place_dummy();
+    golem->Get_Golem_Movement()->Move_To_Default_Position();
+    golem->On_Died();
+    run_frames(2);
+    bed().Increase_XP_Golem(100);
+    bed().CheckTypeBossAttackingDoor(boss);
+    EXPECT_FALSE(moves_within(2.5f));
+
+    bed().Spawn_Golem_Now();
+    golem = bed().Get_Golem();
+    bed().object().destroy();
+    run_frames(2);
+    golem->On_Died();
+    run_seconds(4);
+    EXPECT_FALSE(golem);
+}
+
+TEST_F(Golems, GivesUpARangedMonsterThatHasLeftTheRoomsList) {
+    raise_golem();
+    Base_Boss& wizard = place_dummy(Type_Player::Goblin_wizard_Normal_Boss);
+    wizard.Set_Room_Attacking(room);
+    room->Add_Boss_Attacking(wizard, false);
+    golem->Apply_Damage(1);
+    ASSERT_TRUE(golem->Get_Golem_Movement()->Moving_Pos_Boss_ADC());
+    room->Get_Last_Boss_Attacking();
+    run_frames(2);
+    EXPECT_FALSE(golem->Get_Curr_Boss_Attacking());
+}
+
+}  // namespace

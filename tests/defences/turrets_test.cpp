@@ -1,0 +1,150 @@
+// Turrets: whom they aim at, how fast they fire, and what their shots do.
+#include "defences/bullets/rocket_controller.h"
+#include "defences/bullets/spawn_pool_bullet_controller.h"
+#include "defences/numbers/dame_label.h"
+#include "defences/numbers/spawn_damage_popups.h"
+#include "defences/turrets/turret_onslaught.h"
+#include "defences_test.h"
+#include "engine/graphics/world_text.h"
+#include "foundation/recycle_bin.h"
+
+using enum Type_Turret;
+
+namespace {
+
+class Turrets : public DefencesTest {
+protected:
+    Turret_Controller& build_turret() { return static_cast<Turret_Controller&>(build(Turret)); }
+    static int bullets() { return count_in<Bullet_Controller>(Spawn_Pool_Bullet_Controller::Instance->object()); }
+
+    int count_hits(const Base_Boss& boss, float seconds) {
+        int hits = 0;
+        for (int frame = 0; frame < seconds * engine::kUpdatesPerSecond; ++frame) {
+            const float before = boss.Get_Percent_Health();
+            run_frames(1);
+            hits += boss.Get_Percent_Health() < before;
+        }
+        return hits;
+    }
+};
+
+TEST_F(Turrets, TakeTheNearestInRangeAndLetGoOfOneThatLeaves) {
+    settle_in();
+    Base_Boss& far = place_dummy();
+    Base_Boss& near = place_dummy();
+    Turret_Controller& turret = build_turret();
+    const auto stand = [&](Base_Boss& boss, float part_Of_Range) {
+        boss.object().set_position(turret.position() + Vec2{turret.Get_Range() * part_Of_Range, 0});
+    };
+    const auto target_After = [&](float far_At, float near_At) {
+        stand(far, far_At);
+        stand(near, near_At);
+        run_seconds(0.6f);
+        return turret.Get_Target().get();
+    };
+    EXPECT_EQ(target_After(1.1f, 1.1f), nullptr);
+    EXPECT_EQ(target_After(0.9f, 0.5f), &near);
+    EXPECT_EQ(target_After(0.2f, 0.5f), &near);
+    EXPECT_EQ(target_After(0.2f, 1.1f), &far);
+}
+
+TEST_F(Turrets, StarsRanksSkillAndPerkMakeTheDamage) {
+    constexpr auto kHunter = Type_Character::Vampire_Hunter;
+    DataSaved::Set_Is_Show_Star_Lv_SKin(kHunter, 2, false);
+    DataSaved::Set_Is_Show_Lv_Rank_SKin(kHunter, 3, false);
+    DataSaved::Set_Unlock_Skill_Tree_Player(Type_Skill_Tree::Skill_24_Damage_25_Per, true);
+    settle_in({.character = kHunter});
+    Turret_Controller& turret = build_turret();
+    upgrade(turret, 2);
+
+    const Data_Info_Character& info = content().characters.Get_Data_Info_Character(kHunter);
+    const auto& rows = content().ranks.Get_Data_Info_Character(info.m_Rank_Character).m_Info_Type_Rank;
+    const float bonus = 5 * rows[0].m_Dame_Increase_With_Each_Level_Star + rows[1].m_Dame_Increase_With_Each_Star +
+                        3 * rows[1].m_Dame_Increase_With_Each_Level_Star + info.m_Atk;
+    EXPECT_NEAR(turret.Get_Damage(), (numbers(Turret, 2).damage + 4 * bonus) * 1.3f * 2.5f, 0.05f);
+}
+
+TEST_F(Turrets, EverySpeedUpStacksAndTheBarrelStaysOnItsBase) {
+    DataSaved::Set_Unlock_Skill_Tree_Player(Type_Skill_Tree::Skill_30_Speed_Atk_40_Per, true);
+    settle_in({.character = Type_Character::Robot_Cyborg});
+    Base_Boss& boss = place_dummy();
+    const Turret_Controller& turret = build_turret();
+    boss.object().set_position(turret.position() + Vec2{1.5f, 0});
+    build(Bible);
+    build(Electrical);
+    human().Notify_Item_Support_Speed_X2(true);
+    run_seconds(2);
+
+    // A step waits for the first frame after it falls due.
+    const float frames = std::ceil(numbers(Turret).speed * 0.8f * 0.6f / 8 * engine::kUpdatesPerSecond);
+    EXPECT_NEAR(count_hits(boss, 5), 5 * engine::kUpdatesPerSecond / frames, 2);
+    EXPECT_GE(turret.object().find("Barrel")->local_position().y, -0.25f);
+}
+
+TEST_F(Turrets, AreSilencedByMonstersButNotByACharmReleasedInFlight) {
+    settle_in();
+    Base_Boss& boss = place_dummy();
+    Turret_Controller& turret = build_turret();
+    const auto is_Firing = [&] {
+        run_seconds(1);
+        return count_hits(boss, 2 * numbers(Turret).speed) > 0;
+    };
+    turret.Set_Stun(true);
+    EXPECT_FALSE(is_Firing());
+    turret.Set_Stun(false);
+    turret.Set_Charm(boss.position(), true);
+    turret.Set_Charm(boss.position(), false);
+    EXPECT_TRUE(is_Firing());
+    turret.Set_Charm(boss.position(), true);
+    EXPECT_FALSE(is_Firing());
+
+    turret.Set_Charm(boss.position(), true);
+    turret.Remove_Item_Success();
+    run_seconds(1);
+    EXPECT_FALSE(Recycle_Bin::Instance->object().find("shots/heart"));
+}
+
+TEST_F(Turrets, OnslaughtsGainsATwinBarrelAndThenRockets) {
+    settle_in({.character = Type_Character::Onslaught});
+    auto& turret = static_cast<Turret_Onslaught&>(build(Turret_Bed));
+    for (const auto& other : std::vector(room->Get_All_Turret_In_Room())) {
+        if (other.get() != &turret) other->Remove_Item_Success();
+    }
+    place_dummy().Get_Health_Bar()->Increae_Max_Health(1e12f, true);
+    const auto next_Volley = [&] {
+        return run_until([] { return bullets() == 0; }) && run_until([] { return bullets() > 0; }, 3) ? bullets() : 0;
+    };
+    const auto has_Rocket = [] { return count_in<Rocket_Controller>(Recycle_Bin::Instance->object()) > 0; };
+
+    upgrade(turret, Turret_Onslaught::kTwinShotLevel - 1);
+    EXPECT_EQ(next_Volley(), 1);
+    upgrade(turret, 1);
+    EXPECT_EQ(next_Volley(), 2);
+    EXPECT_FALSE(run_until(has_Rocket, 6));
+    upgrade(turret, 1);
+    EXPECT_TRUE(run_until(has_Rocket, 6));
+    turret.Remove_Item_Success();
+    run_seconds(2);
+    EXPECT_FALSE(run_until(has_Rocket, 6));
+}
+
+TEST_F(Turrets, ANumberFadesStandsStillInAPauseAndIsReused) {
+    settle_in();
+    const Object& spawner = SpawnDamagePopups::Instance->object();
+    SpawnDamagePopups::Show(12.9f, {});
+    const WorldText& text = *spawner.get_below<WorldText>();
+    EXPECT_EQ(text.text(), "12");
+    run_seconds(0.9f);
+    engine::clock().set_time_scale(0);
+    run_seconds(1);
+    EXPECT_NEAR(text.alpha(), 0.5f, 0.1f);
+    engine::clock().set_time_scale(1);
+    run_seconds(0.2f);
+    EXPECT_EQ(count_in<DameLabel>(spawner), 0);
+
+    SpawnDamagePopups::Show(7, {});
+    EXPECT_EQ(spawner.child_count(), 1);
+    EXPECT_EQ(text.alpha(), 1);
+}
+
+}  // namespace
