@@ -153,8 +153,6 @@ void Boss_Movement::Set_State_Die() {
     m_Is_Die = true;
     m_Body->set_enabled(false);
     Stop_Move();
-    // Its prey must not stay frozen.
-    if (const Ref<Character_Controller> prey = m_Base_Boss->Get_Target_Character()) prey->Reset_Lock_Move();
     cancel_all_calls();
 }
 

@@ -1,0 +1,140 @@
+// What a monster does to whatever stands between it and a sleeper: doors, devices, golems and characters.
+#include "defences/devices/ground_controller.h"
+#include "defences/door/temp_door.h"
+#include "defences/golems/golem_controller.h"
+#include "match/characters/character_controller.h"
+#include "monsters/monster_test.h"
+
+namespace {
+
+class Attack : public MonsterTest {
+protected:
+    // A computer player's door falls with no offer to mend it.
+    Base_Boss& break_into(Room_Controller& room, Type_Player kind) {
+        Base_Boss& monster = send_sturdy(kind);
+        if (monster.Get_Room_Attacking() != Ref(room)) monster.Start_Move_To_Door();
+        const auto has_Fallen = [&] {
+            if (room.m_Door) set_door_health(room, 1);
+            return !room.m_Door;
+        };
+        if (!run_until(has_Fallen)) throw std::runtime_error("the door held");
+        return monster;
+    }
+
+    // Its blow at the bed has begun.
+    void wait_at_bed(const Base_Boss& monster, const Room_Controller& room) {
+        ASSERT_TRUE(run_until([&] { return glm::distance(monster.position(), room.Get_Position_Bed()) < 0.9f; }));
+        run_seconds(0.4f);
+        ASSERT_TRUE(room.m_Bed);
+    }
+};
+
+class MeleeOrRanged : public Attack, public testing::WithParamInterface<Type_Player> {};
+
+TEST_P(MeleeOrRanged, AnUndefendedRoomLosesDoorDevicesAndBed) {
+    begin({.players = 2});
+    Room_Controller& room = computer_room();
+    std::vector<Ref<Base_Turret>> devices;
+    while (!room.Get_Free_Grounds().empty()) devices.push_back(build(Type_Turret::Bible, room));
+    while (!room.Get_Turret_Slots().empty()) {
+        devices.push_back(room.Get_Turret_Slots().front()->Start_Build_New_Turret(Type_Turret::Bible));
+        run_frames(1);
+    }
+
+    Base_Boss& monster = break_into(room, GetParam());
+    ASSERT_TRUE(run_until([&] { return !room.m_Bed; }, 30));
+    const auto destroyed = std::ranges::count(devices, Ref<Base_Turret>());
+    EXPECT_GT(destroyed, 0);
+    EXPECT_LT(destroyed, std::ssize(devices));
+
+    // A stun on the way to the next door must not set it striking from afar.
+    run_seconds(0.5f);
+    monster.Set_Stun_By_Skill_2_Vampire_Hunter();
+    run_seconds(5.1f);
+    EXPECT_EQ(monster.Get_Curr_Animation(), Type_Animation::Run);
+    EXPECT_TRUE(strikes_door());
+}
+
+TEST_P(MeleeOrRanged, ATemporaryDoorMustBeBrokenToo) {
+    DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
+    begin({.players = 2, .computer = Type_Character::Safeguard});
+    Room_Controller& room = computer_room();
+    Base_Boss& monster = break_into(room, GetParam());
+    ASSERT_TRUE(room.m_Temp_Door);
+    room.m_Temp_Door->Set_Data_Health(3.5f * monster.Get_Base_Damage());
+
+    ASSERT_TRUE(run_until([&] { return !room.m_Temp_Door || monster.Is_Going_For_Player(); }, 15));
+    EXPECT_FALSE(room.m_Temp_Door);
+    EXPECT_TRUE(run_until([&] { return !room.m_Bed; }, 30));
+}
+
+TEST_P(MeleeOrRanged, AGolemIsFoughtBeforeTheDoor) {
+    DataSaved::Set_Is_Unlock_Skill_3(Type_Character::Eilif, true);
+    begin({.character = Type_Character::Eilif});
+    const Ref<Golem_Controller> golem = human_room().m_Bed->Get_Golem();
+    Base_Boss& monster = send_sturdy(GetParam());
+    for (int times = 0; times < 15; ++times) monster.Learn_Skill(Type_Skill_Boss::Skill_E);
+
+    ASSERT_TRUE(run_until([&] { return !golem->Get_Is_Live(); }, 120));
+    EXPECT_LT(monster.Get_Percent_Health(), 1);
+    EXPECT_EQ(door_health(), kSturdy);
+    EXPECT_TRUE(strikes_door(10));
+}
+
+INSTANTIATE_TEST_SUITE_P(, MeleeOrRanged, testing::Values(kGoblin, kWizard),
+                         [](const auto& kind) { return kind.param == kWizard ? "Ranged" : "Melee"; });
+
+TEST_F(Attack, ACorpseTakesNoBed) {
+    begin({.players = 2});
+    Room_Controller& room = computer_room();
+    Base_Boss& monster = break_into(room, kGoblin);
+    wait_at_bed(monster, room);
+    const Vec2 place = monster.position();
+    monster.Force_Boss_Die();
+    run_seconds(2.5f);
+    EXPECT_TRUE(room.m_Bed);
+    EXPECT_EQ(monster.position(), place);
+}
+
+TEST_F(Attack, ABlowBegunAsTheNightEndsTakesNoBed) {
+    begin({.players = 2});
+    Room_Controller& room = computer_room();
+    wait_at_bed(break_into(room, kGoblin), room);
+    game().Set_Is_End_Level();
+    run_seconds(2.5f);
+    EXPECT_TRUE(room.m_Bed);
+}
+
+TEST_F(Attack, OneOnItsWayWhenAnotherBreaksTheDoorGoesOnUnharmed) {
+    begin({.players = 2});
+    Room_Controller& room = computer_room();
+    Base_Boss& late = send_sturdy(kGoblin);
+    if (late.Get_Room_Attacking() != Ref(room)) late.Start_Move_To_Door();
+    room.m_Door->Public_Kill_Door_Succes();
+    EXPECT_TRUE(run_until([&] { return !room.m_Bed; }));
+}
+
+TEST_F(Attack, ACharacterOutsideIsCaught) {
+    start_night({.players = 2});
+    ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
+    const Ref<Character_Controller> character = game().Get_Curr_Character_Controller();
+    send_sturdy(kGoblin);
+    run_seconds(0.6f);
+    character->object().set_position(monsters().front()->position());
+    ASSERT_TRUE(run_until([&] { return !character; }, 3));
+    EXPECT_TRUE(Game_Controller::Get_Is_End_Level());
+}
+
+TEST_F(Attack, AChaserThatIsShutOutGoesForTheDoor) {
+    start_night({.players = 2});
+    ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
+    Base_Boss& monster = send_sturdy(kGoblin);
+    monster.Set_Target_Character(game().Get_Curr_Character_Controller());
+    run_frames(2);
+    go_to_bed();
+    ASSERT_TRUE(strikes_door());
+    EXPECT_LT(glm::distance(monster.position(), door().position()), 1.6f);
+    EXPECT_FALSE(monster.Is_Going_For_Player());
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// Each of the sixteen skills, taught to a monster that is at the human's door.
+#include "monsters/kinds/boss_summon.h"
+#include "monsters/monster_test.h"
+
+namespace {
+
+using enum Type_Skill_Boss;
+
+const Data_Skill_Boss& row(Type_Skill_Boss skill) {
+    return content().monster_Skills.Get_Data_Skill_Boss(skill);
+}
+
+class Skill : public MonsterTest {
+protected:
+    void SetUp() override {
+        MonsterTest::SetUp();
+        begin();
+    }
+
+    Turret_Controller& build_turret() { return dynamic_cast<Turret_Controller&>(build(Type_Turret::Turret)); }
+
+    Base_Boss& send_with(Type_Skill_Boss skill, Type_Player kind = kGoblin) {
+        Base_Boss& monster = send_to_door(kind);
+        monster.Learn_Skill(skill);
+        return monster;
+    }
+
+    Base_Boss& send_dracula_with_bats() {
+        build_turret();
+        Base_Boss& dracula = send_with(Skill_P, kDracula);
+        EXPECT_TRUE(run_until([&] { return dracula.Get_Summons().size() == 3; }, 5 + row(Skill_P).time_CD));
+        run_frames(2);
+        return dracula;
+    }
+};
+
+class Silencing : public Skill, public testing::WithParamInterface<Type_Skill_Boss> {};
+
+TEST_P(Silencing, ATurretHoldsItsFireForAWhileAndNeverForGood) {
+    Turret_Controller& turret = build_turret();
+    Base_Boss& monster = send_with(GetParam());
+    ASSERT_TRUE(run_until([&] { return turret.Is_Blocked(); }, 4));
+    ASSERT_TRUE(run_until([&] { return !turret.Is_Blocked(); }, std::max(row(GetParam()).time_Exist, 3.f) + 0.1f));
+    EXPECT_FALSE(run_until([&] { return turret.Is_Blocked(); }, row(GetParam()).time_CD - 0.1f));
+
+    ASSERT_TRUE(run_until([&] { return turret.Is_Blocked(); }, 10));
+    monster.object().destroy();
+    run_frames(1);
+    EXPECT_FALSE(turret.Is_Blocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Silencing, testing::Values(Skill_A, Skill_K, Skill_N),
+                         [](const auto& skill) { return Enum_Name(skill.param); });
+
+TEST_F(Skill, BAndCBoostTheirFirstBlowAndThenWaitForTheLock) {
+    const struct {
+        Type_Skill_Boss skill;
+        float (Base_Boss::*read)();
+        float factor;
+    } boosts[] = {{Skill_B, &Base_Boss::Get_Speed_Attack, 0.5f}, {Skill_C, &Base_Boss::Get_Damage_Attack, 2}};
+    for (const auto& [skill, read, factor] : boosts) {
+        SCOPED_TRACE(Enum_Name(skill));
+        Base_Boss& monster = send_to_door(kGoblin);
+        const float plain = (monster.*read)();
+        monster.Learn_Skill(skill);
+        EXPECT_EQ((monster.*read)(), plain * factor);
+        EXPECT_EQ((monster.*read)(), plain);
+        run_seconds(3.1f);
+        EXPECT_EQ((monster.*read)(), plain * factor);
+        run_seconds(row(skill).time_Exist - 3);
+        EXPECT_EQ((monster.*read)(), plain);
+    }
+}
+
+TEST_F(Skill, EFHAndLChangeItsBlows) {
+    Base_Boss& wolf = send_to_door(Type_Player::Boss_Were_Wolf);
+    const float damage = wolf.Get_Damage_Attack();
+    for (const Type_Skill_Boss skill : {Skill_E, Skill_F, Skill_L}) wolf.Learn_Skill(skill);
+    set_health(wolf, 0.5f);
+    EXPECT_FLOAT_EQ(wolf.Get_Damage_Attack(), damage * 1.1f);
+    EXPECT_FLOAT_EQ(wolf.Get_Speed_Attack(), 0.9f);
+    EXPECT_TRUE(wolf.object().find("blood_mist")->active());
+
+    for (int times = 0; times < 3; ++times) wolf.Learn_Skill(Skill_H);
+    EXPECT_FLOAT_EQ(wolf.Get_Speed_Attack(), 0.45f);
+    build(Type_Turret::Air_Conditioner);
+    EXPECT_FLOAT_EQ(wolf.Get_Speed_Attack(), 0.45f * 1.1f);
+}
+
+TEST_F(Skill, GPutsOffTheNextLevel) {
+    Base_Boss& patient = send_with(Skill_G);
+    for (int times = 0; times < 9; ++times) patient.Learn_Skill(Skill_G);
+    Base_Boss& later = send_to_door(kGoblin);
+    ASSERT_TRUE(run_until([&] { return later.Get_Level() == 1; }, 120));
+    EXPECT_EQ(patient.Get_Level(), 0);
+}
+
+TEST_F(Skill, DIAndMHealButNotTheDead) {
+    const auto healed = [&](Type_Skill_Boss skill, const std::function<float(Base_Boss&)>& seconds) {
+        Base_Boss& monster = send_monster(kGoblin);
+        EXPECT_TRUE(run_until([&] { return monster.Get_Is_Take_Damaged_To_Room(); }));
+        set_health(monster, 0.3f);
+        monster.Learn_Skill(skill);
+        monster.Take_Damage(0);
+        run_seconds(seconds(monster));
+        const float share = monster.Get_Percent_Health() - 0.3f;
+        const float blows = share * monster.Get_Health_Bar()->Get_Max_Health() / monster.Get_Base_Damage();
+        monster.Force_Boss_Die();
+        run_seconds(4);
+        return std::pair(share, blows);
+    };
+    EXPECT_NEAR(healed(Skill_D, [](Base_Boss&) { return 2.5f * row(Skill_D).time_CD; }).first, 0.03f, 1e-4f);
+    EXPECT_NEAR(healed(Skill_I, [](Base_Boss& boss) { return 2.5f * boss.Get_Base_Attack_Speed(); }).second, 0.2f, 1e-3f);
+    EXPECT_NEAR(healed(Skill_M, [](Base_Boss&) { return 3.5f; }).first, 0.3f, 1e-4f);
+    EXPECT_NEAR(healed(Skill_M, [](Base_Boss&) { return 1.05f; }).first, 0.1f, 1e-4f);
+}
+
+TEST_F(Skill, JWrecksOneTurretAndRests) {
+    build_turret();
+    build_turret();
+    send_with(Skill_J);
+    run_seconds(10);
+    EXPECT_EQ(human_room().Get_Sum_Turret_In_Room(), 1);
+}
+
+TEST_F(Skill, OBurnsTheDoor) {
+    send_with(Skill_O, kWizard);
+    EXPECT_GT(damage_within(10), 0.05f * kSturdy);
+}
+
+TEST_F(Skill, AMirrorStunsAfterTheSkillHasTakenEffect) {
+    Turret_Controller& turret = build_turret();
+    for (int mirrors = 0; mirrors < 6; ++mirrors) build(Type_Turret::Mirror);
+    Base_Boss& monster = send_with(Skill_A);
+    ASSERT_TRUE(run_until([&] { return monster.Get_Is_Stunning(); }, 120));
+    EXPECT_TRUE(turret.Is_Blocked());
+    EXPECT_TRUE(strikes_door(5));
+}
+
+TEST_F(Skill, PCallsThreeBatsThatFightFollowAndDieWithDracula) {
+    Base_Boss& dracula = send_dracula_with_bats();
+    const std::vector<Ref<Boss_Summon>> bats = dracula.Get_Summons();
+    for (const Ref<Boss_Summon>& bat : bats) bat->Get_Health_Bar()->Increae_Max_Health(kSturdy, true);
+    run_seconds(4);
+    EXPECT_EQ(monsters().size(), 4u);
+    EXPECT_EQ(human_room().Get_Total_Boss_Attack(), 4);
+
+    set_health(dracula, 0.1f);
+    dracula.Take_Damage(0);
+    ASSERT_TRUE(run_until([&] { return !dracula.Get_Is_Moving(); }));
+    for (const Ref<Boss_Summon>& bat : bats) EXPECT_LT(glm::distance(bat->position(), dracula.position()), 1.5f);
+
+    bats[1]->Boss_Died(true);
+    EXPECT_TRUE(dracula.Has_Free_Summon_Slot());
+    dracula.Boss_Died(true);
+    for (const Ref<Boss_Summon>& bat : bats) EXPECT_FALSE(bat->Get_Is_Live());
+    EXPECT_EQ(DataSaved::Get_Sum_Vampire_Died(), 1);
+}
+
+TEST_F(Skill, ABatCalledAsDraculaDiesNeverLives) {
+    Base_Boss& dracula = send_sturdy(kDracula);
+    dracula.Spawn_Boss_Summon();
+    const Ref<Boss_Summon> bat = dracula.Get_Summons().front();
+    dracula.Force_Boss_Die();
+    EXPECT_TRUE(monsters().empty());
+    run_frames(2);
+    EXPECT_FALSE(bat);
+}
+
+TEST_F(Skill, DraculaGetsHisBatsInTheStoryButNeverInAChallenge) {
+    const auto bats_At = [&](Type_Mode_Gameplay mode, int level) {
+        begin({.mode = mode, .level = 1});
+        Base_Boss& dracula = send_monster(kDracula, level);
+        EXPECT_TRUE(run_until([&] { return dracula.Get_Level() == level; }, 5));
+        return dracula.Get_Level_Skill(Skill_P);
+    };
+    EXPECT_EQ(bats_At(Type_Mode_Gameplay::Story_Level, std::max(row(Skill_P).min_Level_Boss, 1)), 1);
+    EXPECT_EQ(bats_At(Type_Mode_Gameplay::Challenge, 12), 0);
+}
+
+}  // namespace
