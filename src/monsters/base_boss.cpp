@@ -165,8 +165,10 @@ void Base_Boss::Check_Init_Health_Bar_UI() {
     Update_Pos_Health_Bar();
 }
 
+// Below a door the bar goes under the feet, clear of the door's own.
 void Base_Boss::Update_Pos_Health_Bar() {
-    const Vec2 point = m_Anchors.m_Pos_Health_Bar->position();
+    const Vec2 point =
+        (m_Boss_Movement->Is_Below_Door() ? m_Anchors.m_Pos_Health_Bar_Low : m_Anchors.m_Pos_Health_Bar)->position();
     if (m_Health_Bar_UI) m_Health_Bar_UI->object().set_position(point);
     if (m_Txt_Level) m_Txt_Level->object().set_position(point);
 }

@@ -40,7 +40,9 @@ void Base_Boss::Set_Is_Attacking_Golem(bool is_Attacking) {
     const Ref<Golem_Controller> golem = Get_Curr_Golem_Attack();
     if (!golem) return;
 
-    if (m_Room_Attacking) m_Room_Attacking->Stop_Status_Attacking(*this);
+    // To leave a room and come straight back would send its golem home, and the monster would wait for it for ever.
+    const bool stays = is_Attacking && m_Room_Attacking == golem->Get_Room_Controller();
+    if (m_Room_Attacking && !stays) m_Room_Attacking->Stop_Status_Attacking(*this);
     if (!is_Attacking) return;
     m_Room_Attacking = golem->Get_Room_Controller();
     m_Room_Attacking->Set_Status_Attacking(*this, true);

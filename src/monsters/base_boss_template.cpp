@@ -24,6 +24,7 @@ constexpr Type_Player kRangedKind = Type_Player::Goblin_wizard_Normal_Boss;
 // A monster is where the middle of its tile is, and its feet are lower.
 constexpr Vec2 kFeet{0, -0.3f};
 constexpr Vec2 kBarAboveHead{0, 0.1f};
+constexpr Vec2 kBarBelowFeet{0, -0.32f};
 constexpr Vec2 kStarsFromTop{0.12f, -0.2f};
 constexpr Vec2 kGolemDistance{1, 0};
 // Near enough for a bat's device sensor not to reach through a wall that Dracula brushes.
@@ -51,27 +52,28 @@ Particles& Add_Hidden_Effect(Object& object, const std::string& effect, Vec2 at,
     return particles;
 }
 
-Boss_Anchors Add_Anchors(Object& object, Type_Player kind, Vec2 chest, Vec2 top) {
+Boss_Anchors Add_Anchors(Object& object, Object& figure, Type_Player kind, Vec2 chest, Vec2 top) {
     const Vec2 head = glm::mix(chest, top, 0.5f);
     Boss_Anchors anchors{
-        .m_Pos_Health_Bar = object.add_child("Health_Bar", top + kBarAboveHead),
-        .m_Pos_Take_Damage = object.add_child("Take_Damage", chest),
-        .m_Pos_Take_Damage_Look_At = object.add_child("Take_Damage_Look_At", chest),
+        .m_Pos_Health_Bar = figure.add_child("Health_Bar", top + kBarAboveHead),
+        .m_Pos_Health_Bar_Low = figure.add_child("Health_Bar_Low", kFeet + kBarBelowFeet),
+        .m_Pos_Take_Damage = figure.add_child("Take_Damage", chest),
+        .m_Pos_Take_Damage_Look_At = figure.add_child("Take_Damage_Look_At", chest),
         .mPosBulletAdc = {},
         .m_Pos_Golem_Left = object.add_child("Golem_Left", -kGolemDistance),
         .m_Pos_Golem_Right = object.add_child("Golem_Right", kGolemDistance),
         .m_Target_PosADC = {},
         .m_Pos_Summon_Boss = {},
-        .m_Pos_Stun = object.add_child("Stun", top + kStarsFromTop),
-        .m_Pos_Trap = object.add_child("Trap", kFeet),
-        .m_Pos_Stun_By_Item_SP = object.add_child("Stun_By_Booster", top + kStarsFromTop),
-        .m_Pos_Stun_By_Skill_2_Eilif = object.add_child("Vines", kFeet),
-        .m_Pos_Stun_By_Skill_2_Safeguard = object.add_child("Stun_By_Safeguard", top + kStarsFromTop),
-        .m_Pos_Holy_Water = object.add_child("Splash", chest),
-        .m_Pos_Reward_Anim_When_Die = object.add_child("Reward", head),
-        .m_Pos_Effect_Skill_A = object.add_child("Skill_A", head),
-        .m_Pos_Effect_Skill_N = object.add_child("Skill_N", head),
-        .m_Pos_Start_Skill_N = object.add_child("Start_Skill_N", chest),
+        .m_Pos_Stun = figure.add_child("Stun", top + kStarsFromTop),
+        .m_Pos_Trap = figure.add_child("Trap", kFeet),
+        .m_Pos_Stun_By_Item_SP = figure.add_child("Stun_By_Booster", top + kStarsFromTop),
+        .m_Pos_Stun_By_Skill_2_Eilif = figure.add_child("Vines", kFeet),
+        .m_Pos_Stun_By_Skill_2_Safeguard = figure.add_child("Stun_By_Safeguard", top + kStarsFromTop),
+        .m_Pos_Holy_Water = figure.add_child("Splash", chest),
+        .m_Pos_Reward_Anim_When_Die = figure.add_child("Reward", head),
+        .m_Pos_Effect_Skill_A = figure.add_child("Skill_A", head),
+        .m_Pos_Effect_Skill_N = figure.add_child("Skill_N", head),
+        .m_Pos_Start_Skill_N = figure.add_child("Start_Skill_N", chest),
     };
     if (kind == kRangedKind) anchors.m_Target_PosADC = object.add_child("Golem_Ranged", kGolemDistance);
     if (kind == Type_Player::Boss_Dracula) {
@@ -84,15 +86,20 @@ Boss_Anchors Add_Anchors(Object& object, Type_Player kind, Vec2 chest, Vec2 top)
 
 Base_Boss& Base_Boss::Build(Object& object, Type_Player kind) {
     const Content& tables = content();
-    const engine::RigData& figure = engine::rig_data(tables.skeletons.Get_Skeleton_Asset_Boss(kind));
-    const Vec2 chest = kFeet + figure.anchor("hit");
+    const engine::RigData& rig = engine::rig_data(tables.skeletons.Get_Skeleton_Asset_Boss(kind));
+    const Vec2 chest = kFeet + rig.anchor("hit");
+    const Vec2 top = kFeet + rig.anchor("top");
 
     object.set_name(Enum_Name(kind));
     Base_Boss& boss = Add_Class(object, kind);
     boss.m_Type_Boss = kind;
-    boss.m_Anchors = Add_Anchors(object, kind, chest, kFeet + figure.anchor("top"));
 
-    boss.m_Boss_Movement = Boss_Movement::Build(boss, tables.monsters.m_All_Info_Boss.at(Monster_Index(kind)).speed_Move);
+    boss.m_Boss_Movement =
+        Boss_Movement::Build(boss, tables.monsters.m_All_Info_Boss.at(Monster_Index(kind)).speed_Move);
+    boss.m_Boss_Movement->Set_Height(top.y);
+    Object& figure = boss.m_Boss_Movement->Get_Figure();
+    boss.m_Anchors = Add_Anchors(object, figure, kind, chest, top);
+
     boss.m_Boss_Animation = Boss_Animation::Build(boss);
     boss.m_Boss_Attack_Golem = Boss_Attack_Golem::Build(boss);
     boss.m_Skill_Boss_Controller = object.add<Skill_Boss_Controller>();
@@ -102,10 +109,10 @@ Base_Boss& Base_Boss::Build(Object& object, Type_Player kind) {
     boss.m_Collider_Detect_Target = object.add_child("Detect_Device").add<Collider_Boss_Detect_Turret>(boss);
     boss.Set_Active_Collider_Detect_Target(false);
 
-    boss.m_Burns = {object.add_child("Burn", chest), tables.effects.m_Pref_Effect_Burn_Health};
-    boss.m_Burns_By_Calida = {object.add_child("Burn_By_Calida", chest), tables.effects.m_Pref_Effect_Burn_Door};
-    boss.m_Effect_Skill_I = Add_Hidden_Effect(object, "rage", chest, Order::kFigure - 1);
-    boss.m_Effect_Skill_M = Add_Hidden_Effect(object, "monster_power", chest, Order::kEffect);
+    boss.m_Burns = {figure.add_child("Burn", chest), tables.effects.m_Pref_Effect_Burn_Health};
+    boss.m_Burns_By_Calida = {figure.add_child("Burn_By_Calida", chest), tables.effects.m_Pref_Effect_Burn_Door};
+    boss.m_Effect_Skill_I = Add_Hidden_Effect(figure, "rage", chest, Order::kFigure - 1);
+    boss.m_Effect_Skill_M = Add_Hidden_Effect(figure, "monster_power", chest, Order::kEffect);
 
     if (kind == kRangedKind) {
         boss.m_Is_Boss_ADC = true;

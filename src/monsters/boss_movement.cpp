@@ -22,6 +22,9 @@ constexpr float kBodyRadius = 0.45f;
 constexpr float kArrivalDistance = 0.1f;
 constexpr int kMostRaisedOrder = Order::kBullet - 2;
 
+constexpr float kStepBackWithin = 1.6f;
+constexpr float kHeadRoom = 0.95f;  // how far above its place the top of its head may then reach
+
 constexpr float kChaseStepSeconds = 0.125f;
 constexpr float kCatchDistance = 2;
 constexpr float kCatchSeconds = 1;
@@ -38,7 +41,8 @@ Boss_Movement& Boss_Movement::Build(Base_Boss& boss, float speed) {
     movement.m_Body = object.add<Collider>(Collider::Circle{kBodyRadius, {}});
     movement.m_Agent = object.add<NavAgent>(speed);
     movement.m_Agent->set_enabled(false);
-    movement.m_Obj_Look_At = object.add_child("Look_At");
+    movement.m_Figure = object.add_child("Figure");
+    movement.m_Obj_Look_At = movement.m_Figure->add_child("Look_At");
     movement.m_Ammor_Follow = spawn(Ammor_Follow::Build, object);
     movement.Set_Active_Ammor_Follow(false);
     return movement;
@@ -75,7 +79,23 @@ void Boss_Movement::on_update() {
 
 // After the agents have moved, so that the bar does not trail by a frame.
 void Boss_Movement::on_late_update() {
+    if (!m_Base_Boss->Get_Is_Live()) return;
+    Update_Stance();
     m_Base_Boss->Update_Pos_Health_Bar();
+}
+
+// Only for the eye: the monster's place, and so every range, stays as it is.
+void Boss_Movement::Update_Stance() {
+    const Ref<Room_Controller> room = m_Base_Boss->Get_Room_Attacking();
+    m_Is_Below_Door = false;
+    if (room && (room->m_Door || room->m_Temp_Door) && !m_Base_Boss->Get_Is_Attacking_Golem()) {
+        const Vec2 to_Door = room->Get_Pos_Door_Of_Room() - position();
+        m_Is_Below_Door = to_Door.y > std::abs(to_Door.x) && to_Door.y < kStepBackWithin;
+    }
+    const Vec2 stance{0, m_Is_Below_Door ? std::min(kHeadRoom - m_Height, 0.f) : 0};
+    const Vec2 now = m_Figure->local_position();
+    if (now != stance)
+        m_Figure->set_local_position(engine::move_towards(now, stance, m_Agent->speed() * engine::clock().delta()));
 }
 
 // In a challenge's crowd, those who are being hit come to the front.

@@ -13,10 +13,15 @@ class Character_Controller;
 
 class Boss_Movement : public Component {
 public:
-    // Adds the body, the agent, the child that is mirrored to face left, and the armour icon.
+    // Adds the body, the agent, the figure's holder and the armour icon.
     static Boss_Movement& Build(Base_Boss& boss, float speed);
 
     Base_Boss& Get_Base_Boss() const { return *m_Base_Boss; }
+    // What is seen of the monster hangs under the figure, and under that what is mirrored.
+    Object& Get_Figure() const { return *m_Figure; }
+    // A figure this tall hides a door that it stands below, unless it steps back.
+    void Set_Height(float height) { m_Height = height; }
+    bool Is_Below_Door() const { return m_Is_Below_Door; }
     Object& Get_Obj_Look_At() const { return *m_Obj_Look_At; }
     Ammor_Follow& Get_Ammor_Follow() const { return *m_Ammor_Follow; }
     void Set_Active_Ammor_Follow(bool is_Active);
@@ -63,6 +68,7 @@ private:
     void on_late_update() override;
 
     void Update_Sorting_Order();
+    void Update_Stance();
     void Head_For(Vec2 destination);
     bool Has_Arrived() const;
     void Move_To_Target_Done();
@@ -79,10 +85,12 @@ private:
     Ref<Boss_Attack_Golem> m_Boss_Attack_Golem;
     Ref<NavAgent> m_Agent;
     Ref<Collider> m_Body;
-    Ref<Object> m_Obj_Look_At;
+    Ref<Object> m_Figure, m_Obj_Look_At;
     Ref<Ammor_Follow> m_Ammor_Follow;
     Ref<Rig> m_Anim_Boss;
     int m_Order_Layer_Default = 0;
+    float m_Height = 0;
+    bool m_Is_Below_Door = false;
 
     Action m_Action_Move_Done;
     Ref<Object> m_Target_Move;

@@ -14,7 +14,7 @@ protected:
         Base_Boss& monster = send_sturdy(kind);
         if (monster.Get_Room_Attacking() != Ref(room)) monster.Start_Move_To_Door();
         const auto has_Fallen = [&] {
-            if (room.m_Door) set_door_health(room, 1);
+            if (room.m_Door) set_door_health(room, monster.Get_Base_Damage());
             return !room.m_Door;
         };
         if (!run_until(has_Fallen)) throw std::runtime_error("the door held");

@@ -21,6 +21,7 @@ TEST_P(EachKind, WalksToTheDoorBattersItAndIsShotDead) {
     const float reach = glm::distance(monster->position(), door().position());
     EXPECT_EQ(reach > 1.6f, GetParam() == kWizard) << reach;
     const float interval = monster->Get_Base_Attack_Speed();
+    run_seconds(6 * interval);  // a wizard first burns the door
     EXPECT_NEAR(damage_within(4.5f * interval), 4 * monster->Get_Base_Damage(), 0.1f);
 
     monster->Get_Health_Bar()->Increae_Max_Health(0.01f, true);
@@ -53,7 +54,8 @@ TEST(MonsterRules, TheSearchFindsTheShortestWayOrNone) {
 }
 
 TEST_F(Life, TheLastHealingPointIsForRetreatsOnly) {
-    const auto& points = engine::create_object("Points").add<All_Point_Restore_Health>(std::vector<Vec2>{{0, 0}, {9, 0}});
+    const auto& points =
+        engine::create_object("Points").add<All_Point_Restore_Health>(std::vector<Vec2>{{0, 0}, {9, 0}});
     for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(points.Get_Random_Point().x, 0);
     EXPECT_EQ(points.Get_Nearest_Point_Health({6, 0}).x, 9);
 }
@@ -65,7 +67,8 @@ TEST_F(Life, CatchesUpToItsLevelUnhurtByPlainHits) {
     wolf.Take_Damage(1e9f);
     run_seconds(1);
 
-    const Model_Stat_Boss base = content().monsters.Get_Data_Info_Boss(wolf.Get_Type_Boss(), game().Get_Level())->stat_Boss;
+    const Model_Stat_Boss base =
+        content().monsters.Get_Data_Info_Boss(wolf.Get_Type_Boss(), game().Get_Level())->stat_Boss;
     EXPECT_EQ(wolf.Get_Level(), 3);
     EXPECT_EQ(Boss_Manager::Instance->Get_Max_Level_Boss(), 3);
     EXPECT_FLOAT_EQ(wolf.Get_Base_Damage(), base.damage * 8);
@@ -169,7 +172,8 @@ TEST_F(Life, BurnsTickAndPiercingWearsOffInRealTime) {
     const float hit = lost_To([&] { monster.Take_Damage(1000); });
     ASSERT_LT(hit, 1000);
     const float two_Burns = lost_To([&] {
-        for (const int turret : {1, 2, 2}) monster.Take_Damage_With_Effect(true, 1000, Type_Bullet_Skill::Witch, turret);
+        for (const int turret : {1, 2, 2})
+            monster.Take_Damage_With_Effect(true, 1000, Type_Bullet_Skill::Witch, turret);
         run_seconds(9);
     });
     EXPECT_NEAR(two_Burns, hit * (3 + 2 * 6 * 0.1f), 1);
@@ -191,17 +195,16 @@ TEST_F(Life, HolyWaterStrikesOnceBetweenHealings) {
     EXPECT_NEAR(monster.Get_Percent_Health(), 0.14f, 0.001f);
 }
 
-TEST_F(Life, TheTimeOutSparesOneAndPaysForNone) {
+TEST_F(Life, DeathsAtTheTimeOutPayNothingButCountForTheProfile) {
     start_night({.seconds = 5, .monsters = {{kGoblin, 0}, {kWizard, 0}, {kDracula, 0}}});
     go_to_bed();
     start_clock();
     const int blood = DataSaved::Get_Sum_Money();
     ASSERT_TRUE(run_until(Game_Controller::Get_Is_End_Level));
-    ASSERT_TRUE(run_until([] { return monsters().size() == 1; }, 2));
-    EXPECT_EQ(monsters().front()->Get_Curr_Animation(), Type_Animation::Idle);
+    EXPECT_TRUE(monsters().empty());
     EXPECT_EQ(DataSaved::Get_Sum_Money(), blood);
     EXPECT_EQ(DataSaved::Get_Sum_Vampire_Died(), 0);
-    EXPECT_EQ(Database::instance->GetKillBossKill(), 2);
+    EXPECT_EQ(Database::instance->GetKillBossKill(), 3);
 }
 
 TEST_F(Life, OneSpawnedAsTheNightEndsNeverStarts) {
@@ -219,7 +222,8 @@ TEST_F(Life, AStoryMissionCountsDeathsAcrossMonstersAndOnlyOnce) {
     int level = 0;
     while (std::ranges::count(profile.ListMissionPass(level, false), kTwoDeaths) == 0) ++level;
     const auto is_Complete = [&] {
-        return profile.Get_Data_Mission_Complete(level, false).at(profile.CheckIndexMissionPass(level, kTwoDeaths, false));
+        return profile.Get_Data_Mission_Complete(level, false)
+            .at(profile.CheckIndexMissionPass(level, kTwoDeaths, false));
     };
 
     begin({.mode = Type_Mode_Gameplay::Story_Level, .level = level});

@@ -110,7 +110,8 @@ TEST_F(Skill, DIAndMHealButNotTheDead) {
         return std::pair(share, blows);
     };
     EXPECT_NEAR(healed(Skill_D, [](Base_Boss&) { return 2.5f * row(Skill_D).time_CD; }).first, 0.03f, 1e-4f);
-    EXPECT_NEAR(healed(Skill_I, [](Base_Boss& boss) { return 2.5f * boss.Get_Base_Attack_Speed(); }).second, 0.2f, 1e-3f);
+    EXPECT_NEAR(healed(Skill_I, [](Base_Boss& boss) { return 2.5f * boss.Get_Base_Attack_Speed(); }).second, 0.2f,
+                1e-3f);
     EXPECT_NEAR(healed(Skill_M, [](Base_Boss&) { return 3.5f; }).first, 0.3f, 1e-4f);
     EXPECT_NEAR(healed(Skill_M, [](Base_Boss&) { return 1.05f; }).first, 0.1f, 1e-4f);
 }
@@ -124,7 +125,7 @@ TEST_F(Skill, JWrecksOneTurretAndRests) {
 }
 
 TEST_F(Skill, OBurnsTheDoor) {
-    send_with(Skill_O, kWizard);
+    send_with(Skill_O);
     EXPECT_GT(damage_within(10), 0.05f * kSturdy);
 }
 
