@@ -10,6 +10,8 @@ void Night_Pages(Gallery& gallery);
 void Home_Pages(Gallery& gallery);
 void Lobby_Pages(Gallery& gallery);
 void Popup_Pages(Gallery& gallery);
+void Character_Pages(Gallery& gallery);
+void Shop_Pages(Gallery& gallery);
 
 inline constexpr Gallery_Area kGalleryAreas[]{
     {"hud", Hud_Pages},
@@ -19,4 +21,6 @@ inline constexpr Gallery_Area kGalleryAreas[]{
     {"home", Home_Pages},
     {"lobby", Lobby_Pages},
     {"popups", Popup_Pages},
+    {"characters", Character_Pages},
+    {"shop", Shop_Pages},
 };

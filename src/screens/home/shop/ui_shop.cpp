@@ -21,7 +21,7 @@
 namespace {
 
 using Tab = Type_Tab_Shop_Update_V070;
-using Tab_Bar = Test_Click_AnimBottom;
+using Tabs = Test_Click_AnimBottom;
 
 // A section of the first page: where to slide to, and the offsets at which it is near enough already.
 struct Section {
@@ -40,7 +40,7 @@ bool Is_Repair_Lesson_Due() {
 }
 
 void Select_In_Tab_Bar(Tab tab) {
-    Tab_Bar::Instance->TabClick(tab == Tab::ITEM ? Tab_Bar::kItemsTab : Tab_Bar::kShopTab);
+    Tabs::Instance->TabClick(tab == Tab::ITEM ? Tabs::kItemsTab : Tabs::kShopTab);
 }
 
 void Grant_Pack(Item_Shop& tile, const Model_Pack& pack) {
@@ -174,10 +174,10 @@ void UI_Shop::On_Item_Shop_Click(Item_Shop& item_Shop, const Model_Pack& model_P
 void UI_Shop::_Btn_Close_OnClick() {
     // Opened on itself, the shop is meant to stay until a tab has been switched.
     if (m_From_UI == From_UI::UI_Shop && m_Prev_UI != From_UI::None) return SoundController::Play_Sound_Backs();
-    Tab_Bar::Instance->TabClick(m_From_UI == From_UI::UI_Skill_Tree ? Tab_Bar::kPerksTab : Tab_Bar::kHomeTab);
     Base_UI::_Btn_Close_OnClick();
-    UI_Info_Skin& details = *Canvas_Home::Instance->m_UI_Info_Skin;
-    if (details.object().active()) details.Return_From_Shop();
+    const Canvas_Home& canvas = *Canvas_Home::Instance;
+    if (canvas.m_UI_Info_Skin->object().active()) return canvas.m_UI_Info_Skin->Return_From_Shop();
+    Tabs::Instance->TabClick(canvas.m_UI_Skill_Tree->object().active() ? Tabs::kPerksTab : Tabs::kHomeTab);
 }
 
 // The tab bar asks every page to close, open or not, and a shop that is not open has nowhere to go back to.

@@ -81,9 +81,9 @@ void UI_Shop::Build_Tab_Buttons(Object& screen) {
         m_Layout_Tab.at(To_Int(tab)).m_Obj_Btn_Active_Tab = button.on;
         return button;
     };
-    add_tab(Type_Tab_Shop_Update_V070::NONE, "Tab_Treasure", "loot/chest-rare", {"Treasure", "Kho báu"}, -150);
+    add_tab(Type_Tab_Shop_Update_V070::NONE, "Btn_Treasure", "loot/chest-rare", {"Treasure", "Kho báu"}, -150);
     const auto items =
-        add_tab(Type_Tab_Shop_Update_V070::ITEM, "Tab_Items", "icons/backpack", {"Items", "Vật phẩm"}, 296);
+        add_tab(Type_Tab_Shop_Update_V070::ITEM, "Btn_Items", "icons/backpack", {"Items", "Vật phẩm"}, 296);
     m_Tut_UI_Hand_Tab_Turret = kit::Hand(items).At(70, -24).Hidden();
 }
 
