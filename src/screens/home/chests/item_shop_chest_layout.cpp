@@ -27,7 +27,7 @@ void Add_Free_Key_Timer(Object& window) {
     const auto line = [&](std::string name) { return kit::Text(strip, std::move(name), "", 26).Width(300); };
     const auto countdown = line("Txt_Countdown");
     const auto ready = line("Txt_Ready").Tint(kit::kLime).Hidden();
-    kit::Set_Words(*ready, {"Free key ready!", "Có chìa miễn phí!"});
+    kit::Set_Words(*ready, {"Free key ready!", "Có khóa miễn phí!"});
     strip.object().add<Show_Key_Number>(Show_Key_Number::Setup{countdown, countdown, ready});
 }
 

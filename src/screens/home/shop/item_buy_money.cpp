@@ -1,6 +1,6 @@
 #include "screens/home/shop/item_buy_money.h"
 
-#include "foundation/components/coin_effect.h"
+#include "screens/home/reward_flight.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/sound_controller.h"
 #include "screens/home/notices/ui_notice.h"
@@ -24,8 +24,7 @@ void Item_Buy_Money::Update_UI() {
 void Item_Buy_Money::_Btn_Item_OnClick() {
     SoundController::Play_Sound_Clicks();
     if (!Wallet::Try_Pay(kPrice)) return UI_Notice::Play_Anim_Not_Enough_Gems();
-    const int before = DataSaved::Get_Sum_Money();
-    DataSaved::Increase_Money(kBlood, false);
-    m_Money_Effect->AddCoins(before, DataSaved::Get_Sum_Money(), DataSaved::Notify_Data_Money_Change);
+    Reward_Flight::Credit(Type_Reward::Money, kBlood);
+    m_Money_Effect->Play(Type_Reward::Money, kBlood, m_Heap->position());
     Firebase_Event::Log_Event_Buy_Money();
 }

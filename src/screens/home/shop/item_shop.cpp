@@ -1,13 +1,13 @@
 #include "screens/home/shop/item_shop.h"
 
-#include "foundation/components/coin_effect.h"
+#include "screens/home/reward_flight.h"
 #include "foundation/data/content.h"
 #include "foundation/sound_controller.h"
 #include "screens/home/shop/ui_shop.h"
 #include "services/analytics/firebase_event.h"
 
-void Item_Shop::Play_Anim_Coin_Effect(int startCoin, int endCoin, Action onComplete) {
-    m_CoinEffect->AddCoins(startCoin, endCoin, std::move(onComplete));
+void Item_Shop::Play_Anim_Coin_Effect(int gems) {
+    m_CoinEffect->Play(Type_Reward::Coin, gems, m_Heap->position());
 }
 
 void Item_Shop::_Btn_Item_On_Click() {

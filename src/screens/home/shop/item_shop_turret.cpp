@@ -8,16 +8,11 @@
 #include "foundation/save/database.h"
 #include "foundation/sound_controller.h"
 #include "screens/home/canvas_home.h"
+#include "screens/home/hub/tutorial_spotlight.h"
 #include "screens/home/hub/ui_home.h"
 #include "screens/home/shop/ui_shop.h"
 #include "screens/home/shop/wallet.h"
 #include "services/analytics/firebase_event.h"
-
-namespace {
-
-constexpr int kSpotlightHomeTab = 3;
-
-}  // namespace
 
 Item_Shop_Turret::Item_Shop_Turret(const Data_Item_Shop_Turret& record)
     : Shop_Tile(record.m_Price.m_Type_Money), m_Type_Turret(record.m_Type_Turret), m_Model_Price(record.m_Price) {}
@@ -58,5 +53,5 @@ void Item_Shop_Turret::Finish_Lesson() {
     DataSaved::Set_Complete_Tut_Back_Shop(true);
     if (Database::instance->GetTutHome()) return;
     Database::instance->SetTutHome(true);
-    canvas.m_UI_Home->Show_Tut_Shop_Item(kSpotlightHomeTab);
+    canvas.m_UI_Home->Show_Tut_Shop_Item(Tutorial_Spotlight::kHome);
 }

@@ -1,9 +1,8 @@
 // The tiles of the shop, other than the chests.
 #include <fmt/format.h>
 
-#include "foundation/components/coin_effect.h"
+#include "screens/home/reward_flight.h"
 #include "foundation/data/content.h"
-#include "screens/home/canvas_home.h"
 #include "screens/home/shop/item_buy_money.h"
 #include "screens/home/shop/item_shop.h"
 #include "screens/home/shop/item_shop_support.h"
@@ -50,22 +49,17 @@ Object& Offer(Object& tile, const Offer_Art& art, Color light, kit::Art currency
     return heap;
 }
 
-CoinEffect& Flight(Object& sky, kit::Art coin, Object& from, const Canvas_Home::Counter& counter) {
-    return kit::Box(sky, "Flight").object().add<CoinEffect>(
-        CoinEffect::Setup{.coin = coin, .m_Pos_Start = from, .target = counter.icon, .coinUIText = counter.amount});
-}
-
 constexpr Vec2 kOfferSize{1000, 720};
 
 }  // namespace
 
-Item_Shop& Item_Shop::Build(Object& object, UI_Shop& shop, const Canvas_Home& canvas, Object& sky) {
+Item_Shop& Item_Shop::Build(Object& object, UI_Shop& shop, Reward_Flight& flight) {
     auto& self = object.add<Item_Shop>();
     self.m_UI_Shop = shop;
     const auto tile = Tile(object, "Free_Gems", kOfferSize, Hue::Blue);
     const int gems = content().shop.Get_Model_Pack(self.m_Type_Pack).list_Reward.at(0).number;
-    Object& heap = Offer(tile, {"loot/gems-1", "loot/gems-2", "loot/gems-3"}, kit::kSky, "icons/gem", gems);
-    self.m_CoinEffect = Flight(sky, "icons/gem", heap, canvas.m_Gem_Counter);
+    self.m_Heap = Offer(tile, {"loot/gems-1", "loot/gems-2", "loot/gems-3"}, kit::kSky, "icons/gem", gems);
+    self.m_CoinEffect = flight;
     self.m_Bg_No_Ads = kit::Video_Button(tile, "Btn_Free_Gems", {"Free", "Miễn phí"})
                            .Size(480, 140)
                            .Bottom(28)
@@ -74,11 +68,11 @@ Item_Shop& Item_Shop::Build(Object& object, UI_Shop& shop, const Canvas_Home& ca
     return self;
 }
 
-Item_Buy_Money& Item_Buy_Money::Build(Object& object, const Canvas_Home& canvas, Object& sky) {
+Item_Buy_Money& Item_Buy_Money::Build(Object& object, Reward_Flight& flight) {
     auto& self = object.add<Item_Buy_Money>();
     const auto tile = Tile(object, "Blood_Exchange", kOfferSize, Hue::Red);
-    Object& heap = Offer(tile, {"loot/blood-1", "loot/blood-2", "loot/blood-3"}, kit::kCoral, "icons/blood", kBlood);
-    self.m_Money_Effect = Flight(sky, "icons/blood", heap, canvas.m_Blood_Counter);
+    self.m_Heap = Offer(tile, {"loot/blood-1", "loot/blood-2", "loot/blood-3"}, kit::kCoral, "icons/blood", kBlood);
+    self.m_Money_Effect = flight;
     self.m_BG_Inactive = kit::Price_Button(tile, "Btn_Buy_Blood", "icons/gem", Wallet::Price_Text(kPrice))
                              .Size(480, 140)
                              .Bottom(28)

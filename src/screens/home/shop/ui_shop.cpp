@@ -9,7 +9,9 @@
 #include "screens/home/canvas_home.h"
 #include "screens/home/characters/ui_info_skin.h"
 #include "screens/home/chests/chest_lesson.h"
+#include "screens/home/hub/tutorial_spotlight.h"
 #include "screens/home/hub/ui_home.h"
+#include "screens/home/reward_flight.h"
 #include "screens/home/notices/ui_notice.h"
 #include "screens/home/perks/ui_skill_tree.h"
 #include "screens/home/shop/item_shop.h"
@@ -33,7 +35,6 @@ constexpr Section kBloodSection{UI_Shop::kBloodOffset, 2000, 2200};
 constexpr float kSectionSlideSeconds = 0.25f;
 constexpr float kLessonSlideSeconds = 0.5f;
 constexpr float kVideoCheckSeconds = 0.25f;
-constexpr int kSpotlightCharactersTab = 2;
 
 bool Is_Repair_Lesson_Due() {
     return DataSaved::Get_Complete_Tut_Home_Buy_Item_Door() && !DataSaved::Get_Complete_Tut_Home_Shop_Item_Repair();
@@ -44,9 +45,9 @@ void Select_In_Tab_Bar(Tab tab) {
 }
 
 void Grant_Pack(Item_Shop& tile, const Model_Pack& pack) {
-    const int before = DataSaved::Get_Sum_Coin();
-    DataSaved::Increase_Coin(pack.list_Reward.at(0).number, false);
-    tile.Play_Anim_Coin_Effect(before, DataSaved::Get_Sum_Coin(), DataSaved::Notify_Data_Coin_Change);
+    const int gems = pack.list_Reward.at(0).number;
+    Reward_Flight::Credit(Type_Reward::Coin, gems);
+    tile.Play_Anim_Coin_Effect(gems);
     Firebase_Event::Log_Event_SHOP_CLICK_SUCCCES(pack.type_Pack);
     Firebase_Event::Log_Event_ADS_Shop_Free_Coin();
 }
@@ -152,7 +153,7 @@ void UI_Shop::Show_Tut_Back() {
                              !DataSaved::Get_Complete_Tut_Back_Shop();
     const bool after_Chest = is_Chest_Complete && Chest_Lesson::Is_At(Chest_Lesson::Stage::Opened);
     if (!after_Items && !after_Chest) return;
-    Canvas_Home::Instance->m_UI_Home->Show_Tut_Shop_Item(kSpotlightCharactersTab);
+    Canvas_Home::Instance->m_UI_Home->Show_Tut_Shop_Item(Tutorial_Spotlight::kCharacters);
     DataSaved::Set_Complete_Tut_Home_Shop_Item(true);
     if (is_Chest_Complete) Chest_Lesson::Go_To(Chest_Lesson::Stage::Upgrade_Due);
 }

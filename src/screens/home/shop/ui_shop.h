@@ -10,6 +10,7 @@
 class Canvas_Home;
 class Item_Shop;
 class Item_Shop_Turret;
+class Reward_Flight;
 class Shop_Tile;
 struct Model_Pack;
 
@@ -48,7 +49,7 @@ public:
 
 private:
     void Build_Tab_Buttons(Object& screen);
-    void Build_Treasure_Page(ScrollView& page, const Canvas_Home& canvas, Object& sky);
+    void Build_Treasure_Page(ScrollView& page, Reward_Flight& flight);
     void Build_Item_Page(ScrollView& page);
 
     void on_start() override;

@@ -5,6 +5,7 @@
 #include "screens/home/chests/item_shop_chest.h"
 #include "screens/home/chests/ui_detail_shop_chest.h"
 #include "screens/home/home_frame.h"
+#include "screens/home/reward_flight.h"
 #include "screens/home/shop/item_buy_money.h"
 #include "screens/home/shop/item_shop.h"
 #include "screens/home/shop/item_shop_support.h"
@@ -26,10 +27,10 @@ kit::Box_Node Section(Object& page, std::string name, kit::Words title, float he
     return section;
 }
 
-// Makes a tile by its `Build(object, args...)`.
-template <class Tile, class... Args>
-Tile& Add_Tile(Object& parent, Args&&... args) {
-    return spawn([&](Object& object) -> Tile& { return Tile::Build(object, args...); }, parent);
+// Makes a piece by its `Build(object, args...)`.
+template <class Piece, class... Args>
+Piece& Add_Piece(Object& parent, Args&&... args) {
+    return spawn([&](Object& object) -> Piece& { return Piece::Build(object, args...); }, parent);
 }
 
 // The keeper at his counter, at the foot of the first page.
@@ -60,8 +61,8 @@ UI_Shop& UI_Shop::Build(Object& object, const Canvas_Home& canvas) {
     self.m_Layout_Tab[0].page = add_page("Treasure_Page");
     self.m_Layout_Tab[1].page = add_page("Item_Page");
     self.Build_Tab_Buttons(screen);
-    const auto sky = kit::Box(screen, "Sky");
-    self.Build_Treasure_Page(*self.m_Layout_Tab[0].page, canvas, sky);
+    auto& flight = Add_Piece<Reward_Flight>(screen, canvas);
+    self.Build_Treasure_Page(*self.m_Layout_Tab[0].page, flight);
     self.Build_Item_Page(*self.m_Layout_Tab[1].page);
     return self;
 }
@@ -87,20 +88,20 @@ void UI_Shop::Build_Tab_Buttons(Object& screen) {
     m_Tut_UI_Hand_Tab_Turret = kit::Hand(items).At(70, -24).Hidden();
 }
 
-void UI_Shop::Build_Treasure_Page(ScrollView& page, const Canvas_Home& canvas, Object& sky) {
+void UI_Shop::Build_Treasure_Page(ScrollView& page, Reward_Flight& flight) {
     Object& column = page.content().object();
     const auto chests = Section(column, "Chests", {"Chests", "Rương báu"}, kGemsOffset);
-    auto& odds = Add_Tile<UI_Detail_Shop_Chest>(chests, page);
+    auto& odds = Add_Piece<UI_Detail_Shop_Chest>(chests, page);
     for (const Type_Chest_Rank rank : kEnumRange<Type_Chest_Rank::Common_Chest, Type_Chest_Rank::Legendary_Chest>) {
-        m_All_Tiles.push_back(Add_Tile<Item_Shop_Chest>(chests, rank, odds));
+        m_All_Tiles.push_back(Add_Piece<Item_Shop_Chest>(chests, rank, odds));
     }
     odds.object().set_sibling_index(chests.object().child_count());
 
     const auto gems = Section(column, "Gems", {"Gems", "Đá quý"}, kBloodOffset - kGemsOffset);
-    m_Item_Free_Gem = Add_Tile<Item_Shop>(gems, *this, canvas, sky);
+    m_Item_Free_Gem = Add_Piece<Item_Shop>(gems, *this, flight);
 
     const auto blood = Section(column, "Blood", {"Blood", "Máu"}, kPageHeight);
-    Add_Tile<Item_Buy_Money>(blood, canvas, sky);
+    Add_Piece<Item_Buy_Money>(blood, flight);
     Add_Shopkeeper(blood);
 }
 
@@ -108,12 +109,12 @@ void UI_Shop::Build_Item_Page(ScrollView& page) {
     Object& column = page.content().object();
     const auto boosters = Section(column, "Boosters", {"Boosters", "Hỗ trợ"});
     for (const Data_Item_Support& booster : content().boosters.m_All_Item_Supports) {
-        m_All_Tiles.push_back(Add_Tile<Item_Shop_Support>(boosters, booster.m_Type_Item_Support));
+        m_All_Tiles.push_back(Add_Piece<Item_Shop_Support>(boosters, booster.m_Type_Item_Support));
     }
 
     const auto devices = kit::Box(Section(column, "Devices", {"Backpack", "Ba lô"}), "Grid").Grid(2, kGap);
     for (const Type_Turret device : content().shop_Devices.m_All_Turret) {
-        auto& tile = Add_Tile<Item_Shop_Turret>(devices, device);
+        auto& tile = Add_Piece<Item_Shop_Turret>(devices, device);
         m_All_Tiles.push_back(tile);
         if (device == Type_Turret::Repair_Station) m_Item_Shop_Turret_Repair_Station = tile;
     }
