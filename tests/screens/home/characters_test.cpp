@@ -1,5 +1,7 @@
 #include "engine/animation/rig.h"
 #include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "foundation/language_manager.h"
 #include "screens/home/canvas_home.h"
 #include "screens/home/characters/character_growth.h"
 #include "screens/home/characters/layout_shop_character.h"
@@ -30,8 +32,8 @@ protected:
     bool Figure_Is(Type_Character character, bool is_Skin_2) {
         game.Step(3);
         const auto figure = Canvas_Home::Instance->m_UI_Info_Skin->object().find("Figure")->get<Rig>();
-        return figure->data() ==
-               &engine::rig_data(content().skeletons.Get_Skeleton_Asset_Character_Asset_Reference(is_Skin_2, character));
+        return figure->data() == &engine::rig_data(content().skeletons.Get_Skeleton_Asset_Character_Asset_Reference(
+                                     is_Skin_2, character));
     }
 };
 
@@ -49,7 +51,7 @@ TEST_F(CharactersTest, PricesAndStatsBuildOnTheLowerStars) {
 }
 
 TEST_F(CharactersTest, BuyingEquipsOnceAndMovesTheTileToTheFront) {
-    const Data_Info_Character& witch = Definition(Witch);
+    const Data_Info_Character witch = Definition(Witch);
     ASSERT_EQ(witch.type_Money, Type_Money::Coin);
     Give(witch.price - 1, 0);
     Show(Witch);
@@ -157,6 +159,26 @@ TEST_F(CharactersTest, TheShopGivesTheUpgradeViewBackAsItWas) {
     game.Tap("Btn_Back");
     game.Tap("Tab_Home");
     game.Expect_No("UI_Info_Skin");
+}
+
+TEST_F(CharactersTest, EveryCharactersTextsFitInBothLanguages) {
+    const auto expect_fit = [] {
+        Canvas_Home::Instance->m_UI_Info_Skin->object().for_each<Label>(
+            [](const Label& label) { EXPECT_FALSE(label.object().active() && label.overflows()) << label.text(); });
+    };
+    for (const int language : {0, 1}) {
+        Language_Manager::Instance->UseLanguage(language);
+        for (const Type_Character character : kAllCharacters) {
+            Show(character);
+            for (std::size_t skill = 1; skill <= Definition(character).mTypeSkillIcons.size(); ++skill) {
+                game.Tap("Btn_Skill_" + std::to_string(skill));
+                expect_fit();
+            }
+            Show_Upgrades(character);
+            expect_fit();
+            game.Tap("Btn_Back");
+        }
+    }
 }
 
 TEST_F(CharactersTest, TheDeveloperKeysAreDeadForAPlayer) {

@@ -141,6 +141,7 @@ TEST_F(ShopTest, TheWheelPutsTheOddsAway) {
 
 TEST_F(ShopTest, TheItemLessonGivesAShieldAndARepairStation) {
     const int shields = DataSaved::Get_Sum_Item_Support(Type_Item_Support::Door_Protect);
+    const int stations = DataSaved::Get_Sum_Item_Shop_Turret(Type_Turret::Repair_Station);
     Give(0, 0);
     DataSaved::Set_Complete_Tut_Use_Item(true);
     Restart();
@@ -153,7 +154,7 @@ TEST_F(ShopTest, TheItemLessonGivesAShieldAndARepairStation) {
     game.Expect_No("Repair_Station/\"Free\"");
     game.Tap("Tutorial_Spotlight/Tab_Home");
     game.Expect_No("UI_Shop");
-    EXPECT_EQ(DataSaved::Get_Sum_Item_Shop_Turret(Type_Turret::Repair_Station), 1);
+    EXPECT_EQ(DataSaved::Get_Sum_Item_Shop_Turret(Type_Turret::Repair_Station), stations + 1);
 }
 
 TEST_F(ShopTest, TheChestLessonLeadsToTheStudentsFirstLevel) {

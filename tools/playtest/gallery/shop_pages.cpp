@@ -4,6 +4,7 @@
 #include "playtest/gallery/areas.h"
 #include "screens/home/canvas_home.h"
 #include "screens/home/characters/ui_info_skin.h"
+#include "screens/home/chests/chest_lesson.h"
 #include "screens/home/shop/ui_card_bonus.h"
 #include "screens/home/shop/ui_shop.h"
 
@@ -31,6 +32,26 @@ void Shoot_Chest_Opening(Gallery& gallery) {
     gallery.Shoot("chest-card", 0.9f);
     gallery.Shoot("chest-rewards", 2.4f);
     game.Tap("UI_Popup_Chest/Btn_Close");
+}
+
+void Shoot_Lessons(Gallery& gallery) {
+    Playtest& game = gallery.Game();
+    DataSaved::Set_Complete_Tut_Use_Item(true);
+    game.Tap("Btn_Items");
+    gallery.Shoot("lesson-shield");
+    game.Tap("Door_Protect/Btn_Buy");
+    gallery.Shoot("lesson-repair", 1);
+    Chest_Lesson::Go_To(Chest_Lesson::Stage::Due);
+    game.Tap("Btn_Treasure");
+    gallery.Shoot("lesson-chest");
+    DataSaved::Set_Complete_Show_Tut_Chest(true);
+    Chest_Lesson::Go_To(Chest_Lesson::Stage::Upgrade_Due);
+    game.Tap("Tab_Home");
+    gallery.Shoot("lesson-tile");
+    game.Tap("Tile_Student");
+    gallery.Shoot("lesson-upgrade", 2);
+    game.Tap("Btn_Upgrade");
+    gallery.Shoot("lesson-level");
 }
 
 }  // namespace
@@ -97,6 +118,7 @@ void Shop_Pages(Gallery& gallery) {
     Scroll_Shop("Item_Page", 3000);
     gallery.Shoot("more-devices");
 
+    Shoot_Lessons(gallery);
     spawn(UI_Card_Bonus::Build, Canvas_Home::Instance->object());
     gallery.Shoot("card-bonus");
 }

@@ -15,14 +15,18 @@ constexpr float kRiseSeconds = 0.2f;
 constexpr float kFeetInBackdrop = 60;  // above the middle of the picture
 
 constexpr float kPictureHeight = 570;
-constexpr float kFigureScale = 3.6f;
+constexpr float kFigureScale = 3.2f;
 
 const char* Appear_Clip(Type_Rank_Character rank) {
     switch (rank) {
-        case Type_Rank_Character::Rare: return "blue";
-        case Type_Rank_Character::Epic: return "purple";
-        case Type_Rank_Character::Legendary: return "yellow";
-        default: return nullptr;
+        case Type_Rank_Character::Rare:
+            return "blue";
+        case Type_Rank_Character::Epic:
+            return "purple";
+        case Type_Rank_Character::Legendary:
+            return "yellow";
+        default:
+            return nullptr;
     }
 }
 
@@ -31,7 +35,8 @@ const char* Appear_Clip(Type_Rank_Character rank) {
 Character_Stage& Character_Stage::Build(Object& object) {
     auto& self = object.add<Character_Stage>();
     object.set_name("Stage");
-    const auto boards = kit::Box(kit::Edit(object).At(0, kFeetInBackdrop - kNormalHeight), "Boards").At(0, kNormalHeight);
+    const auto boards =
+        kit::Box(kit::Edit(object).At(0, kFeetInBackdrop - kNormalHeight), "Boards").At(0, kNormalHeight);
     self.posCharacter = boards;
     kit::Picture(boards, "Backdrop", "backdrops/stage").At(0, -kFeetInBackdrop);
     self.lightSpine = kit::Box(boards, "Rank_Light").object().add<Rig>("rank-light", "idle");

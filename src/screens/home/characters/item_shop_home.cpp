@@ -58,11 +58,9 @@ void Item_Shop_Home::On_Ready_Update_UI() {
 
 void Item_Shop_Home::Update_UI_Character() {
     const Data_Info_Character& definition = content().characters.Get_Data_Info_Character(m_Type_Character);
-    const Data_Sprite_Home& sprites = content().home_Sprites;
     const bool is_Skin_2 = DataSaved::Get_Is_Using_Skin_2(m_Type_Character);
-    m_Icon->set_sprite(sprites.Get_Icon_Skin_Character_V2(m_Type_Character, is_Skin_2));
-    imgCard->set_sprite(sprites.Get_Icon_Card(definition.m_Rank_Character));
-    mLayoutIcon->set_sprite(DataHomeGame::Get_Data_Layout_Rank_Character(definition.m_Rank_Character));
+    m_Icon->set_sprite(content().home_Sprites.Get_Icon_Skin_Character_V2(m_Type_Character, is_Skin_2));
+    CheckUiCard(definition.m_Rank_Character);
     m_Layout_Star->Update_Star(0, m_Type_Character);
 
     const Status status = My_Utils::Get_Status_Skin_Character(m_Type_Character);
@@ -72,6 +70,11 @@ void Item_Shop_Home::Update_UI_Character() {
     m_Layout_Price->set_active(!DataSaved::Get_Skin_Character_Bought(m_Type_Character));
     Show_Price(definition.price, definition.type_Money);
     Update_Tut_Hand();
+}
+
+void Item_Shop_Home::CheckUiCard(Type_Rank_Character rank) {
+    imgCard->set_sprite(content().home_Sprites.Get_Icon_Card(rank));
+    mLayoutIcon->set_sprite(DataHomeGame::Get_Data_Layout_Rank_Character(rank));
 }
 
 void Item_Shop_Home::Update_UI_Boss() {

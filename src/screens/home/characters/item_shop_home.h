@@ -31,6 +31,7 @@ private:
     void On_Ready_Update_UI();
     void Update_UI_Character();
     void Update_UI_Boss();
+    void CheckUiCard(Type_Rank_Character rank);
     void Update_Label_New();
     void Update_Tut_Hand();
     void Show_Price(int price, Type_Money type_Money);

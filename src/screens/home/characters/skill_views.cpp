@@ -63,7 +63,7 @@ void Skill_Badge::Show(const Character_Skill& skill) const {
     lock->set_active(!is_Usable);
 }
 
-Skill_Row Skill_Row::Build(Object& parent, std::string name, Component& owner, Action on_Buy) {
+Skill_Row Skill_Row::Build(Object& parent, std::string name) {
     Skill_Row row;
     const auto card = kit::Card(parent, std::move(name)).Size(920, 166);
     row.root = card;
@@ -71,7 +71,7 @@ Skill_Row Skill_Row::Build(Object& parent, std::string name, Component& owner, A
     kit::Edit(*row.badge.root).Left(20, 3);
 
     const auto words = kit::Box(card, "Words").Size(510, 146).Left(166, 3).Column(0).Gather(0, 0.5f);
-    row.description = kit::Text(words, "Txt_Description", "", 30).Size(510, 104).Align_Left().Ink();
+    row.description = kit::Text(words, "Txt_Description", "", kit::kSmallType).Size(510, 100).Align_Left().Ink();
     const auto hint = kit::Box(words, "Star_Hint").Size(510, 36).Row(10).Gather(0, 0.5f);
     row.star_Hint = hint;
     kit::Text(hint, "Caption", {"Comes with", "Tự mở ở"}, 26).Ink(kit::kBrown);
@@ -79,7 +79,7 @@ Skill_Row Skill_Row::Build(Object& parent, std::string name, Component& owner, A
 
     row.unlocked = kit::Icon(card, "Unlocked", "icons/complete", 92).Right(80, 3);
     const auto button = kit::Button(card, "Btn_Buy_Skill", "", kit::Hue::Blue).Size(214, 116).Right(18);
-    row.buy = button.Icon("icons/gem", 54).Type(kit::kCounterType).On_Click(owner, std::move(on_Buy));
+    row.buy = button.Icon("icons/gem", 54).Type(kit::kCounterType);
     row.buy_Inactive = button.Cover("Too_Dear");
     row.price = button.caption;
     return row;

@@ -34,7 +34,7 @@ struct Skill_Badge {
 };
 
 struct Skill_Row {
-    static Skill_Row Build(Object& parent, std::string name, Component& owner, Action on_Buy);
+    static Skill_Row Build(Object& parent, std::string name);
     void Show(const Character_Skill& skill) const;
 
     Ref<Object> root, unlocked, star_Hint, buy, buy_Inactive;

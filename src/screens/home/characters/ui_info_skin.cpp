@@ -65,9 +65,13 @@ void UI_Info_Skin::on_enable() {
 }
 
 void UI_Info_Skin::on_disable() {
+    Remove_Listener();
+    repeatingTween.kill();
+}
+
+void UI_Info_Skin::Remove_Listener() {
     saved_channels().m_Live_Data_Coin_Change.Stop_Listening(*this);
     home_channels().m_Live_Data_Update_Skin_Character.Stop_Listening(*this);
-    repeatingTween.kill();
 }
 
 void UI_Info_Skin::OnReadyOpenUI() {
@@ -120,15 +124,19 @@ void UI_Info_Skin::Swap_Skin() {
 
 void UI_Info_Skin::Update_Content() {
     Hide_Skill_Des();
-    m_Stage->Update_Animation(m_Type_Character, m_Is_Using_Skill_2, false);
+    Update_Content_Character();
+    Update_Tut_Hand();
     m_Layout_Skin->Set_Data(m_Type_Character, m_Is_Using_Skill_2, Definition().price_Skin_2);
+}
+
+void UI_Info_Skin::Update_Content_Character() {
+    m_Stage->Update_Animation(m_Type_Character, m_Is_Using_Skill_2, false);
     Update_UI_Name_Des();
     Update_UI_Layout_Price();
     const Character_Growth growth(m_Type_Character);
     Update_Level(growth);
     Update_Upgrade_Button(growth);
     UpdateStatusSkill();
-    Update_Tut_Hand();
 }
 
 void UI_Info_Skin::Update_UI_Name_Des() {

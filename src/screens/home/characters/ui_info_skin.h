@@ -41,10 +41,11 @@ private:
     void Build_Description(Object& view, Summary& summary);
     void Build_Buttons(Object& view);
     void Build_Upgrade_View(Object& view);
-    void Build_Upgrade_Panel(Object& view, Summary& summary);
+    void Build_Upgrade_Panel(Object& room, Summary& summary);
 
     void on_enable() override;
     void on_disable() override;
+    void Remove_Listener();
     void Perpare_Before_Close_UI() override;
 
     const Data_Info_Character& Definition() const;
@@ -55,6 +56,7 @@ private:
     // The page
     void Init_Check_Using_Skill_2();
     void Update_Content();
+    void Update_Content_Character();
     void Update_UI_Name_Des();
     void Update_UI_Layout_Price();
     void State_Item_Button(bool is_For_Sale);
@@ -84,7 +86,10 @@ private:
     void _Btn_Back_On_Click();
     void _Btn_Buy_Update_Lv_On_Click();
     void On_Buy_Update_Lv_Success(const Character_Growth& before);
-    void Buy_Skill(int index);
+    void _Btn_Buy_Skill_2_On_Click();
+    void _Btn_Buy_Skill_3_On_Click();
+    // Says whether the skill was bought. `index` counts from 0.
+    bool Buy_Skill(int index);
     void CheckNoti();
 
     bool m_Is_Character = true;

@@ -81,7 +81,8 @@ void UI_Info_Skin::Build_Normal_View(Object& view) {
         .Top(940, 330)
         .On_Click(*this, &UI_Info_Skin::_Btn_Next_OnClick);
 
-    m_Layout_Skin = spawn([this](Object& row) -> auto& { return Layout_Skin::Build(row, *this); }, view);
+    m_Layout_Skin = spawn(
+        [this](Object & row) -> auto& { return Layout_Skin::Build(row, *this); }, view);
     kit::Edit(m_Layout_Skin->object()).Top_Right(14, 330);
 
     Build_Description(view, summary);
@@ -108,7 +109,7 @@ void UI_Info_Skin::Build_Description(Object& view, Summary& summary) {
     const auto panel = kit::Panel(view, "About").Size(1020, 480).Top(1064);
     m_Icon_Rank = kit::Icon(panel, "Crest", "", 104).Top_Left(78, 40);
     m_Txt_Label_Rank_Character =
-        kit::Text(panel, "Txt_Rank", "", kit::kSmallType).Width(170).Ink(kit::kBrown).Top_Left(45, 136);
+        kit::Text(panel, "Txt_Rank", "", kit::kSmallType).Width(156).Ink(kit::kBrown).Top_Left(52, 136);
     m_Txt_Description = kit::Text(panel, "Txt_Description").Size(730, 120).Align_Left().Ink().Top_Left(230, 46);
 
     const auto stats = kit::Box(panel, "Stats").Size(920, 80).Row(20).Top(184);
@@ -169,10 +170,11 @@ void UI_Info_Skin::Build_Upgrade_View(Object& view) {
     const auto blood = kit::Counter(counters, "Blood", "icons/blood");
     blood.object().add<Show_Blood_Number>(*blood);
 
-    Summary& summary = m_Summaries[1];
-    Build_Upgrade_Panel(view, summary);
+    // The panel is as tall as the character's skills need; it and the button are centred in the room for three.
+    const auto room = kit::Box(view, "Growth").Size(1020, 1060).Bottom(20).Column(6);
+    Build_Upgrade_Panel(room, m_Summaries[1]);
 
-    const auto button = kit::Button(view, "Btn_Level_Up", {"Level up", "Lên cấp"}).Size(640, 150).Bottom(24);
+    const auto button = kit::Button(room, "Btn_Level_Up", {"Level up", "Lên cấp"}).Size(640, 150);
     button.On_Click(*this, &UI_Info_Skin::_Btn_Buy_Update_Lv_On_Click);
     m_BG_Buy_Inactive_Upgrade = button.Cover("Too_Dear");
     m_Txt_Upgrade = button.caption.Type(52);
@@ -181,9 +183,7 @@ void UI_Info_Skin::Build_Upgrade_View(Object& view) {
     m_Obj_Tut_Hand2 = kit::Hand(button).At(270, 30).Rotate(90).Hidden();
 }
 
-// The panel is as tall as the character's skills need, and is centred in the room that three would take.
-void UI_Info_Skin::Build_Upgrade_Panel(Object& view, Summary& summary) {
-    const auto room = kit::Box(view, "Growth").Size(1020, 900).Bottom(178).Column(0);
+void UI_Info_Skin::Build_Upgrade_Panel(Object& room, Summary& summary) {
     const auto panel = kit::Panel(room, "Panel").Size(1020, 0).Column(10).Padding(50, 64).Animate(kit::Motion::Open);
     summary.name = kit::Ribbon(panel, "Name", "").Loose().Top(-70).Scale(0.85f);
 
@@ -202,7 +202,8 @@ void UI_Info_Skin::Build_Upgrade_Panel(Object& view, Summary& summary) {
     m_Txt_Hp_EachLevel = health.gain;
 
     for (int index = 0; index < Character_Skill::kMost; ++index) {
-        skillsUpgrade[index] =
-            Skill_Row::Build(panel, fmt::format("Skill_{}", index + 1), *this, [this, index] { Buy_Skill(index); });
+        skillsUpgrade[index] = Skill_Row::Build(panel, fmt::format("Skill_{}", index + 1));
     }
+    kit::Edit(*skillsUpgrade[1].buy).On_Click(*this, &UI_Info_Skin::_Btn_Buy_Skill_2_On_Click);
+    kit::Edit(*skillsUpgrade[2].buy).On_Click(*this, &UI_Info_Skin::_Btn_Buy_Skill_3_On_Click);
 }

@@ -119,19 +119,26 @@ void UI_Info_Skin::On_Buy_Update_Lv_Success(const Character_Growth& before) {
     Canvas_Home::Instance->m_UI_Home->Update_UI_Shop_Character();
 }
 
-void UI_Info_Skin::Buy_Skill(int index) {
+void UI_Info_Skin::_Btn_Buy_Skill_2_On_Click() {
+    if (Buy_Skill(1)) Firebase_Event::Log_Event_Buy_Skill_2_Character(m_Type_Character);
+}
+
+void UI_Info_Skin::_Btn_Buy_Skill_3_On_Click() {
+    if (Buy_Skill(2)) Firebase_Event::Log_Event_Buy_Skill_3_Character(m_Type_Character);
+}
+
+bool UI_Info_Skin::Buy_Skill(int index) {
     SoundController::Play_Sound_Clicks();
     const Character_Skill skill{m_Type_Character, index};
-    if (skill.Is_Unlocked()) return;
-    if (!Wallet::Try_Pay(skill.Price())) return Report_Shortage(Type_Money::Coin);
+    if (skill.Is_Unlocked()) return false;
+    if (!Wallet::Try_Pay(skill.Price())) {
+        Report_Shortage(Type_Money::Coin);
+        return false;
+    }
     skill.Unlock();
     UpdateStatusSkill();
     m_Stage->Play_Upgrade();
-    if (index == 1) {
-        Firebase_Event::Log_Event_Buy_Skill_2_Character(m_Type_Character);
-    } else {
-        Firebase_Event::Log_Event_Buy_Skill_3_Character(m_Type_Character);
-    }
+    return true;
 }
 
 void UI_Info_Skin::CheckNoti() {

@@ -61,7 +61,7 @@ Item_Shop_Chest& Item_Shop_Chest::Build(Object& object, Type_Chest_Rank rank, UI
     self.m_Txt_Remaining_Times = kit::Text(left, "Txt_Left", "", 30).At(0, 2);
 
     const auto buy = kit::Price_Button(buttons, "Btn_Buy_Key", "icons/gem").Size(290, 130);
-    kit::Icon(buy, "Key", look.key, 72).Top_Right(-14, -22);
+    kit::Icon(buy.content, "Key", look.key, 76).object().set_sibling_index(0);
     self.m_Btn_Value_Gem = buy.On_Click(self, &Item_Shop_Chest::_Btn_Item_OnClick);
     self.m_Obj_Bg_Normal_InActive = buy.Cover("Too_Dear");
     self.m_Txt_Price = buy.caption;

@@ -37,7 +37,9 @@ void Show_Key_Number::Make_Counter() {
     m_Curr_Sec = m_Total_Time_Count_Down -
                  MyExtensions::Get_Sub_Second(MyExtensions::Now(), DataSaved::Get_Last_Time_Key_Card());
     if (m_Curr_Sec <= 0) return Grant_Key();
-    MyExtensions::Set_Text_To_Time_Free_Key(m_Setup.m_Value_Time_Count_Down, m_Curr_Sec,
+    // The text drops whole days, so the first second of the wait would read as none left.
+    MyExtensions::Set_Text_To_Time_Free_Key(m_Setup.m_Value_Time_Count_Down,
+                                            std::min(m_Curr_Sec, m_Total_Time_Count_Down - 1),
                                             My_Utils::Get_Content_By_Language("Free Key In: ", "Khóa miễn phí sau: "));
     m_Counter_Timer = after(1, [this] { Make_Counter(); }).real_time();
 }

@@ -11,9 +11,9 @@
 #include "screens/home/chests/chest_lesson.h"
 #include "screens/home/hub/tutorial_spotlight.h"
 #include "screens/home/hub/ui_home.h"
-#include "screens/home/reward_flight.h"
 #include "screens/home/notices/ui_notice.h"
 #include "screens/home/perks/ui_skill_tree.h"
+#include "screens/home/reward_flight.h"
 #include "screens/home/shop/item_shop.h"
 #include "screens/home/shop/item_shop_turret.h"
 #include "services/ads/ads_controller.h"
@@ -115,10 +115,14 @@ void UI_Shop::on_disable() {
 
 void UI_Shop::OnReadyOpenUI() {
     if (m_From_UI == From_UI::UI_Skill_Tree) Canvas_Home::Instance->m_UI_Skill_Tree->Close_UI();
-    for (const Ref<Shop_Tile>& tile : m_All_Tiles) tile->Update_UI(m_Prev_UI, m_From_UI);
-    Update_Status_Bg_No_Ads();
+    Update_UI_Content();
     Update_UI_Tab();
     Show_Tut_Back();
+}
+
+void UI_Shop::Update_UI_Content() {
+    for (const Ref<Shop_Tile>& tile : m_All_Tiles) tile->Update_UI(m_Prev_UI, m_From_UI);
+    Update_Status_Bg_No_Ads();
 }
 
 void UI_Shop::On_Change_Tab(Tab type_Tab_Shop) {

@@ -62,6 +62,7 @@ private:
     void Scroll_To_Start();
     void Slide_Page(float offset, float seconds);
     void Rewind_Page();
+    void Update_UI_Content();
     void Update_UI_Tab();
     void Check_Tut_Buy_Turret();
     void Update_Status_Bg_No_Ads();

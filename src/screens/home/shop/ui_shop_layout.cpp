@@ -37,7 +37,7 @@ Piece& Add_Piece(Object& parent, Args&&... args) {
 void Add_Shopkeeper(Object& parent) {
     const auto stall = kit::Box(parent, "Shopkeeper").Size(1000, 480);
     kit::Glow(stall, "Lamplight", 620, kit::kGold.with_alpha(0.4f)).At(-270, 20);
-    kit::Box(stall, "Figure").At(-270, -210).Scale(2.7f).object().add<Rig>("sami", "idle");
+    kit::Box(stall, "Figure").At(-270, -190).Scale(2.35f).object().add<Rig>("sami", "idle");
     const auto bubble = kit::Picture(stall, "Bubble", "controls/bubble").Size(500, 150).At(220, 140);
     kit::Picture(bubble, "Tail", "controls/bubble-tail").Rotate(-90).At(-260, 0);
     kit::Text(bubble, "Txt_Greeting", {"Open all night. Mind the bats!", "Mở cửa thâu đêm. Coi chừng dơi!"})
