@@ -37,6 +37,7 @@ void Shoot_Chest_Opening(Gallery& gallery) {
 void Shoot_Lessons(Gallery& gallery) {
     Playtest& game = gallery.Game();
     DataSaved::Set_Complete_Tut_Use_Item(true);
+    game.Tap("Btn_Treasure");
     game.Tap("Btn_Items");
     gallery.Shoot("lesson-shield");
     game.Tap("Door_Protect/Btn_Buy");

@@ -49,6 +49,6 @@ Item_Shop_Home& Item_Shop_Home::Build(Object& object) {
     self.m_BG_Highlight = kit::Highlight(face, "Highlight").Fill(-4, -2, -4, -4).Hidden();
     self.m_Label_ADS = kit::Icon(face, "Trial", "icons/video", 52).Top_Right(8, 8).Hidden();
     self.m_Label_New = kit::Icon(face, "New", "icons/alert", 52).Top_Right(0, 0).Hidden();
-    self.m_Obj_Tut_Hand = kit::Hand(tile).At(-14, 10).Scale(0.75f).Hidden();
+    self.m_Obj_Tut_Hand = kit::Hand(tile).At(14, -8).Scale(0.75f).Hidden();
     return self;
 }

@@ -21,7 +21,7 @@ Layout_Shop_Character& Layout_Shop_Character::Build(Object& object) {
     auto& self = object.add<Layout_Shop_Character>();
     object.set_name("Layout_Shop_Character");
     const auto strip = kit::Scroll(kit::Edit(object).Fill(), "Strip", ScrollView::Axis::Horizontal);
-    strip.content.Row(10).Padding(20, 0);
+    strip.content.Row(22).Padding(24, 0);  // the screen cuts the sixth tile, which shows that there are more
     for (std::size_t i = 0; i < Reference_Order().size(); ++i) {
         self.m_All_Item_Character.push_back(spawn(Item_Shop_Home::Build, strip.content));
     }

@@ -70,6 +70,6 @@ Item_Shop_Chest& Item_Shop_Chest::Build(Object& object, Type_Chest_Rank rank, UI
     kit::Icon(open.content, "Key", look.key, 72);
     self.m_Txt_Key_Chest = kit::Text(open.content, "Txt_Keys", "", kit::kButtonType);
     self.m_Btn_Value_Key_Chest = open.On_Click(self, &Item_Shop_Chest::_Btn_Key_Onclick);
-    self.m_Obj_Tut_Hand = kit::Hand(open).At(170, 20).Rotate(100).Hidden();
+    self.m_Obj_Tut_Hand = kit::Hand(open).At(160, 0).Rotate(50).Hidden();
     return self;
 }
