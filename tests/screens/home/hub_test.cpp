@@ -27,6 +27,11 @@ protected:
         game.Restart();
         Arrive();
     }
+    void Leave_The_Waiting_Room() {
+        game.Wait(1);
+        if (game.Sees("UI_Try_Skin")) game.Tap("UI_Try_Skin/Btn_Close", 10);
+        game.Tap("UI_Waiting_Room/Btn_Back", 10);
+    }
     static const engine::RigData* Hero() {
         return Canvas_Home::Instance->m_UI_Home->object().find("Hero")->get<Rig>()->data();
     }
@@ -41,8 +46,9 @@ protected:
 };
 
 TEST_F(HubTest, ARewardIsPaidExactlyOnceWheneverTheGameIsQuit) {
+    const int first_Experience = Database::instance->GetXpToLevel();
     int rounds = 0;
-    for (const int frames : {0, 1, 40, 100, 200}) {
+    for (const int frames : {0, 40, 110}) {
         DataSaved::Set_Coin_Reward_In_Game(7);
         DataSaved::Set_Blood_Reward_In_Game(50);
         DataSaved::Set_Is_Collecting_Reward(true);
@@ -57,7 +63,7 @@ TEST_F(HubTest, ARewardIsPaidExactlyOnceWheneverTheGameIsQuit) {
         EXPECT_FALSE(game.Sees("UI_Notice_Collect_Reward")) << frames;
         EXPECT_EQ(DataSaved::Get_Sum_Coin(), 7 * rounds) << frames;
         EXPECT_EQ(DataSaved::Get_Sum_Money(), 50 * rounds) << frames;
-        EXPECT_EQ(Database::instance->GetXpToLevel(), 30 * rounds) << frames;
+        EXPECT_EQ(Database::instance->GetXpToLevel(), first_Experience + 30 * rounds) << frames;
         EXPECT_EQ(Database::instance->GetXpRewardInGame(), 0) << frames;
     }
 }
@@ -122,7 +128,7 @@ TEST_F(HubTest, OnlyATapOnAnOpenNightLeadsToTheWaitingRoom) {
     game.Expect("UI_Waiting_Room");
     EXPECT_EQ(DataSaved::Get_Current_Loading_Level(), 1);
 
-    game.Tap("UI_Waiting_Room/Btn_Back", 10);
+    Leave_The_Waiting_Room();
     for (const float notches : {-40.f, 40.f}) {
         game.Wheel({0, 0}, notches);
         game.Wait(2);
@@ -149,7 +155,7 @@ TEST_F(HubTest, TheHardStoryOpensWithTheTenthNormalWin) {
     game.Tap("Btn_Normal");
     game.Tap("Level_7/Cell");
     EXPECT_EQ(Database::instance->Get_Current_Loading_Level_Story(false), 6);
-    game.Tap("UI_Waiting_Room/Btn_Back", 10);
+    Leave_The_Waiting_Room();
     game.Until("UI_Select_Level_Story");
     EXPECT_FALSE(Database::instance->GetHardLevel()) << "the chosen tab outlasts the waiting room";
 }

@@ -58,7 +58,8 @@ void UI_Home::Build_User_Block(Object& parent) {
         kit::Plate(parent, "Btn_User_Info").Size(450, 118).Top_Left(44, Home_Frame::kCountersHeight + 14);
     block.On_Click(*this, &UI_Home::_Btn_User_Info_OnClick);
     avatar_User = kit::Icon(block, "Avatar", "", 136).Left(-20, 2);
-    name_User = kit::Text(block, "Name").No_Tags().Align_Left().Width(300).Left(128, 26);
+    const auto name_Window = kit::Box(block, "Name_Window").Size(316, 64).Left(120, 26).Clipped();
+    name_User = kit::Text(name_Window, "Name").No_Tags().Align_Left().Width(300);
     const auto bar = kit::Bar(block, "Experience", {304, 42}, kit::Hue::Teal).Left(126, -20);
     slider_Lv_User = bar;
     cur_LeveL_User_Text = bar.caption;

@@ -35,6 +35,10 @@ void Level_Picker::LoadData(int total_Levels, int max_Level_Unlocked) {
     _data.clear();
     for (int number = 1; number <= total_Levels; ++number) _data.push_back({number, max_Level_Unlocked});
     myScroller->reload();
+    Jump_To_Index();
+}
+
+void Level_Picker::Jump_To_Index() {
     myScroller->jump_to(Get_Jump_Row());
 }
 

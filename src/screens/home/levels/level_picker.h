@@ -67,6 +67,7 @@ protected:
 private:
     int GetNumberOfCells() const;
     Object& GetCellView(int row);
+    void Jump_To_Index();
 
     Ref<engine::RecyclingList> myScroller;
     std::vector<LevelCellData> _data;

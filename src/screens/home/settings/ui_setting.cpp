@@ -9,12 +9,14 @@
 #include "foundation/sound_controller.h"
 
 void Language_Dropdown::_Btn_English_OnCLick() {
+    SoundController::Play_Sound_Clicks();
     Language_Manager::Instance->UseEnglish();
     Update_All_BG_Btn();
     m_UI_Setting->_Btn_Change_Language_OnClick();
 }
 
 void Language_Dropdown::_Btn_Vietnamese_OnCLick() {
+    SoundController::Play_Sound_Clicks();
     Language_Manager::Instance->UseVietNamese();
     Update_All_BG_Btn();
     m_UI_Setting->_Btn_Change_Language_OnClick();

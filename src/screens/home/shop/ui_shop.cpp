@@ -158,7 +158,8 @@ void UI_Shop::Show_Tut_Back() {
     const bool after_Chest = is_Chest_Complete && Chest_Lesson::Is_At(Chest_Lesson::Stage::Opened);
     if (!after_Items && !after_Chest) return;
     Canvas_Home::Instance->m_UI_Home->Show_Tut_Shop_Item(Tutorial_Spotlight::kCharacters);
-    DataSaved::Set_Complete_Tut_Home_Shop_Item(true);
+    // When one night makes both lessons due the chest's comes first, and the hub must still point to the items later.
+    if (after_Items) DataSaved::Set_Complete_Tut_Home_Shop_Item(true);
     if (is_Chest_Complete) Chest_Lesson::Go_To(Chest_Lesson::Stage::Upgrade_Due);
 }
 
