@@ -73,6 +73,14 @@ void Golem_Attack::Take_Damage_To_Boss(float damage) {
     if (boss->Get_Is_Live() && boss->Get_Curr_Animation() == Type_Animation::Idle) boss->Start_Attack();
 }
 
+Ref<Boss_Movement> Golem_Attack::Get_Curr_Boss_Movement() const {
+    return m_Curr_Boss_Attacking ? m_Curr_Boss_Attacking->Get_Boss_Movement() : nullptr;
+}
+
+Vec2 Golem_Attack::Get_Pos_Take_Damage_Boss() const {
+    return m_Curr_Boss_Attacking ? m_Curr_Boss_Attacking->Get_Pos_Take_Damage()->position() : Vec2{};
+}
+
 bool Golem_Attack::Has_Warrior() const {
     return m_Curr_Boss_Attacking && m_Curr_Boss_Attacking->Get_Type_Boss() != Type_Player::Goblin_wizard_Normal_Boss;
 }

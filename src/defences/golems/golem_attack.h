@@ -4,6 +4,7 @@
 #include "foundation/prelude.h"
 
 class Base_Boss;
+class Boss_Movement;
 class Golem_Controller;
 
 class Golem_Attack : public Component {
@@ -27,6 +28,9 @@ public:
     bool Get_Is_Attacking_Boss_ADC() const { return m_Is_Attacking_Boss_ADC; }
     void Set_Is_Attacking_Boss_ADC(bool value) { m_Is_Attacking_Boss_ADC = value; }
     Ref<Base_Boss> Get_Curr_Boss_Attacking() const { return m_Curr_Boss_Attacking; }
+    // Of the monster being fought; empty, or the origin, without one.
+    Ref<Boss_Movement> Get_Curr_Boss_Movement() const;
+    Vec2 Get_Pos_Take_Damage_Boss() const;
     // Whether it is fighting anything but a goblin wizard.
     bool Has_Warrior() const;
     void Set_Pos_Door_Of_Room(Vec2 pos) { m_Pos_Door_Of_Room = pos; }

@@ -11,7 +11,6 @@
 #include "foundation/data/match_types.h"
 
 class Base_Boss;
-class Boss_Movement;
 class Golem_Animation;
 class Golem_Attack;
 class Golem_Collider_Detect_Vampire;

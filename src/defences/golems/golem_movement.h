@@ -19,6 +19,8 @@ public:
 
     // It patrols the box around these points; with none it stays where it is.
     void Set_Data(std::span<const Vec2> all_Target_Move);
+    // The middle of that box.
+    Vec2 Get_Position_Fighting() const { return m_Patrol_Box ? m_Patrol_Box->center() : position(); }
     void Loop_Update();
 
     void Move_To_Default_Position();
