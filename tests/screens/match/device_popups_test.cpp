@@ -151,7 +151,7 @@ TEST_F(DevicePopupsTest, ADeviceThatFallsWhileItsPopupIsOpenCostsAndRefundsNothi
         engine::clock().set_time_scale(1);
         Base_Turret& turret = build(Turret);
         open(turret);
-        turret.Remove_Item_By_Boss();
+        turret.Remove_Item_Success();
         engine::clock().set_time_scale(0);
         run_frames(1);
         set_purse(kRich, kRich);

@@ -64,7 +64,7 @@ TEST_F(GiftTest, AnEntryWithATransferIsGivenOnce) {
 TEST_F(GiftTest, AFullRoomGetsMoneyWhichLateInTheNightDoublesTheTotalWithoutWrapping) {
     constexpr int kMost = std::numeric_limits<int>::max();
     start_in_bed({.monsters = {{Type_Player::Boss_Dracula, 3000}}});
-    while (map().Check_Is_Empty_Slot_To_Build()) build(Type_Turret::Trap);
+    while (map().Check_Is_Empty_Slot_To_Build()) build(Type_Turret::Turret);
     const auto claim = [this] {
         reward().Open_UI();
         press("UI_Reward_Gift_In_Home/Btn_Claim", 1);
@@ -78,6 +78,7 @@ TEST_F(GiftTest, AFullRoomGetsMoneyWhichLateInTheNightDoublesTheTotalWithoutWrap
     DataSaved::Set_Energy_In_Game(1000, false);
     EXPECT_THAT(claim(), testing::AnyOf(std::pair(2000, 1000), std::pair(1000, 2000)));
 
+    human().sum_Coin = human().sum_Energy = 1000;
     DataSaved::Set_Coin_In_Game(kMost - 1, false);
     DataSaved::Set_Energy_In_Game(kMost - 1, false);
     EXPECT_THAT(claim(), testing::AnyOf(std::pair(kMost, kMost - 1), std::pair(kMost - 1, kMost)));

@@ -50,6 +50,10 @@ Item_Stat_Upgrade& Item_Stat_Upgrade::Build(Object& object, Vec2 room) {
     self.m_Row = row;
     self.m_Icon = kit::Icon(row, "Icon", "", 36).Left(8);
     self.m_Txt_Stat = kit::Text(row, "Txt_Stat", "", 30).Ink(kit::kBrown).Width(room.x - 62).Align_Left().Left(54);
+    // A condition that names a device and its level needs smaller type than the kit goes down to.
+    engine::TextStyle style = self.m_Txt_Stat->style();
+    style.min_size = 19;
+    self.m_Txt_Stat->set_style(style);
     self.m_Txt_Description =
         kit::Text(line, "Txt_Description", "", 30).Ink(kit::kBrown).Fill().Align_Left().Align_Top();
     return self;

@@ -48,10 +48,11 @@ UI_Waiting_Room& UI_Waiting_Room::Build(Object& object) {
     auto& self = object.add<UI_Waiting_Room>();
     const auto screen = kit::Screen(object, "UI_Waiting_Room", "backdrops/hall");
     self.m_Txt_Title = kit::Ribbon(screen, "Title", "").Size(740, 150).Top(40);
-    self.m_Obj_Btn_Back = kit::Back_Button(screen).Top_Left(28, 44).On_Click(self, &UI_Waiting_Room::_Btn_Close_OnClick);
+    self.m_Obj_Btn_Back =
+        kit::Back_Button(screen).Top_Left(28, 44).On_Click(self, &UI_Waiting_Room::_Btn_Close_OnClick);
 
-    self.m_Parent_Item_Boss = kit::Box(screen, "Monsters").Size(1000, 620).At(0, 450);
     kit::Glow(screen, "Versus_Glow", 380, kit::kCoral).At(0, 80).Animate(Motion::Pulse);
+    self.m_Parent_Item_Boss = kit::Box(screen, "Monsters").Size(1000, 620).At(0, 450);
     kit::Text(screen, "Versus", "VS", 120).Tint(kit::kGold).At(0, 80).Rotate(6).Animate(Motion::Pulse);
     self.m_Parent_Item_Player = kit::Box(screen, "Guests").Size(1020, 580).At(0, -310);
 
@@ -74,7 +75,8 @@ UI_Waiting_Room& UI_Waiting_Room::Build(Object& object) {
     kit::Text(waiting, "Caption", {"Waiting for the others", "Đang chờ người chơi khác"}, 44).Width(550).At(-14, 2);
     self.m_Txt_Timing = kit::Text(waiting, "Txt_Timing", "", 64).Tint(kit::kGold).Width(120).Right(32, 2);
 
-    self.m_UI_Try_Skin = spawn([&self](Object& popup) -> auto& { return UI_Try_Skin::Build(popup, self); }, object);
+    self.m_UI_Try_Skin = spawn(
+        [&self](Object & popup) -> auto& { return UI_Try_Skin::Build(popup, self); }, object);
     self.m_UI_Try_Skin->object().set_active(false);
     return self;
 }
