@@ -8,6 +8,7 @@ void Kit_Pages(Gallery& gallery);
 void Service_Pages(Gallery& gallery);
 void Night_Pages(Gallery& gallery);
 void Home_Pages(Gallery& gallery);
+void Progress_Pages(Gallery& gallery);
 void Lobby_Pages(Gallery& gallery);
 void Popup_Pages(Gallery& gallery);
 void Character_Pages(Gallery& gallery);
@@ -19,6 +20,7 @@ inline constexpr Gallery_Area kGalleryAreas[]{
     {"services", Service_Pages},
     {"night", Night_Pages},
     {"home", Home_Pages},
+    {"progress", Progress_Pages},
     {"lobby", Lobby_Pages},
     {"popups", Popup_Pages},
     {"characters", Character_Pages},

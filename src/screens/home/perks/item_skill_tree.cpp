@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float kOpenShade = 0.15f, kLockedShade = 0.55f;
+constexpr float kOpenShade = 0.08f, kLockedShade = 0.55f;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "foundation/my_utils.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
+#include "screens/home/shop/wallet.h"
 #include "services/analytics/firebase_event.h"
 
 namespace {
@@ -27,6 +28,14 @@ std::vector<Perk> To_Perks(const std::vector<Kind>& kinds) {
 
 int Progress_After_Purchase(Type_Money currency) {
     return std::min<int>(Perk::Get_Progress(currency) + 1, std::ssize(Perk::Get_Track(currency)) - 1);
+}
+
+void Increse_id() {
+    DataSaved::Set_Data_Id_Tree_Unlock(Progress_After_Purchase(Type_Money::Money));
+}
+
+void Increse_id_Gem() {
+    DataSaved::Set_Data_Id_Gem_Unlock(Progress_After_Purchase(Type_Money::Coin));
 }
 
 }  // namespace
@@ -58,10 +67,6 @@ Sprite Perk::Get_Icon() const {
                     : sprites.Get_Icon_Skill_Tree(Get_Definition().type_Icon_Skill_Tree);
 }
 
-Sprite Perk::Get_Currency_Icon() const {
-    return engine::sprite(Is_Gem() ? "icons/gem" : "icons/blood");
-}
-
 std::vector<Perk> Perk::Get_Required() const {
     return Is_Gem() ? To_Perks(content().gem_Perks.Get_Data_Skill_Tree_Gem(m_Type_Skill_Tree_Gem).conditions_Gem)
                     : To_Perks(Get_Definition().conditions);
@@ -80,7 +85,7 @@ bool Perk::Is_Open() const {
 }
 
 bool Perk::Can_Afford() const {
-    return (Is_Gem() ? DataSaved::Get_Sum_Coin() : DataSaved::Get_Sum_Money()) >= Get_Definition().price;
+    return Wallet::Can_Pay({Get_Definition().price, Get_Currency()});
 }
 
 // Each pays last, because the tree and the red dots refresh on the change of the balance.
@@ -91,7 +96,7 @@ void Perk::Buy() const {
 void Perk::Buy_With_Blood() const {
     const Perk_Definition& next = Perk(GetNextSkillTree(m_Type_Skill_Tree)).Get_Definition();
     DataSaved::Set_Unlock_Skill_Tree_Player(m_Type_Skill_Tree, true);
-    DataSaved::Set_Data_Id_Tree_Unlock(Progress_After_Purchase(Type_Money::Money));
+    Increse_id();
     Database::instance->SetMoneyNext(next.price);
     Database::instance->SetNightNext(next.night);
     Firebase_Event::Log_Event_BUY_PERK(m_Type_Skill_Tree);
@@ -101,7 +106,7 @@ void Perk::Buy_With_Blood() const {
 void Perk::Buy_With_Gems() const {
     const Perk_Definition& next = Perk(GetNextSkillGem(m_Type_Skill_Tree_Gem)).Get_Definition();
     DataSaved::Set_Unlock_Skill_Tree_Gem_Player(m_Type_Skill_Tree_Gem, true);
-    DataSaved::Set_Data_Id_Gem_Unlock(Progress_After_Purchase(Type_Money::Coin));
+    Increse_id_Gem();
     Database::instance->SetGemNext(next.price);
     Database::instance->SetNightNext(next.night);
     DataSaved::Decrease_Coin(Get_Definition().price, true);

@@ -21,7 +21,6 @@ public:
     const Perk_Definition& Get_Definition() const;
     std::string Get_Kind_Name() const;
     engine::Sprite Get_Icon() const;
-    engine::Sprite Get_Currency_Icon() const;
     // The perks of its own track that come before it.
     std::vector<Perk> Get_Required() const;
 

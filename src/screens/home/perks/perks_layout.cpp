@@ -38,15 +38,16 @@ std::vector<float> Gem_Heights(const std::vector<Perk>& blood) {
 }
 
 // A sign between the tracks wherever a later night is needed.
-void Build_Night_Signs(Object& page, const std::vector<Perk>& blood) {
+void Build_Night_Signs(Object& page, const std::vector<Perk>& blood, const std::vector<float>& gem_Heights) {
     const auto signs = kit::Box(page, "Nights").Bottom(kRootHeight);
     int last_Night = 0;
     for (int row = 0; row < std::ssize(blood); ++row) {
         const int night = blood[row].Get_Definition().night;
         if (std::exchange(last_Night, night) == night) continue;
-        const auto line =
-            kit::Capsule(signs, "Line", kit::kLilac.with_alpha(0.22f)).Size(2 * kTrackX, 8).At(0, Row_Height(row));
-        const auto sign = kit::Picture(line, "Sign", "kit/pill").Size(230, 72).At(10, 0);
+        const float y = Row_Height(row);
+        const float length = std::ranges::count(gem_Heights, y) > 0 ? 2 * kTrackX : kTrackX;
+        kit::Capsule(signs, "Line", kit::kLilac.with_alpha(0.22f)).Size(length, 8).Left(-kTrackX, y);
+        const auto sign = kit::Picture(signs, "Sign", "kit/pill").Size(230, 72).At(10, y);
         sign->set_mode(Image::Mode::Capsule);
         kit::Icon(sign, "Moon", "icons/moon", 76).Left(-14);
         kit::Text(sign, "Txt_Night", {fmt::format("Night {}", night), fmt::format("Đêm {}", night)})
@@ -71,7 +72,7 @@ UI_Skill_Tree& UI_Skill_Tree::Build(Object& object) {
     const std::vector<float> blood_Heights = Blood_Heights(blood), gem_Heights = Gem_Heights(blood);
     Widget& page = scroll.content.widget();
     page.resize({page.size().x, kRootHeight + std::max(blood_Heights.back(), gem_Heights.back()) + kHeadroom});
-    Build_Night_Signs(scroll.content, blood);
+    Build_Night_Signs(scroll.content, blood, gem_Heights);
     self.Build_Track(self.m_Left_Unlock, -kTrackX, blood_Heights);
     self.Build_Track(self.m_Right_Unlock, kTrackX, gem_Heights);
     kit::Text(scroll.content, "Txt_Title", {"Perks", "Đặc quyền"}, 76).Tint(kit::kGold).Width(330).Bottom(170);
@@ -79,6 +80,10 @@ UI_Skill_Tree& UI_Skill_Tree::Build(Object& object) {
         .Tint(kit::kLilac)
         .Width(330)
         .Bottom(124);
+
+    // The tree fades out under the counters.
+    const auto band = kit::Solid(screen, "Band", kit::kNight).Size(1080, Home_Frame::kCountersHeight).Top(0);
+    kit::Picture(band, "Edge", "kit/fade").Size(1080, 90).Bottom(-90).Tint(kit::kNight)->set_mode(Image::Mode::Stretch);
 
     auto& detail = UI_Detail_Skill_Tree::Build(below_Frame(kit::Box(screen, "UI_Detail_Skill_Tree")));
     detail.object().set_active(false);

@@ -12,6 +12,7 @@
 #include "screens/home/canvas_home.h"
 #include "screens/home/perks/item_skill_tree.h"
 #include "screens/home/shop/ui_not_enough_gem.h"
+#include "screens/home/shop/wallet.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void UI_Detail_Skill_Tree::Place_Beside_Node() {
 
 void UI_Detail_Skill_Tree::Show_Price(const Perk& perk) {
     MyExtensions::Set_Text(m_Txt_Price, perk.Get_Definition().price);
-    m_Icon_Type_Price->set_sprite(perk.Get_Currency_Icon());
+    m_Icon_Type_Price->set_sprite(Wallet::Icon(perk.Get_Currency()));
     m_BG_Btn_Inactive->set_active(!perk.Can_Afford());
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kLongestName = 14;
+constexpr int kLongestName = 12;       // so many of the widest letter still fit on the hub
 constexpr char kProfileId[] = "0001";  // an installation has one profile
 constexpr float kCellWidth = 396, kCellGap = 16;
 
@@ -49,8 +49,8 @@ void UI_User_Info::Build_Header(Object& card) {
     kit::Rays(kit::Box(card, "Light").Fill(8, 8, 8, 16).Clipped(), "Rays", 640, kit::kLilac.with_alpha(0.45f))
         .At(-250, 4);
     _image = kit::Icon(card, "Avatar", "", 310).Left(26, 26);
-    const auto bar = kit::Bar(card, "Experience", {290, 50}, kit::Hue::Teal).Bottom_Left(40, 30);
-    kit::Icon(bar, "Icon", "icons/experience", 72).Left(-18);
+    const auto bar = kit::Bar(card, "Experience", {244, 48}, kit::Hue::Teal).Bottom_Left(88, 28);
+    kit::Icon(bar, "Icon", "icons/experience", 68).Left(-60);
     imageSlider = bar;
     curTextLevel = bar.caption;
 
@@ -80,7 +80,7 @@ void UI_User_Info::Build_Name(Object& parent) {
     const auto editor = kit::Box(parent, "Edit_Name").Fill().Hidden();
     mUserInput = kit::Field(editor, "Input_Name", 366, kLongestName).Left(4);
     mUserInput->editing_ended.connect(*this, &UI_User_Info::_OnEndEdit);
-    kit::Icon_Button(editor, "Btn_Ok", "icons/tick", kit::Hue::Green, 100).Right(2);
+    kit::Icon_Button(editor, "Btn_Ok", "icons/tick", kit::Hue::Paper, 100).Right(2);
     EditName = editor;
 }
 

@@ -39,7 +39,7 @@ void UI_User_Info::OnReadyOpenUI() {
     using enum Type_Condition_Title_User_Info;
     for (const auto condition : kEnumRange<FIRST, LAST>) DataHomeGame::Instance->CheckCondition(condition);
     Show_Name(Database::instance->GetNameUser());
-    Show_Title();
+    SetTextUserOpenGame();
     SetImageUser();
     ChangeButtonLayout(m_Is_Avatar_Tab);
 }
@@ -50,7 +50,7 @@ void UI_User_Info::SetImageUser() {
     Refresh_Hub();
 }
 
-void UI_User_Info::Show_Title() {
+void UI_User_Info::SetTextUserOpenGame() {
     const auto& title = content().titles.GetListDataInfoUserTitleUnlock().at(Database::instance->GetUnlockTitleCur());
     mTitle->set_sprite(title.sprite);
     curTxtUser->set_text(My_Utils::Get_Content_By_Language(title.title_EN, title.title_VI));

@@ -17,7 +17,7 @@ public:
 
     // These two show what the profile has chosen.
     void SetImageUser();
-    void Show_Title();
+    void SetTextUserOpenGame();
     // The line that says how the tapped cell is unlocked.
     void SetTextMission(std::string_view text);
     void SetUID(std::string_view id);

@@ -128,5 +128,5 @@ std::string Title_User_Info_Child::Get_Unlock_Text(int index) const {
 void Title_User_Info_Child::Select_If_Unlocked(int index) {
     if (!Database::instance->GetUnlockTitle(index)) return;
     Database::instance->SetUnlockTitleCur(index);
-    m_Panel->Show_Title();
+    m_Panel->SetTextUserOpenGame();
 }

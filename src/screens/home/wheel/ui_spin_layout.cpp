@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "foundation/data/content.h"
+#include "screens/home/home_frame.h"
 #include "screens/home/reward_flight.h"
 #include "screens/home/wheel/ui_spin.h"
 #include "screens/widgets/kit.h"
@@ -8,6 +9,7 @@
 namespace {
 
 constexpr float kPrizeRadius = 240;
+constexpr float kDuskEdge = 80;
 
 // Each currency's piles grow with its prizes.
 std::string Pile_Of(int sector) {
@@ -41,6 +43,16 @@ UI_Spin& UI_Spin::Build(Object& object, const Canvas_Home& canvas) {
     self.m_Btn_Close = popup.close.On_Click(self, &Base_UI::_Btn_Close_With_Anim_OnClick);
     self.m_Anim_Popup = popup.animator;
 
+    // With no paper to hide the hub, the dimmer deepens below the counters that the prize flies to.
+    const Color veil = kit::kNight.with_alpha(0.88f);
+    const auto dusk = kit::Solid(popup.dimmer, "Dusk", veil).Fill(0, Home_Frame::kCountersHeight + kDuskEdge / 2, 0, 0);
+    kit::Picture(dusk, "Edge", "kit/fade")
+        .Size(1080, kDuskEdge)
+        .Top(-kDuskEdge)
+        .Rotate(180)
+        .Tint(veil)
+        ->set_mode(Image::Mode::Stretch);
+
     const auto wheel = kit::Box(popup.body, "Wheel").At(0, 150);
     popup.body.object().set_sibling_index(0);
     kit::Rays(wheel, "Rays", 1400, kit::kGold.with_alpha(0.7f));
@@ -63,7 +75,7 @@ UI_Spin& UI_Spin::Build(Object& object, const Canvas_Home& canvas) {
     self.m_Obj_Btn_Spin_Ads = video.On_Click(self, &UI_Spin::_Btn_Spin_Ads_OnClick);
     self.m_BG_Inactive_Ads = video.Cover("No_Ads");
 
-    const auto wait = kit::Capsule(popup.body, "Count_Down").Size(640, 72).Bottom(-66);
+    const auto wait = kit::Capsule(popup.body, "Count_Down", Color::rgb(0x4A3572)).Size(640, 72).Bottom(-66);
     kit::Icon(wait, "Icon", "icons/clock", 80).Left(-12);
     kit::Text(wait, "Txt_Caption", {"Next free spin in", "Lượt miễn phí sau"}).Tint(kit::kLilac).Width(330).Left(84);
     self.m_Value_Time_Count_Down =
