@@ -4,6 +4,11 @@
 #include "foundation/data/data_character_join_game.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
+#include "match/characters/character_controller.h"
+#include "match/game/game_controller.h"
+#include "match/map/level_controller.h"
+#include "match/room/room_controller.h"
+#include "playtest/playtest.h"
 
 namespace {
 
@@ -70,4 +75,10 @@ void Load_Night(const Night& night) {
     engine::clock().set_time_scale(1);
     app().scenes().load(Enum_Name(Type_Scene::In_Game));
     engine::random() = engine::Random(night.seed);
+}
+
+void Go_To_Bed(Playtest& game) {
+    Character_Controller& human = *Game_Controller::Instance->Get_Curr_Character_Controller();
+    human.object().set_position(Level_Controller::Instance->Get_Room_Empty(human.position(), true)->Get_Position_Bed());
+    game.Wait(2);
 }

@@ -8,6 +8,8 @@
 #include "foundation/data/actor_types.h"
 #include "foundation/data/match_types.h"
 
+class Playtest;
+
 struct Night {
     Type_Mode_Gameplay mode = Type_Mode_Gameplay::Story;
     int level = 1;  // from 0; it chooses the map and the difficulty
@@ -25,3 +27,5 @@ struct Night {
 
 // Saves the choices, fills the roster and asks for the scene, which comes at the end of the frame.
 void Load_Night(const Night& night);
+// Puts the human on the nearest free bed, and waits for the door to shut.
+void Go_To_Bed(Playtest& game);

@@ -12,6 +12,7 @@
 #include "foundation/tags.h"
 #include "match/characters/character_controller.h"
 #include "match/data_in_game.h"
+#include "match/game/level_playing.h"
 #include "match/game/night_display.h"
 #include "match/map/level_controller.h"
 #include "match/match_content.h"
@@ -44,24 +45,13 @@ bool Is_Story_Level() {
     return DataSaved::Get_Type_Mode_Gameplay_Playing() == Type_Mode_Gameplay::Story_Level;
 }
 
-int Level_Index() {
-    switch (DataSaved::Get_Type_Mode_Gameplay_Playing()) {
-        case Type_Mode_Gameplay::Story_Level:
-            return Database::instance->Get_Current_Loading_Level_Story(Database::instance->GetHardLevel());
-        case Type_Mode_Gameplay::Challenge:
-            return DataSaved::Get_Current_Loading_Level_Mode_Challenge();
-        default:
-            return DataSaved::Get_Current_Loading_Level();
-    }
-}
-
 bool Has_Dialogue() {
-    return Is_Story_Level() && content().story_Dialogue.Get_Has_Dialogue(Level_Index() + 1);
+    return Is_Story_Level() && content().story_Dialogue.Get_Has_Dialogue(Get_Level_Playing() + 1);
 }
 
 // The dialogue of the ninth and tenth levels waits for their monsters.
 bool Opens_With_Dialogue() {
-    return Has_Dialogue() && Level_Index() != 8 && Level_Index() != 9;
+    return Has_Dialogue() && Get_Level_Playing() != 8 && Get_Level_Playing() != 9;
 }
 
 void Continue_Dialogue() {
@@ -110,7 +100,7 @@ void Game_Controller::on_start() {
         if (self) self->On_Loading_Closed();
     });
     Canvas_In_Game::Set_Status_Loading(Status_Loading_In_Game::Loading);
-    m_Display->Show_Night(Level_Index(), m_Is_Challenge_Mode);
+    m_Display->Show_Night(Get_Level_Playing(), m_Is_Challenge_Mode);
     start_routine(On_Restart());
     Log_Night_Started();
     DataSaved::Increase_Sum_Played();
@@ -228,7 +218,7 @@ void Game_Controller::On_Loading_Closed() {
 
 void Game_Controller::On_Count_Down_Done() {
     RootManager::Check_AB_Auto_Sleep() ? Check_Auto_Sleep() : Init_Config_Time();
-    if (Has_Dialogue() && Level_Index() == 0) Continue_Dialogue();
+    if (Has_Dialogue() && Get_Level_Playing() == 0) Continue_Dialogue();
 }
 
 void Game_Controller::Move_AI_To_Room() {

@@ -1,6 +1,5 @@
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
-#include "match/characters/character_controller.h"
 #include "match/game/game_controller.h"
 #include "match/map/level_controller.h"
 #include "match/players/data_player.h"
@@ -18,12 +17,6 @@
 namespace {
 
 constexpr char kCountDown[] = "UI_Notice_Count_Down_Start_Game";
-
-void Go_To_Bed(Playtest& game) {
-    Character_Controller& human = *Game_Controller::Instance->Get_Curr_Character_Controller();
-    human.object().set_position(Level_Controller::Instance->Get_Room_Empty(human.position(), true)->Get_Position_Bed());
-    game.Wait(2);
-}
 
 void Tutorial_Pages(Gallery& gallery) {
     Playtest& game = gallery.Game();

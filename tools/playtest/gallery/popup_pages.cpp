@@ -4,7 +4,6 @@
 #include "defences/door/door_controller.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
-#include "match/characters/character_controller.h"
 #include "match/game/game_controller.h"
 #include "match/map/level_controller.h"
 #include "match/players/data_player.h"
@@ -24,9 +23,7 @@ Room_Controller& Start_In_Bed(Playtest& game, const Night& night) {
     Load_Night(night);
     game.Step(2);
     game.Until("UI_Notice_Count_Down_Start_Game");
-    Character_Controller& human = *Game_Controller::Instance->Get_Curr_Character_Controller();
-    human.object().set_position(Level_Controller::Instance->Get_Room_Empty(human.position(), true)->Get_Position_Bed());
-    game.Wait(2);
+    Go_To_Bed(game);
     return *Level_Controller::Instance->Get_Room_Curr_Player();
 }
 
@@ -51,7 +48,8 @@ void Build_Pages(Gallery& gallery, const Room_Controller& room) {
     }
 
     const auto stock = [](int each) {
-        for (const Type_Turret kind : content().shop_Devices.m_All_Turret) DataSaved::Set_Sum_Item_Shop_Turret(kind, each);
+        for (const Type_Turret kind : content().shop_Devices.m_All_Turret)
+            DataSaved::Set_Sum_Item_Shop_Turret(kind, each);
     };
     stock(0);
     game.Tap("Btn_Packback");
@@ -66,7 +64,9 @@ void Build_Pages(Gallery& gallery, const Room_Controller& room) {
 }
 
 void Upgrade_Pages(Gallery& gallery, const Room_Controller& room) {
-    const auto build = [&room](Type_Turret kind) -> auto& { return *Free_Tile(room).Start_Build_New_Turret(kind); };
+    const auto build = [&room](Type_Turret kind) -> auto& {
+        return *Free_Tile(room).Start_Build_New_Turret(kind);
+    };
     Shoot_Upgrade(gallery, "bed", *room.Get_Bed_Controller());
     Shoot_Upgrade(gallery, "bed-condition", *room.Get_Bed_Controller(), 17);
     Shoot_Upgrade(gallery, "door", *room.Get_Door_Of_Room(), 2);
@@ -96,7 +96,8 @@ void Gift_Pages(Gallery& gallery) {
 
 void Tutorial_Pages(Gallery& gallery) {
     Playtest& game = gallery.Game();
-    const Room_Controller& room = Start_In_Bed(game, {.level = 0, .character = Type_Character::Student, .tutorials = true});
+    const Room_Controller& room =
+        Start_In_Bed(game, {.level = 0, .character = Type_Character::Student, .tutorials = true});
     DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_2));
     Shoot_Upgrade(gallery, "bed-lesson", *room.Get_Bed_Controller());
     DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_6));
@@ -142,7 +143,8 @@ void Lobby_Pages(Gallery& gallery) {
     gallery.Shoot("first-night");
 
     DataSaved::Set_Type_Mode_Gameplay_Playing(Type_Mode_Gameplay::Challenge);
-    DataSaved::Set_Current_Loading_Level_Mode_Challenge(static_cast<int>(content().challenge_Levels.m_All_Level.size()) - 1);
+    DataSaved::Set_Current_Loading_Level_Mode_Challenge(
+        static_cast<int>(content().challenge_Levels.m_All_Level.size()) - 1);
     lobby.Open_UI();
     gallery.Shoot("challenge");
 

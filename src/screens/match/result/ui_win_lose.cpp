@@ -10,18 +10,18 @@
 #include "foundation/save/data_home_game.h"
 #include "foundation/sound_controller.h"
 #include "match/game/game_controller.h"
+#include "match/game/level_playing.h"
 #include "match/players/data_player.h"
 #include "match/players/player_manager.h"
 #include "screens/home/daily_quests/daily_quest_manager.h"
 #include "screens/home/notices/ui_notice.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/hud/ui_gameplay.h"
-#include "screens/match/level_playing.h"
 #include "screens/match/loading/ui_loading.h"
 #include "screens/match/result/ui_reward_mission_complete.h"
 #include "services/ads/ads_controller.h"
-#include "services/outside/while_alive.h"
 #include "services/analytics/firebase_event.h"
+#include "services/outside/while_alive.h"
 
 namespace {
 
@@ -177,7 +177,8 @@ void UI_Win_Lose::Complete_Level() const {
     if (Mode() == Challenge) DataSaved::Set_Level_Complete_Mode_Challenge(Get_Level_Playing());
     if (Mode() == Story) {
         DataSaved::Set_Level_Complete(Get_Level_Playing());
-        if (!DataSaved::Get_Is_Complete_Tutorial()) Canvas_In_Game::Instance->Get_UI_Reward_Mission_Complete()->Open_UI();
+        if (!DataSaved::Get_Is_Complete_Tutorial())
+            Canvas_In_Game::Instance->Get_UI_Reward_Mission_Complete()->Open_UI();
     }
 }
 
@@ -262,9 +263,7 @@ void UI_Win_Lose::_Btn_Claim_Ads_OnClick() {
     SoundController::Play_Sound_Clicks();
     if (Ads_Controller::Is_Avable_Video()) {
         Canvas_In_Game::Instance->Get_UI_Loading()->Open_UI();
-        Ads_Controller::Show_Video_Reward(While_Alive(*this, [this](bool is_Watched) {
-            On_Video_Done(is_Watched);
-        }));
+        Ads_Controller::Show_Video_Reward(While_Alive(*this, [this](bool is_Watched) { On_Video_Done(is_Watched); }));
     } else {
         Canvas_In_Game::Show_Notice_No_Internet();
     }

@@ -10,12 +10,12 @@
 #include "foundation/data/data_home.h"
 #include "foundation/my_utils.h"
 #include "foundation/sound_controller.h"
+#include "match/game/level_playing.h"
 #include "screens/home/canvas_home.h"
 #include "screens/home/hub/ui_home.h"
 #include "screens/home/levels/ui_select_level.h"
 #include "screens/home/levels/ui_select_level_challenge_mode.h"
 #include "screens/home/levels/ui_select_level_story.h"
-#include "screens/match/level_playing.h"
 #include "screens/match/waiting_room/item_waiting_room.h"
 #include "screens/match/waiting_room/ui_try_skin.h"
 
