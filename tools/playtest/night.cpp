@@ -52,7 +52,9 @@ void Fill_Roster(const Night& night) {
 
     const auto add_Monster = [&](Type_Player kind, Model_Time time) {
         roster.m_All_Boss_Join_Game.push_back({false, level.m_Level_Boss, kind, time});
-        roster.m_All_Boss_By_Type.push_back({kind, 1});
+        auto& kinds = roster.m_All_Boss_By_Type;
+        const auto known = std::ranges::find(kinds, kind, &Model_Info_Level_Boss::type_Boss);
+        ++(known != kinds.end() ? *known : kinds.emplace_back(Model_Info_Level_Boss{kind, 0})).amount;
     };
     for (const auto& [kind, second] : night.monsters) add_Monster(kind, Time_Of(second));
     if (night.as_authored) {

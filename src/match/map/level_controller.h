@@ -79,6 +79,7 @@ public:
     void Set_Door_Empty(Object& door, Vec2 pos_Door);
     Ref<Object> Get_Bed_Empty() const { return m_Bed_Empty; }
     Ref<Object> Get_Door_Empty() const { return m_Door_Empty; }
+    Vec2 Get_Pos_Door_Empty() const { return m_Pos_Door; }
     void Move_To_Bed_Empty();
     void Move_To_Door_Empty();
     void Hide_Tut_Find_Empty_Room();

@@ -1,5 +1,6 @@
 // The head-up display and the small panels of a match, by taps in the real scene.
 #include "defences/door/door_controller.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
@@ -110,6 +111,35 @@ TEST_F(HudTest, ThePulseFollowsOnlyTheHumansRow) {
     human().Notify_Attacking(true);
     EXPECT_FALSE(is_showing("BG_Warning"));
     EXPECT_TRUE(sees("Row_Player_1/Died"));
+}
+
+TEST_F(HudTest, APortraitLooksAtItsBedOnceTheHumanHasARoomToo) {
+    start_night({.players = 2});
+    ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
+    const Vec2 bed = map().Get_Room_Has_Player_By_Index(0)->Get_Position_Bed();
+    const auto distance_To_Bed = [bed] { return glm::distance(Camera::main()->position(), bed); };
+    const float before = distance_To_Bed();
+    press("Row_Player_2");
+    EXPECT_EQ(distance_To_Bed(), before);
+
+    go_to_bed();
+    run_seconds(2);
+    press("Row_Player_2");
+    EXPECT_LT(distance_To_Bed(), 0.5f);
+}
+
+TEST_F(HudTest, AMonstersPortraitCountsItsDeaths) {
+    constexpr auto kGoblin = Type_Player::Goblin_Melee_Normal_Boss;
+    start_night({.monsters = {{kGoblin, 3000}, {Type_Player::Boss_Dracula, 3000}}});
+    go_to_bed();
+    start_clock();
+    Base_Boss& goblin = send_monster(kGoblin);
+    run_seconds(0.5f);
+    goblin.Boss_Died(true);
+    run_seconds(0.5f);
+    EXPECT_TRUE(sees("Row_Goblin_Melee_Normal_Boss/\"0/1\""));
+    EXPECT_TRUE(sees("Row_Goblin_Melee_Normal_Boss/Died"));
+    EXPECT_TRUE(sees("Row_Boss_Dracula/\"1/1\""));
 }
 
 TEST_F(HudTest, AlertsStackToFiveLeaveAndLetTapsThrough) {
@@ -232,7 +262,8 @@ TEST_F(HudTest, AVietnameseStoryNightIsToldListsItsMissionsAndCanBeLeft) {
     // With no computer player to hold back, only the dialogue itself knows to give the joystick back.
     start_night({.mode = Type_Mode_Gameplay::Story_Level, .level = 0});
     ASSERT_TRUE(run_until([] { return sees("\"Nhấn Để Tiếp Tục\""); }));
-    EXPECT_EQ(Find_Targets("Txt_Chat").at(0)->get<Label>()->text(), content().story_Dialogue.Get_Data_Story(1).storyVN[0]);
+    EXPECT_EQ(Find_Targets("Txt_Chat").at(0)->get<Label>()->text(),
+              content().story_Dialogue.Get_Data_Story(1).storyVN[0]);
     EXPECT_FALSE(Find_Tap_Point("Btn_Pause"));
     while (is_frozen() && !HasFatalFailure()) press("Btn_Continue");
     EXPECT_TRUE(is_showing("Joystick"));

@@ -1,3 +1,4 @@
+#include "engine/graphics/camera.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
 #include "match/game/game_controller.h"
@@ -9,6 +10,7 @@
 #include "screens/match/alerts/ui_alert.h"
 #include "screens/match/alerts/ui_alert_boss.h"
 #include "screens/match/alerts/ui_alert_ingame.h"
+#include "screens/match/bars/layout_anim_boss_die.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/device_choice/ui_select_turret.h"
 #include "screens/match/fix_door/ui_fix_door_now.h"
@@ -84,6 +86,22 @@ void Siege_Pages(Gallery& gallery) {
     gallery.Shoot("notice");
 }
 
+void Challenge_Pages(Gallery& gallery) {
+    Playtest& game = gallery.Game();
+    Load_Night({.mode = Type_Mode_Gameplay::Challenge,
+                .level = 0,
+                .character = Type_Character::Safeguard,
+                .as_authored = true});
+    game.Step(2);
+    game.Until(kCountDown);
+    Go_To_Bed(game);
+    game.Until("Row_Player_1/Attacking", 300);
+    game.Wait(3);
+    game.Tap("Btn_Skill_2");
+    spawn(Layout_Anim_Boss_Die::Build, {}, Camera::main()->position() + Vec2{2, -4}).Set_Data(Type_Money::Money, 20);
+    gallery.Shoot("challenge", 2);
+}
+
 void Story_Pages(Gallery& gallery) {
     Playtest& game = gallery.Game();
     Load_Night({.mode = Type_Mode_Gameplay::Story_Level, .level = 0, .as_authored = true});
@@ -104,5 +122,6 @@ void Hud_Pages(Gallery& gallery) {
     gallery.Game().Until_No("LoadingManager");
     Tutorial_Pages(gallery);
     Siege_Pages(gallery);
+    Challenge_Pages(gallery);
     Story_Pages(gallery);
 }

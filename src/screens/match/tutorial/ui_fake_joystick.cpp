@@ -10,6 +10,15 @@ namespace {
 constexpr float kAimSeconds = 1.5f;
 constexpr float kWaitForCharacterSeconds = 0.125f;
 
+// A character counts as inside a room only a step past the doorway, and the hand must not send it back from there.
+bool Is_Over_The_Threshold(const Level_Controller& level, Vec2 character) {
+    constexpr float kStep = 1.5f;
+    const Ref<Object> bed = level.Get_Bed_Empty();
+    const Vec2 doorway = level.Get_Pos_Door_Empty();
+    return bed && glm::distance(character, doorway) < kStep &&
+           glm::distance(character, bed->position()) <= glm::distance(doorway, bed->position());
+}
+
 }  // namespace
 
 float UI_Fake_Joystick::Get_Angle(Vec2 a, Vec2 b) {
@@ -31,7 +40,7 @@ void UI_Fake_Joystick::Play_Anim_Hand() {
 
     // The level answers with Set_Target_Move, which aims again.
     Level_Controller& level = *Level_Controller::Instance;
-    const bool is_Inside = character->Check_Is_Inside_Room_Tut();
+    const bool is_Inside = character->Check_Is_Inside_Room_Tut() || Is_Over_The_Threshold(level, character->position());
     if (m_Target_Move != (is_Inside ? level.Get_Bed_Empty() : level.Get_Door_Empty())) {
         return is_Inside ? level.Move_To_Bed_Empty() : level.Move_To_Door_Empty();
     }
