@@ -57,7 +57,6 @@ protected:
         night.mode = Type_Mode_Gameplay::Story_Level;
         night.level = 0;
         start_night(night);
-        for (int taps = 0; taps < 2000 && is_showing("UI_Story_Dialoge_In_Game"); ++taps) tap(Vec2{0, -700});
     }
 
     void kill_all_monsters() {

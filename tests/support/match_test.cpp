@@ -12,6 +12,7 @@
 #include "monsters/boss_manager.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/loading/ui_loading.h"
+#include "screens/match/story/ui_story_dialoge_in_game.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ Ref<Object> Find_Showing(const Object& under, std::string_view name) {
 }  // namespace
 
 void MatchTest::start_night(const Night& night) {
+    open_night(night);
+    UI_Story_Dialoge_In_Game& dialogue = *Canvas_In_Game::Instance->Get_UI_Story_Dialogue_In_Game();
+    for (; dialogue.running(); run_frames(1)) dialogue.ButtonContinueClick();
+}
+
+void MatchTest::open_night(const Night& night) {
     Load_Night(night);
     run_frames(3);
     const auto has_Loaded = [] { return !Canvas_In_Game::Instance->m_UI_Loading->object().active(); };

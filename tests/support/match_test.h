@@ -22,6 +22,8 @@ class MatchTest : public GameTest {
 protected:
     // Returns as the count-down to find a bed begins. Change the save before it; it may be called again.
     void start_night(const Night& night = {});
+    // The same, but a story level's opening dialogue is left showing.
+    void open_night(const Night& night);
     // Lies the human down in the given bed's room or the nearest free one, at once, and waits for the door to shut.
     Room_Controller& go_to_bed(Ref<Room_Controller> room = {});
     // Waits for the computer players to lie down, then starts the clock without sitting out the count-down.

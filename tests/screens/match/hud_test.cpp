@@ -260,7 +260,7 @@ TEST_F(HudTest, EachLessonLeavesOnlyItsOwnButtonWithinReach) {
 TEST_F(HudTest, AVietnameseStoryNightIsToldListsItsMissionsAndCanBeLeft) {
     DataSaved::Set_Current_Language("Vietnamese");
     // With no computer player to hold back, only the dialogue itself knows to give the joystick back.
-    start_night({.mode = Type_Mode_Gameplay::Story_Level, .level = 0});
+    open_night({.mode = Type_Mode_Gameplay::Story_Level, .level = 0});
     ASSERT_TRUE(run_until([] { return sees("\"Nhấn Để Tiếp Tục\""); }));
     EXPECT_EQ(Find_Targets("Txt_Chat").at(0)->get<Label>()->text(),
               content().story_Dialogue.Get_Data_Story(1).storyVN[0]);
