@@ -31,3 +31,27 @@ function(find_sources variable)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
+
+# Compiles each folder of a target as one unit, which is several times quicker than file by file. Names in unnamed
+# namespaces must therefore differ within a folder. CMake's own unity files hold absolute paths, which would keep
+# ccache from serving a second checkout.
+function(compile_by_folder target)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        file(RELATIVE_PATH path "${PROJECT_SOURCE_DIR}" "${source}")
+        get_filename_component(folder "${path}" DIRECTORY)
+        string(MAKE_C_IDENTIFIER "${folder}" unit)
+        list(APPEND units ${unit})
+        string(APPEND text_of_${unit} "#include \"${path}\"\n")
+    endforeach()
+    set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
+
+    list(REMOVE_DUPLICATES units)
+    foreach(unit IN LISTS units)
+        file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/folders/${unit}.cpp" CONTENT "${text_of_${unit}}")
+        target_sources(${target} PRIVATE "${PROJECT_BINARY_DIR}/folders/${unit}.cpp")
+    endforeach()
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
+    # GCC takes every included file for a header, where a class with a private type of its file would be a mistake.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()

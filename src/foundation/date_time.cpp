@@ -12,10 +12,9 @@ namespace MyExtensions {
 
 using std::chrono::days;
 using std::chrono::floor;
-using std::chrono::seconds;
 
 DateTime Now() {
-    return floor<seconds>(engine::app().now());
+    return floor<std::chrono::seconds>(engine::app().now());
 }
 
 DateTime Today() {
@@ -40,7 +39,7 @@ int Get_TimeStamp_Day(DateTime date) {
 
 // Read as unsigned, so that a stamp which wrapped round in 2038 still gives its date.
 DateTime TimeStamp_To_Date(int timeStamp) {
-    return DateTime(seconds(static_cast<std::uint32_t>(timeStamp)));
+    return DateTime(std::chrono::seconds(static_cast<std::uint32_t>(timeStamp)));
 }
 
 int Get_Sub_Day(DateTime later, DateTime earlier) {
@@ -59,7 +58,7 @@ std::optional<DateTime> Text_To_Date(const std::string& text) {
     std::tm parts{};
     std::istringstream stream(text);
     if (text.empty() || !(stream >> std::get_time(&parts, "%Y-%m-%d %H:%M:%S"))) return std::nullopt;
-    return DateTime(seconds(timegm(&parts)));
+    return DateTime(std::chrono::seconds(timegm(&parts)));
 }
 
 }  // namespace MyExtensions

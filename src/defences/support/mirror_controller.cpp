@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kCooldownSeconds = 10;
+constexpr float kMirrorCooldownSeconds = 10;
 
 }  // namespace
 
@@ -44,6 +44,6 @@ void Mirror_Controller::Set_Is_Ready(bool is_Ready_Trap_Boss) {
     Pop_Model(1.25f);
     cancel_calls("Reset_Status_Trap");
     if (is_Ready_Trap_Boss) return m_Dial->Hide();
-    call_later("Reset_Status_Trap", kCooldownSeconds, [this] { Reset_Status_Trap(); });
-    m_Dial->Run(kCooldownSeconds);
+    call_later("Reset_Status_Trap", kMirrorCooldownSeconds, [this] { Reset_Status_Trap(); });
+    m_Dial->Run(kMirrorCooldownSeconds);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kCooldownSeconds = 5;
+constexpr float kTrapCooldownSeconds = 5;
 
 }  // namespace
 
@@ -37,5 +37,5 @@ void Trap_Controller::Set_Is_Ready(bool is_Ready_Trap_Boss) {
     m_Picture->set_sprite(engine::sprite(is_Ready_Trap_Boss ? "devices/trap" : "devices/trap-spent"));
     Pop_Model(1.25f);
     cancel_calls("Reset_Status_Trap");
-    if (!is_Ready_Trap_Boss) call_later("Reset_Status_Trap", kCooldownSeconds, [this] { Reset_Status_Trap(); });
+    if (!is_Ready_Trap_Boss) call_later("Reset_Status_Trap", kTrapCooldownSeconds, [this] { Reset_Status_Trap(); });
 }

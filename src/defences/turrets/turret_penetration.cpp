@@ -15,11 +15,11 @@ using namespace Device_Bonuses;
 
 namespace {
 
-constexpr Perk_Factor kDamagePerks[] = {
+constexpr Perk_Factor kPierceDamagePerks[] = {
     {Type_Skill_Tree::Skill_10_Damage_15_Per, 1.2f},
     {Type_Skill_Tree::Skill_2_Damage_5_Per, 1.05f},
 };
-constexpr Perk_Factor kIntervalPerks[] = {
+constexpr Perk_Factor kPierceIntervalPerks[] = {
     {Type_Skill_Tree::Skill_32_Speed_Attack_Turret_Peratation_75_Per, 0.25f},
     {Type_Skill_Tree::Skill_21_Speed_Attack_Turret_Peratation_50_Pe, 0.5f},
     {Type_Skill_Tree::Skill_5_Speed_Attack_Turret_Peratation_10_Per, 0.9f},
@@ -48,8 +48,8 @@ void Turret_Penetration::Before_Remove_Item() {
 
 void Turret_Penetration::Update_Model_Price() {
     Base_Shooting_Turret::Update_Model_Price();
-    m_Damage *= Get_Factor(kDamagePerks);
-    m_CD *= Get_Factor(kIntervalPerks);
+    m_Damage *= Get_Factor(kPierceDamagePerks);
+    m_CD *= Get_Factor(kPierceIntervalPerks);
 }
 
 void Turret_Penetration::Update_Model_By_Level() {

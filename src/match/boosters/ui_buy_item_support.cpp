@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kVideoCheckSeconds = 0.25f;
-
 const Data_Item_Support& Record_Of(Type_Item_Support type) {
     return content().boosters.Get_Data_Item_Support(type);
 }
@@ -27,7 +25,7 @@ void UI_Buy_Item_Support::Open_UI(Item_Support& item_Support) {
 }
 
 void UI_Buy_Item_Support::on_enable() {
-    call_every("Loop_Check_BG_No_Ads", 0, kVideoCheckSeconds, [this] { Loop_Check_BG_No_Ads(); });
+    call_every("Loop_Check_BG_No_Ads", 0, Ads_Controller::kVideoCheckSeconds, [this] { Loop_Check_BG_No_Ads(); });
 }
 
 void UI_Buy_Item_Support::OnReadyOpenUI() {

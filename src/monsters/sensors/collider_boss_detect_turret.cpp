@@ -9,7 +9,7 @@
 namespace {
 
 // Less than a monster keeps from the walls, so that it never reaches a door that it only passes.
-constexpr float kRadius = 0.2f;
+constexpr float kDeviceSensorRadius = 0.2f;
 constexpr float kStunCheckSeconds = 0.125f;
 constexpr float kStrikeSeconds = 1;
 
@@ -20,7 +20,7 @@ bool Is_Door(const Base_Turret& device) {
 }  // namespace
 
 Collider_Boss_Detect_Turret::Collider_Boss_Detect_Turret(Base_Boss& boss)
-    : Boss_Sensor(boss, kRadius, Layer_Mask::kDevices) {}
+    : Boss_Sensor(boss, kDeviceSensorRadius, Layer_Mask::kDevices) {}
 
 // Arming it afresh mid-blow makes it meet the device, and stop the monster, again.
 void Collider_Boss_Detect_Turret::Set_Detect_Turret(bool is_Detect_Turret) {

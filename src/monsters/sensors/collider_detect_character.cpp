@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr float kRadius = 2.5f;
+constexpr float kCharacterSensorRadius = 2.5f;
 constexpr float kBlindSeconds = 0.75f;
 constexpr float kCycleSeconds = 1;
 
 }  // namespace
 
 Collider_Detect_Character::Collider_Detect_Character(Base_Boss& boss)
-    : Boss_Sensor(boss, kRadius, Layer_Mask::kCharacters) {}
+    : Boss_Sensor(boss, kCharacterSensorRadius, Layer_Mask::kCharacters) {}
 
 void Collider_Detect_Character::Start_Cycle() {
     Set_Locked(true);

@@ -7,11 +7,12 @@
 
 namespace {
 
-constexpr float kRadius = 1.2f;
+constexpr float kGolemSensorRadius = 1.2f;
 
 }  // namespace
 
-Collider_Detect_Golem::Collider_Detect_Golem(Base_Boss& boss) : Boss_Sensor(boss, kRadius, Layer_Mask::kGolems) {}
+Collider_Detect_Golem::Collider_Detect_Golem(Base_Boss& boss)
+    : Boss_Sensor(boss, kGolemSensorRadius, Layer_Mask::kGolems) {}
 
 void Collider_Detect_Golem::On_Contact(Object& other) {
     const Ref<Golem_Controller> golem = other.get<Golem_Controller>();

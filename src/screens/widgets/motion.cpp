@@ -86,7 +86,8 @@ public:
     Animator::Recipe Recipe(Curve curve) {
         return [this, curve](Animator& animator) {
             values = curve.at(0);
-            const Tween run = tween::value(*this, 0, 1, curve.seconds, [this, curve](float t) { values = curve.at(t); });
+            const Tween run =
+                tween::value(*this, 0, 1, curve.seconds, [this, curve](float t) { values = curve.at(t); });
             return run.ease(Ease::Linear).loops(curve.loops ? engine::kForever : 1).on_kill([this, &animator] {
                 if (!animator.running()) values = {};
             });
@@ -99,7 +100,7 @@ private:
 
 class Press_Pose final : public Pose {
 public:
-    explicit Press_Pose(Button& button) {
+    explicit Press_Pose(engine::Button& button) {
         button.pressed.connect(*this, [this] { Scale_To(kPressedScale); });
         button.released.connect(*this, [this] { Scale_To(1); });
     }
@@ -140,9 +141,9 @@ void Add_Motion(Object& object, Motion motion, std::string state) {
     if (!known) animator.set_entry(std::move(state));
 }
 
-Button& Make_Pressable(Object& object) {
-    if (const Ref<Button> known = object.get<Button>()) return *known;
-    Button& button = object.add<Button>();
+engine::Button& Make_Pressable(Object& object) {
+    if (const Ref<engine::Button> known = object.get<engine::Button>()) return *known;
+    engine::Button& button = object.add<engine::Button>();
     object.add<Press_Pose>(button);
     return button;
 }

@@ -8,6 +8,9 @@ class Ads_Controller {
 public:
     Ads_Controller() = delete;
 
+    // How often a screen that offers a video asks again whether there is one.
+    static constexpr float kVideoCheckSeconds = 0.25f;
+
     static bool Is_Avable_Video();
     // As above, but without asking whether the device is online.
     static bool Is_Avable_Video_Alone();

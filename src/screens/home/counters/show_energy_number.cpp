@@ -12,10 +12,6 @@
 
 namespace {
 
-bool Is_Full() {
-    return DataSaved::Get_Sum_Energy() >= RootManager::Get_Max_Energy();
-}
-
 int Seconds_Waited() {
     return MyExtensions::Get_Sub_Second(MyExtensions::Now(), DataSaved::Get_Last_Time_Claim_Energy());
 }
@@ -51,20 +47,24 @@ void Show_Energy_Number::Load_Data() {
 
 void Show_Energy_Number::Make_Counter() {
     m_Counter_Timer.kill();
-    if (Is_Full()) return;
+    if (Is_Energy_Full()) return;
     const int remaining = m_Total_Time_Count_Down - Seconds_Waited();
     MyExtensions::Set_Text_To_Time(m_Setup.m_Value_Time_Count_Down, remaining);
     if (remaining <= 0) {
         DataSaved::Increase_Energy(1, true);
         DataSaved::Set_Last_Time_Claim_Energy(MyExtensions::Now());
     }
-    if (!Is_Full()) m_Counter_Timer = after(1, [this] { Make_Counter(); }).real_time();
+    if (!Is_Energy_Full()) m_Counter_Timer = after(1, [this] { Make_Counter(); }).real_time();
 }
 
 void Show_Energy_Number::Update_UI() {
     const bool is_Unlimited = DataSaved::Get_Is_Energy_Infinity();
     m_Setup.m_Obj_Infinity_Energy->set_active(is_Unlimited);
-    m_Setup.m_Obj_Layout_Time->set_active(!is_Unlimited && !Is_Full());
+    m_Setup.m_Obj_Layout_Time->set_active(!is_Unlimited && !Is_Energy_Full());
     m_Setup.m_Txt_Energy->object().set_active(!is_Unlimited);
     m_Setup.m_Txt_Energy->set_text(fmt::format("{}/{}", DataSaved::Get_Sum_Energy(), RootManager::Get_Max_Energy()));
+}
+
+bool Is_Energy_Full() {
+    return DataSaved::Get_Sum_Energy() >= RootManager::Get_Max_Energy();
 }

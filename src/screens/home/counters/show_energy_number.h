@@ -30,3 +30,5 @@ private:
     Setup m_Setup;
     Tween m_Counter_Timer;
 };
+
+bool Is_Energy_Full();

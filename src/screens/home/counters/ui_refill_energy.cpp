@@ -1,6 +1,7 @@
 #include "screens/home/counters/ui_refill_energy.h"
 
 #include <fmt/format.h>
+#include "screens/home/counters/show_energy_number.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -17,11 +18,6 @@
 namespace {
 
 constexpr engine::CallName kCoverCall = "Loop_Check_BG_No_Ads";
-constexpr float kCoverInterval = 0.25f;
-
-bool Is_Full() {
-    return DataSaved::Get_Sum_Energy() >= RootManager::Get_Max_Energy();
-}
 
 }  // namespace
 
@@ -36,7 +32,7 @@ void UI_Refill_Energy::Open_UI(Action action_Watch_Ads_Success) {
 }
 
 void UI_Refill_Energy::on_enable() {
-    call_every(kCoverCall, 0, kCoverInterval, [this] { Loop_Check_BG_No_Ads(); });
+    call_every(kCoverCall, 0, Ads_Controller::kVideoCheckSeconds, [this] { Loop_Check_BG_No_Ads(); });
 }
 
 void UI_Refill_Energy::on_disable() {
@@ -61,7 +57,7 @@ void UI_Refill_Energy::Loop_Check_BG_No_Ads() {
 
 void UI_Refill_Energy::_Btn_Refill_By_Coin() {
     SoundController::Play_Sound_Clicks();
-    if (Is_Full()) return;
+    if (Is_Energy_Full()) return;
     if (DataSaved::Get_Sum_Coin() < m_Price_Coin) return UI_Notice::Play_Anim_Not_Enough_Gems();
     DataSaved::Decrease_Coin(m_Price_Coin, true);
     DataSaved::Set_Energy(RootManager::Get_Max_Energy(), true);
@@ -71,7 +67,7 @@ void UI_Refill_Energy::_Btn_Refill_By_Coin() {
 
 void UI_Refill_Energy::_Btn_Refill_By_Ads() {
     SoundController::Play_Sound_Clicks();
-    if (Is_Full()) return;
+    if (Is_Energy_Full()) return;
     if (!Ads_Controller::Is_Avable_Video()) return UI_Notice::Play_Anim_Not_Connects();
     Ads_Controller::Show_Video_Reward([self = Ref<UI_Refill_Energy>(*this)](bool is_Earned) {
         if (is_Earned && self) self->On_Video_Watched();

@@ -4,12 +4,6 @@
 #include "screens/widgets/kit.h"
 #include "services/ads/ads_controller.h"
 
-namespace {
-
-constexpr float kVideoCheckSeconds = 0.25f;
-
-}  // namespace
-
 UI_Card_Bonus& UI_Card_Bonus::Build(Object& object) {
     auto& self = object.add<UI_Card_Bonus>();
     const auto popup = kit::Popup(object, "UI_Card_Bonus", {"Bonus cards", "Thẻ thưởng"}, {860, 730});
@@ -26,7 +20,7 @@ UI_Card_Bonus& UI_Card_Bonus::Build(Object& object) {
 }
 
 void UI_Card_Bonus::on_enable() {
-    call_every("Loop_Check_Video", 0, kVideoCheckSeconds,
+    call_every("Loop_Check_Video", 0, Ads_Controller::kVideoCheckSeconds,
                [this] { m_BG_Btn_No_Ads->set_active(!Ads_Controller::Is_Avable_Video()); });
 }
 

@@ -26,15 +26,14 @@ using Tab = Type_Tab_Shop_Update_V070;
 using Tabs = Test_Click_AnimBottom;
 
 // A section of the first page: where to slide to, and the offsets at which it is near enough already.
-struct Section {
+struct Currency_Section {
     float offset, near_From, near_To;
 };
-constexpr Section kGemsSection{UI_Shop::kGemsOffset, 800, 1000};
-constexpr Section kBloodSection{UI_Shop::kBloodOffset, 2000, 2200};
+constexpr Currency_Section kGemsSection{UI_Shop::kGemsOffset, 800, 1000};
+constexpr Currency_Section kBloodSection{UI_Shop::kBloodOffset, 2000, 2200};
 
 constexpr float kSectionSlideSeconds = 0.25f;
 constexpr float kLessonSlideSeconds = 0.5f;
-constexpr float kVideoCheckSeconds = 0.25f;
 
 bool Is_Repair_Lesson_Due() {
     return DataSaved::Get_Complete_Tut_Home_Buy_Item_Door() && !DataSaved::Get_Complete_Tut_Home_Shop_Item_Repair();
@@ -75,7 +74,7 @@ void UI_Shop::Open_UI(From_UI prev_UI, From_UI from_UI, Tab type_Tab_Shop, Type_
 }
 
 void UI_Shop::Scroll_To_Currency(Type_Money type_Money) {
-    const Section& section = type_Money == Type_Money::Money ? kBloodSection : kGemsSection;
+    const Currency_Section& section = type_Money == Type_Money::Money ? kBloodSection : kGemsSection;
     const float offset = Page().offset();
     if (offset < section.near_From || offset > section.near_To) Slide_Page(section.offset, kSectionSlideSeconds);
 }
@@ -106,7 +105,7 @@ void UI_Shop::on_start() {
 }
 
 void UI_Shop::on_enable() {
-    call_every("Loop_Check_Video", 0, kVideoCheckSeconds, [this] { Update_Status_Bg_No_Ads(); });
+    call_every("Loop_Check_Video", 0, Ads_Controller::kVideoCheckSeconds, [this] { Update_Status_Bg_No_Ads(); });
 }
 
 void UI_Shop::on_disable() {

@@ -19,7 +19,6 @@ namespace {
 constexpr float kFullTurn = 360;
 constexpr int kFewestTurns = 8, kMostTurns = 9;
 constexpr int kShortestSeconds = 5, kLongestSeconds = 6;
-constexpr float kVideoCheckSeconds = 0.25f;
 
 // The peg between two sectors pushes the pointer aside as it passes.
 constexpr float kPointerSwing = 24;
@@ -49,7 +48,7 @@ int UI_Spin::Get_Prize() const {
 }
 
 void UI_Spin::on_enable() {
-    call_every("Loop_Check_BG_No_Ads", 0, kVideoCheckSeconds, [this] { Loop_Check_BG_No_Ads(); });
+    call_every("Loop_Check_BG_No_Ads", 0, Ads_Controller::kVideoCheckSeconds, [this] { Loop_Check_BG_No_Ads(); });
 }
 
 void UI_Spin::OnReadyOpenUI() {

@@ -8,14 +8,12 @@
 #include "screens/match/canvas_in_game.h"
 #include "screens/widgets/words.h"
 #include "services/ads/ads_controller.h"
-#include "services/outside/while_alive.h"
 #include "services/analytics/firebase_event.h"
+#include "services/outside/while_alive.h"
 
 namespace {
 
 using enum Type_Turret;
-
-constexpr float kVideoCheckSeconds = 0.25f;
 
 bool Is_Standing(Ref<Base_Turret> device) {
     return device && device->Get_Is_Live();
@@ -68,7 +66,8 @@ void UI_Upgrade::Show_Cards() {
     if (kind == Bed || kind == Door) {
         show_Paid_Card();
         Update_Video_Card();
-        call_every("Update_Video_Card", kVideoCheckSeconds, kVideoCheckSeconds, [this] { Update_Video_Card(); });
+        call_every("Update_Video_Card", Ads_Controller::kVideoCheckSeconds, Ads_Controller::kVideoCheckSeconds,
+                   [this] { Update_Video_Card(); });
     } else if (kind == Turret || kind == Energy_Tower || kind == Turret_Pierce) {
         show_Paid_Card();
         if (!My_Utils::Is_Tutorial_Upgrade(kind)) Show_Card(1).Set_Data_Remove(*this, m_Price_Curr);
@@ -129,9 +128,8 @@ void UI_Upgrade::Upgrade_By_Video() {
     if (!Ads_Controller::Is_Avable_Video()) return Canvas_In_Game::Show_Notice_No_Internet();
     engine::clock().set_time_scale(0);
     m_Canvas->set_alpha(0);
-    Ads_Controller::Show_Video_Reward(While_Alive(*this, [this, device = m_Curr_Turret](bool is_Watched) {
-        On_Video_Done(device, is_Watched);
-    }));
+    Ads_Controller::Show_Video_Reward(
+        While_Alive(*this, [this, device = m_Curr_Turret](bool is_Watched) { On_Video_Done(device, is_Watched); }));
 }
 
 void UI_Upgrade::On_Video_Done(Ref<Base_Turret> device, bool is_Watched) {
@@ -172,7 +170,5 @@ void UI_Upgrade::_Btn_Close_OnClick() {
 }
 
 void UI_Upgrade::_Btn_Close_Inter_OnClick() {
-    Ads_Controller::Show_IntertitalClose(While_Alive(*this, [this] {
-        Close_UI();
-    }));
+    Ads_Controller::Show_IntertitalClose(While_Alive(*this, [this] { Close_UI(); }));
 }

@@ -6,14 +6,8 @@
 #include "screens/match/gift/gift_in_game_controller.h"
 #include "screens/match/gift/ui_reward_gift_in_home.h"
 #include "services/ads/ads_controller.h"
-#include "services/outside/while_alive.h"
 #include "services/analytics/firebase_event.h"
-
-namespace {
-
-constexpr float kVideoCheckSeconds = 0.25f;
-
-}  // namespace
+#include "services/outside/while_alive.h"
 
 void UI_Gift_In_Game::OnReadyOpenUI() {
     m_Canvas_Group->set_alpha(1);
@@ -34,7 +28,8 @@ void UI_Gift_In_Game::Update_Status_Button() {
 
     const bool has_Video = Ads_Controller::Is_Avable_Video();
     m_Bg_No_Ads->set_active(!has_Video);
-    if (!has_Video) call_later("Update_Status_Button", kVideoCheckSeconds, [this] { Update_Status_Button(); });
+    if (!has_Video)
+        call_later("Update_Status_Button", Ads_Controller::kVideoCheckSeconds, [this] { Update_Status_Button(); });
 }
 
 void UI_Gift_In_Game::_Btn_Free_On_Click() {

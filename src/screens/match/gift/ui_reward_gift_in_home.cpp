@@ -19,8 +19,6 @@ using My_Utils::Get_Content_By_Language;
 
 namespace {
 
-using enum Type_Turret;
-
 constexpr int kLateSeconds = 300;
 constexpr int kEarlyGold = 200;
 constexpr int kEarlyPower = 150;
@@ -51,7 +49,9 @@ std::optional<Model_Rate_Reward> UI_Reward_Gift_In_Home::Get_Random_Reward() {
     if (heir >= 0) {
         std::vector<Model_Rate_Reward>& entries = m_All_Ratios.m_All_Item;
         entries[heir].rate += pick->rate;
-        entries.erase(std::ranges::find_if(entries, [&pick](const Model_Rate_Reward& entry) { return entry.type_Turret == pick->type_Turret && entry.level == pick->level; }));
+        entries.erase(std::ranges::find_if(entries, [&pick](const Model_Rate_Reward& entry) {
+            return entry.type_Turret == pick->type_Turret && entry.level == pick->level;
+        }));
     }
     return pick;
 }
@@ -63,7 +63,9 @@ int UI_Reward_Gift_In_Home::Find_Index_Ratio(Type_Turret kind) const {
 }
 
 Type_Turret UI_Reward_Gift_In_Home::Choose_Coin_Or_Energy() const {
-    return engine::random().range(0, 100) < (m_Is_Prev_5_Minutes ? kEarlyGoldChance : kLateGoldChance) ? Coin : Energy;
+    return engine::random().range(0, 100) < (m_Is_Prev_5_Minutes ? kEarlyGoldChance : kLateGoldChance)
+               ? Type_Turret::Coin
+               : Type_Turret::Energy;
 }
 
 void UI_Reward_Gift_In_Home::Show_Reward() const {
@@ -75,13 +77,14 @@ void UI_Reward_Gift_In_Home::Show_Reward() const {
     const auto sum = [this](int amount) { return m_Is_Prev_5_Minutes ? fmt::format("+{}", amount) : "X 2"; };
 
     const Type_Turret kind = m_Curr_Reward.type_Turret;
-    if (kind == Coin) {
+    if (kind == Type_Turret::Coin) {
         show(engine::sprite("icons/coin"), Get_Content_By_Language("Gold", "Vàng"), sum(m_Curr_Sum_Coin));
-    } else if (kind == Energy) {
+    } else if (kind == Type_Turret::Energy) {
         show(engine::sprite("icons/power"), Get_Content_By_Language("Power", "Năng lượng"), sum(m_Curr_Sum_Energy));
     } else {
         show(content().match_Sprites.Get_Sprite_Turret(kind, m_Curr_Reward.level),
-             Get_Content_By_Language(content().devices.Get_Data_Info_Turret(kind, m_Curr_Reward.level).model_Names), "+1");
+             Get_Content_By_Language(content().devices.Get_Data_Info_Turret(kind, m_Curr_Reward.level).model_Names),
+             "+1");
     }
 }
 
@@ -90,10 +93,10 @@ void UI_Reward_Gift_In_Home::_Btn_Claim_OnClick() {
     if (Game_Controller::Get_Is_End_Level()) return;
 
     Data_Player& human = *Player_Manager::Instance->Get_Data_Player_Current();
-    if (m_Curr_Reward.type_Turret == Coin) {
+    if (m_Curr_Reward.type_Turret == Type_Turret::Coin) {
         DataSaved::Increase_Coin_In_Game(m_Curr_Sum_Coin, true);
         human.Increase_Coin(m_Curr_Sum_Coin, true);
-    } else if (m_Curr_Reward.type_Turret == Energy) {
+    } else if (m_Curr_Reward.type_Turret == Type_Turret::Energy) {
         DataSaved::Increase_Energy_In_Game(m_Curr_Sum_Energy, true);
         human.Increase_Energy(m_Curr_Sum_Energy, true);
     } else if (const Ref<Room_Controller> room = Level_Controller::Instance->Get_Room_Curr_Player()) {

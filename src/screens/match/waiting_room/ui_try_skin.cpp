@@ -16,14 +16,13 @@
 #include "screens/match/waiting_room/ui_waiting_room.h"
 #include "screens/widgets/theme.h"
 #include "services/ads/ads_controller.h"
-#include "services/outside/while_alive.h"
 #include "services/analytics/firebase_event.h"
+#include "services/outside/while_alive.h"
 
 using My_Utils::Get_Content_By_Language;
 
 namespace {
 
-constexpr float kVideoCheckSeconds = 0.25f;
 constexpr Color kInactiveSkill = Color::rgb(0x7D6E86);
 
 }  // namespace
@@ -40,7 +39,8 @@ void UI_Try_Skin::OnReadyOpenUI() {
     engine::clock().set_time_scale(0);
     m_Is_Free = DataSaved::Get_Is_Free_First_Try_Skin();
     m_Icon_Video_Ads->set_active(!m_Is_Free);
-    m_Txt_Price->set_text(m_Is_Free ? Get_Content_By_Language("Free", "Miễn phí") : Get_Content_By_Language("Try", "Thử"));
+    m_Txt_Price->set_text(m_Is_Free ? Get_Content_By_Language("Free", "Miễn phí")
+                                    : Get_Content_By_Language("Try", "Thử"));
     stop_all_routines();
     start_routine(Watch_Video_Status());
 
@@ -65,10 +65,12 @@ void UI_Try_Skin::Show_Skills(const Data_Info_Character& character) const {
     m_Skill_1.Show(character, character.descriptions_Skill_1, true, is_Owned);
 
     m_Skill_2.m_Layout->set_active(m_Type_Character != Type_Character::Student);
-    m_Skill_2.Show(character, character.descriptions_Skill_2, DataSaved::Get_Is_Unlock_Skill_2(m_Type_Character), is_Owned);
+    m_Skill_2.Show(character, character.descriptions_Skill_2, DataSaved::Get_Is_Unlock_Skill_2(m_Type_Character),
+                   is_Owned);
 
     m_Skill_3.m_Layout->set_active(character.m_Is_Has_Skill_3);
-    m_Skill_3.Show(character, character.descriptions_Skill_3, DataSaved::Get_Is_Unlock_Skill_3(m_Type_Character), is_Owned);
+    m_Skill_3.Show(character, character.descriptions_Skill_3, DataSaved::Get_Is_Unlock_Skill_3(m_Type_Character),
+                   is_Owned);
 }
 
 void UI_Try_Skin::Skill_Row::Show(const Data_Info_Character& character, const Model_Name& description, bool is_Unlocked,
@@ -86,7 +88,7 @@ void UI_Try_Skin::Skill_Row::Show(const Data_Info_Character& character, const Mo
 Routine UI_Try_Skin::Watch_Video_Status() {
     while (true) {
         m_Obj_Bg_Btn_Active->set_active(m_Is_Free || Ads_Controller::Is_Avable_Video());
-        co_await engine::wait::real_seconds(kVideoCheckSeconds);
+        co_await engine::wait::real_seconds(Ads_Controller::kVideoCheckSeconds);
     }
 }
 
