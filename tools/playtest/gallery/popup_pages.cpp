@@ -94,7 +94,7 @@ void Gift_Pages(Gallery& gallery) {
     game.Tap("UI_Gift_In_Game/Btn_Close");
 }
 
-void Tutorial_Pages(Gallery& gallery) {
+void Tutorial_Popup_Pages(Gallery& gallery) {
     Playtest& game = gallery.Game();
     const Room_Controller& room =
         Start_In_Bed(game, {.level = 0, .character = Type_Character::Student, .tutorials = true});
@@ -120,7 +120,7 @@ void Popup_Pages(Gallery& gallery) {
     game.Until_No("LoadingManager");
     Load_Night({});
     gallery.Shoot("loading", 3);
-    Tutorial_Pages(gallery);
+    Tutorial_Popup_Pages(gallery);
 
     const Room_Controller& room = Start_In_Bed(game, {.level = 4});
     Data_Player::Of_Slot(Type_Player::Player_1).Increase_Coin(400, true);
