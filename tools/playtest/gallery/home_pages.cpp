@@ -31,7 +31,7 @@ void New_Player_Pages(Gallery& gallery) {
     }
 }
 
-// Six nights and four chapters won, and the last night's reward still to collect.
+// Six nights and four story levels won, and the last night's reward still to collect.
 void Save_Some_Progress() {
     for (int night = 0; night < 6; ++night) DataSaved::Set_Level_Complete(night);
     DataSaved::Set_Max_Level_Unlocked(6);

@@ -70,7 +70,7 @@ void Build_Pieces(Object& object) {
     Add_Buttons(screen);
     Add_Bars(screen);
     Add_Tabs_And_List(screen);
-    kit::Toast(screen, "Toast", {"Not enough gems!", "Không đủ kim cương!"}).Bottom(120).object().set_active(true);
+    kit::Toast(screen, "Toast", {"Not enough gems!", "Không đủ đá quý!"}).Bottom(120).object().set_active(true);
 }
 
 void Add_Stat(Object& column, const char* icon, kit::Words name, const char* change) {

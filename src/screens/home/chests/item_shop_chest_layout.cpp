@@ -16,9 +16,9 @@ struct Chest_Look {
 };
 
 constexpr Chest_Look kLooks[]{
-    {"loot/chest-common", "loot/key-common", Hue::Wood, "Common or Uncommon guests", "Nhân vật Thường hoặc Khá"},
-    {"loot/chest-rare", "loot/key-rare", Hue::Blue, "Rare or Epic guests", "Nhân vật Hiếm hoặc Sử Thi"},
-    {"loot/chest-legendary", "loot/key-legendary", Hue::Violet, "Epic or Legendary guests",
+    {"loot/chest-common", "loot/key-common", Hue::Wood, "Common or Uncommon characters", "Nhân vật Thường hoặc Khá"},
+    {"loot/chest-rare", "loot/key-rare", Hue::Blue, "Rare or Epic characters", "Nhân vật Hiếm hoặc Sử Thi"},
+    {"loot/chest-legendary", "loot/key-legendary", Hue::Violet, "Epic or Legendary characters",
      "Nhân vật Sử Thi hoặc Huyền Thoại"},
 };
 
@@ -27,7 +27,7 @@ void Add_Free_Key_Timer(Object& window) {
     const auto line = [&](std::string name) { return kit::Text(strip, std::move(name), "", 26).Width(300); };
     const auto countdown = line("Txt_Countdown");
     const auto ready = line("Txt_Ready").Tint(kit::kLime).Hidden();
-    kit::Set_Words(*ready, {"Free key ready!", "Có khóa miễn phí!"});
+    kit::Set_Words(*ready, {"Free key ready!", "Có chìa miễn phí!"});
     strip.object().add<Show_Key_Number>(Show_Key_Number::Setup{countdown, countdown, ready});
 }
 

@@ -40,7 +40,7 @@ void Show_Key_Number::Make_Counter() {
     // The text drops whole days, so the first second of the wait would read as none left.
     MyExtensions::Set_Text_To_Time_Free_Key(m_Setup.m_Value_Time_Count_Down,
                                             std::min(m_Curr_Sec, m_Total_Time_Count_Down - 1),
-                                            My_Utils::Get_Content_By_Language("Free Key In: ", "Khóa miễn phí sau: "));
+                                            My_Utils::Get_Content_By_Language("Free Key In: ", "Chìa miễn phí sau: "));
     m_Counter_Timer = after(1, [this] { Make_Counter(); }).real_time();
 }
 

@@ -17,7 +17,7 @@ kit::Picture_Node Offer(Object& parent, const char* name, kit::Words title, int 
 
 UI_Refill_Energy& UI_Refill_Energy::Build(Object& object) {
     auto& self = object.add<UI_Refill_Energy>();
-    const auto popup = kit::Popup(object, "UI_Refill_Energy", {"Energy", "Năng lượng"}, {930, 810});
+    const auto popup = kit::Popup(object, "UI_Refill_Energy", {"Energy", "Thể lực"}, {930, 810});
     popup.close.On_Click(self, &UI_Refill_Energy::_Btn_Close_With_Anim_OnClick);
     self.m_Anim_Popup = popup.animator;
 
@@ -27,7 +27,7 @@ UI_Refill_Energy& UI_Refill_Energy::Build(Object& object) {
     self.m_Txt_Meter = meter.caption;
 
     const auto offers = kit::Box(popup.body, "Offers").Row(24).Bottom(6);
-    const auto one = Offer(offers, "One", {"+1 energy", "+1 năng lượng"}, 1);
+    const auto one = Offer(offers, "One", {"+1 energy", "+1 thể lực"}, 1);
     self.m_BG_Btn_No_Ads = kit::Video_Button(one, "Btn_Refill_By_Ads", {"Free", "Miễn phí"})
                                .Bottom(20)
                                .On_Click(self, &UI_Refill_Energy::_Btn_Refill_By_Ads)

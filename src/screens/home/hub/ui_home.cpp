@@ -104,7 +104,7 @@ void UI_Home::Check_Level() {
     const int won = profile.Get_Unlock_Level_Story(false);
     const bool is_Finished = won >= kLast || profile.Get_Unlock_Level_Story(true) >= kLast;
     Set_Numbered(*txtLevelNight, "Night", "Đêm", Mode_Unlocks::Newest_Night());
-    Set_Numbered(*txtLevelNightStory, "Chapter", "Chương", is_Finished ? kLast : won + 1);
+    Set_Numbered(*txtLevelNightStory, "Level", "Màn", is_Finished ? kLast : won + 1);
 }
 
 void UI_Home::Check_Mode_Locks() {

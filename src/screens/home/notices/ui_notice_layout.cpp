@@ -9,11 +9,11 @@ UI_Notice& UI_Notice::Build(Object& object) {
         return Icon_Toast(screen, name, icon, std::move(words)).At(0, 280);
     };
     self.m_Anim_Not_Enough_Gem =
-        toast("Not_Enough_Gem", "icons/gem", {"Not enough gems!", "Không đủ kim cương!"}).animator();
+        toast("Not_Enough_Gem", "icons/gem", {"Not enough gems!", "Không đủ đá quý!"}).animator();
     self.m_Anim_Not_Enough_Money =
-        toast("Not_Enough_Money", "icons/blood", {"Not enough blood!", "Không đủ máu!"}).At(0, 430).animator();
+        toast("Not_Enough_Money", "icons/blood", {"Not enough blood!", "Không đủ giọt máu!"}).At(0, 430).animator();
     self.m_Anim_Not_Enough_Energy =
-        toast("Not_Enough_Energy", "icons/energy", {"Not enough energy!", "Không đủ năng lượng!"}).animator();
+        toast("Not_Enough_Energy", "icons/energy", {"Not enough energy!", "Không đủ thể lực!"}).animator();
     self.m_Obj_Anim_Max_Level =
         toast("Max_Level", "icons/trophy", {"Already at the top level!", "Đã đạt cấp tối đa!"}).animator();
     const auto connection = toast("No_Internet", "icons/offline", {"Video not available!", "Video không có sẵn!"});
@@ -28,6 +28,6 @@ UI_Notice& UI_Notice::Build(Object& object) {
     self.m_Obj_Coppy_Done = sliding("Copy_Done", {"Copied!", "Đã sao chép!"});
     self.m_Obj_Comming_Soon = sliding("Coming_Soon", {"Coming soon!", "Sắp ra mắt!"});
     self.m_Obj_Unlock_level =
-        sliding("Unlock_Level", {"Win every normal chapter first!", "Hãy thắng hết các chương thường trước!"});
+        sliding("Unlock_Level", {"Win every normal level first!", "Hãy thắng hết các màn thường trước!"});
     return self;
 }

@@ -21,7 +21,7 @@ UI_Not_Enough_Gem& UI_Not_Enough_Gem::Build(Object& object) {
     self.m_Icon_Gems = Shortage(popup.body, "Gems", "loot/gems-2", kit::kSky,
                                 {"You need more gems for this.", "Bạn cần thêm đá quý."});
     self.m_Icon_Moneys = Shortage(popup.body, "Blood", "loot/blood-2", kit::kCoral,
-                                  {"You need more blood for this.", "Bạn cần thêm máu."});
+                                  {"You need more blood for this.", "Bạn cần thêm giọt máu."});
     self.m_Icon_Card = Shortage(popup.body, "Cards", "loot/card-epic", kit::kGold,
                                 {"You need more of this character's cards. Chests hold them.",
                                  "Bạn cần thêm thẻ của nhân vật này. Hãy tìm trong rương."});

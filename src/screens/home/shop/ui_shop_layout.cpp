@@ -100,7 +100,7 @@ void UI_Shop::Build_Treasure_Page(ScrollView& page, Reward_Flight& flight) {
     const auto gems = Section(column, "Gems", {"Gems", "Đá quý"}, kBloodOffset - kGemsOffset);
     m_Item_Free_Gem = Add_Piece<Item_Shop>(gems, *this, flight);
 
-    const auto blood = Section(column, "Blood", {"Blood", "Máu"}, kPageHeight);
+    const auto blood = Section(column, "Blood", {"Blood", "Giọt máu"}, kPageHeight);
     Add_Piece<Item_Buy_Money>(blood, flight);
     Add_Shopkeeper(blood);
 }

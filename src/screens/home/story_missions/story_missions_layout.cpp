@@ -20,7 +20,7 @@ Label& Reward_Amount(Object& parent, std::string name, kit::Art currency, float 
 
 UIStoryMission& UIStoryMission::Build(Object& object) {
     auto& self = object.add<UIStoryMission>();
-    const auto popup = kit::Popup(object, "UIStoryMission", {"Story missions", "Nhiệm vụ truyện"}, {960, 1580});
+    const auto popup = kit::Popup(object, "UIStoryMission", {"Story missions", "Nhiệm vụ cốt truyện"}, {960, 1580});
     popup.panel.At(0, -50);
     popup.close.On_Click(self, &Base_UI::_Btn_Close_With_Anim_OnClick);
     self.m_Anim_Popup = popup.animator;

@@ -66,8 +66,9 @@ UI_Alert_InGame& UI_Alert_InGame::Build(Object& object) {
     };
     self.m_Anim_Not_Enough_Gem = toast("Toast_Gem", UI_Notice_No_Internet::Not_Enough_Gem_Text()).animator();
     self.m_Anim_Not_Enough_Energy =
-        toast("UI_Notice_Not_Enough_Energy", {"Not enough power!", "Không đủ điện!"}).animator();
-    self.m_Obj_Anim_Max_Level = toast("Toast_Max_Level", {"Already at the top level!", "Đã đạt cấp tối đa!"}).animator();
+        toast("UI_Notice_Not_Enough_Energy", {"Not enough power!", "Không đủ năng lượng!"}).animator();
+    self.m_Obj_Anim_Max_Level =
+        toast("Toast_Max_Level", {"Already at the top level!", "Đã đạt cấp tối đa!"}).animator();
     const auto no_Video = toast("Toast_No_Video", {});
     self.m_Anim_No_Internet = no_Video.animator();
     self.m_Content_Alert_No_Internet = no_Video;
@@ -99,7 +100,7 @@ UI_Notice_Count_Down_Start_Game& UI_Notice_Count_Down_Start_Game::Build(Object& 
 UI_Notice_InGame& UI_Notice_InGame::Build(Object& object) {
     auto& self = object.add<UI_Notice_InGame>();
     object.set_name("UI_Notice_InGame");
- kit::Edit(object).Column(0);
+    kit::Edit(object).Column(0);
     self.m_UI_Notice_Count_Down_Start_Game = spawn(UI_Notice_Count_Down_Start_Game::Build, object);
     return self;
 }

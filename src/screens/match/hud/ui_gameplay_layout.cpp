@@ -48,7 +48,8 @@ Object& Add_Follow_Me(Object& parent) {
 // Darkens everything but one button, and says what it is for. Returns the holder that the button is lifted into.
 Object& Add_Lesson(Object& lesson, Vec2 button_At, kit::Words title, kit::Words advice, float hand_Degrees) {
     kit::Dimmer(lesson, 0.7f);
-    const auto bubble = kit::Picture(lesson, "Bubble", "controls/bubble").Size(960, 270).At(0, -440).Animate(Motion::Pop);
+    const auto bubble =
+        kit::Picture(lesson, "Bubble", "controls/bubble").Size(960, 270).At(0, -440).Animate(Motion::Pop);
     kit::Picture(bubble, "Tail", "controls/bubble-tail").Bottom(-34, button_At.x * 0.92f);
     kit::Icon(bubble, "Door", "icons/door", 160).Left(44, 4).Animate(Motion::Wiggle);
     kit::Text(bubble, "Title", std::move(title), 50).Ink(kit::kCrimson).Width(690).Align_Left().Top_Left(226, 34);
@@ -66,7 +67,7 @@ UI_GamePlay& UI_GamePlay::Build(Object& object, Object& hand) {
     auto& self = object.add<UI_GamePlay>();
     kit::Screen(object, "UI_GamePlay");
     kit::Picture(object, "Shade", "hud/shade").Size(1080, 330).Top(0)->set_mode(Image::Mode::Stretch);
-self.m_UI_Fake_Joystick = hand;
+    self.m_UI_Fake_Joystick = hand;
     self.m_Obj_Alert_Follow_Me = Add_Follow_Me(object);
     self.Build_Side_Buttons();
     self.Build_Boosters();
@@ -77,7 +78,6 @@ self.m_UI_Fake_Joystick = hand;
 
 void UI_GamePlay::Build_Top_Bar() {
     Object& hud = object();
-    
 
     m_Layout_Mode_Defence = Layout_Mode_Defence::Build(hud.add_child({}));
     m_Layout_Mode_Vampire = kit::Box(hud, "Layout_Mode_Vampire").Hidden();
@@ -150,14 +150,12 @@ void UI_GamePlay::Build_Tutorials(Object& layer) {
     m_Layout_Tut_Fix_Door = kit::Box(layer, "Layout_Tut_Fix_Door").Fill().Hidden();
     m_Holder_Tut_Btn_Skill_1 =
         Add_Lesson(*m_Layout_Tut_Fix_Door, kSkill1At, {"Your door is failing!", "Cửa sắp vỡ rồi!"},
-                   {"Tap Repair to mend it. It is free, and soon recharges.",
+                   {"Tap Repair to mend it. It is free and recharges quickly.",
                     "Chạm Sửa cửa để hồi máu cho cửa. Miễn phí và sẽ sớm nạp lại."},
                    -100);
 
     m_Layout_Tut_Use_Item = kit::Box(layer, "Layout_Tut_Use_Item").Fill().Hidden();
-    m_Holder_Tut_Door_Protect =
-        Add_Lesson(*m_Layout_Tut_Use_Item, kFirstBoosterAt, {"A monster is at your door!", "Quái vật đang phá cửa!"},
-                   {"Tap the shield to keep the door from harm for a while.",
-                    "Chạm vào khiên để bảo vệ cửa trong một lúc."},
-                   30);
+    m_Holder_Tut_Door_Protect = Add_Lesson(
+        *m_Layout_Tut_Use_Item, kFirstBoosterAt, {"A monster is at your door!", "Quái vật đang phá cửa!"},
+        {"Tap the shield to protect your door for a while.", "Chạm vào khiên để bảo vệ cửa trong một lúc."}, 30);
 }

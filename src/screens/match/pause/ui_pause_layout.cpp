@@ -8,8 +8,7 @@ UI_Pause& UI_Pause::Build(Object& object, Object& joystick) {
     popup.close.On_Click(self, &UI_Pause::_Btn_Continue_On_Click);
 
     kit::Picture(popup.body, "Picture", "vignettes/inn").Size(560, 350).Top(10);
-    kit::Text(popup.body, "Hint",
-              {"Leave now, and this night earns you nothing.", "Rời đi lúc này sẽ không có thưởng."})
+    kit::Text(popup.body, "Hint", {"If you leave now, you get no reward.", "Rời đi lúc này sẽ không có thưởng."})
         .Ink(kit::kBrown)
         .Size(700, 96)
         .Top(376);

@@ -17,7 +17,8 @@ UI_Story_Dialoge_In_Game& UI_Story_Dialoge_In_Game::Build(Object& object) {
     const auto paper = kit::Panel(box, "Paper").Fill();
     self.txt_Box_Chat = kit::Text(paper, "Txt_Chat", "", 46).Ink().Align_Left().Fill(70, 56, 70, 70);
 
-    const auto next = kit::Tap_Catcher(screen, "Btn_Continue").On_Click(self, &UI_Story_Dialoge_In_Game::ButtonContinueClick);
+    const auto next =
+        kit::Tap_Catcher(screen, "Btn_Continue").On_Click(self, &UI_Story_Dialoge_In_Game::ButtonContinueClick);
     kit::Text(next, "Txt_Continue", {"Tap To Continue", "Nhấn Để Tiếp Tục"}, kit::kCounterType)
         .At(0, -700)
         .Animate(Motion::Blink);
@@ -41,7 +42,7 @@ ItemStoryMissionInGame& ItemStoryMissionInGame::Build(Object& object) {
     const auto status = [&card](std::string name, kit::Words words, Color color) {
         return kit::Chip(card, std::move(name), std::move(words), color).Size(260, 52).Bottom_Right(24, 36);
     };
-    self.m_Label_In_Progress = status("In_Progress", {"In progress", "Đang thực hiện"}, Color::rgb(0x6F6887));
+    self.m_Label_In_Progress = status("In_Progress", {"In progress", "Đang làm"}, Color::rgb(0x6F6887));
     self.m_Label_Complete = status("Complete", {"Complete", "Hoàn thành"}, kit::kLeaf);
     return self;
 }
