@@ -39,6 +39,8 @@ public:
 
     engine::Application& App() { return m_Application.value(); }
     const std::filesystem::path& Data_Dir() const { return m_Options.data_dir; }
+    // Of all launches together.
+    std::int64_t Frames() const { return m_Frames; }
 
     void Step(int frames = 1);
     void Wait(float seconds);

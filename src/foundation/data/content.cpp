@@ -7,12 +7,6 @@
 
 namespace {
 
-struct Table_File {
-    std::string_view name;
-    void (*read)(const Table_Node&, Content&);
-    std::string_view after = {};  // an earlier file that its rules consult
-};
-
 constexpr Table_File kTableFiles[] = {
     {"devices.json", Read_Devices},
     {"build_tabs.json", Read_Build_Tabs, "devices.json"},
@@ -41,6 +35,10 @@ constexpr Table_File kTableFiles[] = {
 };
 
 }  // namespace
+
+std::span<const Table_File> Get_Table_Files() {
+    return kTableFiles;
+}
 
 Content::Content() : Content(engine::app().asset_path("data")) {}
 

@@ -7,5 +7,6 @@
 #include "playtest/playtest.h"
 
 void Add_Script_Command(CLI::App& program, const Playtest::Options& options);
+void Add_Monkey_Command(CLI::App& program, const Playtest::Options& options);
 void Add_Gallery_Command(CLI::App& program, const Playtest::Options& options);
 void Add_Check_Content_Command(CLI::App& program, const Playtest::Options& options);

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         ->type_name("TIME");
 
     Add_Script_Command(program, options);
+    Add_Monkey_Command(program, options);
     Add_Gallery_Command(program, options);
     Add_Check_Content_Command(program, options);
 

@@ -2,8 +2,18 @@
 // game's code relies on. content.cpp gives their order and which of them lean on earlier ones.
 #pragma once
 
+#include <span>
+
 #include "foundation/data/content.h"
 #include "foundation/data/reading/table_node.h"
+
+struct Table_File {
+    std::string_view name;
+    void (*read)(const Table_Node&, Content&);
+    std::string_view after = {};  // an earlier file that its rules consult
+};
+
+std::span<const Table_File> Get_Table_Files();
 
 // read_devices.cpp
 void Read_Devices(const Table_Node& file, Content& content);

@@ -1,0 +1,145 @@
+#include "fuzz/readers.h"
+
+#include <fstream>
+
+#include "engine/graphics/text_block.h"
+#include "engine/storage/files.h"
+#include "foundation/data/reading/table_readers.h"
+#include "foundation/prelude.h"
+#include "foundation/save/encryption_utility.h"
+#include "foundation/save/game_data.h"
+#include "foundation/settings.h"
+#include "match/map/check_maps.h"
+#include "match/match_content.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Require(bool holds, const char* rule) {
+    if (!holds) throw std::logic_error(rule);
+}
+
+Sample Load_Sample(const fs::path& asset) {
+    return {asset.filename(), engine::read_file(app().asset_path(asset.string()))};
+}
+
+// Not replace_file, which waits for the disk.
+fs::path Write_Sample(const fs::path& folder, const Sample& sample) {
+    fs::remove(folder / sample.name);
+    std::ofstream(folder / sample.name, std::ios::binary) << sample.text;
+    return folder / sample.name;
+}
+
+// The profile's reader may throw anything: its caller moves the file aside.
+bool Read_Profile(const Sample& sample) {
+    GameData profile;
+    try {
+        profile = GameData::From_Json(sample.name == "file" ? EncryptionUtility::Decrypt(sample.text) : sample.text);
+    } catch (const std::exception&) {
+        return false;
+    }
+    Require(GameData::From_Json(profile.To_Json()) == profile, "an accepted profile changes when it is saved again");
+    return true;
+}
+
+Reader Profile_Reader(const fs::path&) {
+    GameData veteran;
+    veteran.stringNameUser = "Đức \"the\" bat";
+    veteran.titleNew = veteran.avatarNew = {1, 5};
+    veteran.levelIndexStory = veteran.levelUnlockStory = GameData::kStoryLevels - 1;
+    return {{{"new", GameData().To_Json()},
+             {"veteran", veteran.To_Json()},
+             {"file", EncryptionUtility::Encrypt(veteran.To_Json())}},
+            {Input_Shape::Json, {"=", "\n"}},
+            Read_Profile};
+}
+
+Reader Settings_Reader(const fs::path& scratch) {
+    const auto read = [scratch](const Sample& sample) {
+        try {
+            Load_Settings(app().asset_path("settings.json"), Write_Sample(scratch, sample));
+            return true;
+        } catch (const engine::FatalError&) {
+            return false;
+        }
+    };
+    const Sample overrides{"settings.json",
+                           R"({"online": false, "remote_values": {"a": 1, "b": "text", "c": [true]}})"};
+    return {{Load_Sample("settings.json"), overrides}, {Input_Shape::Json}, read};
+}
+
+// A table is read after the shipped ones that it leans on, and without the rest.
+void Read_Table(std::string_view name, const fs::path& folder, Content& tables) {
+    const Table_File& file = *std::ranges::find(Get_Table_Files(), name, &Table_File::name);
+    if (!file.after.empty()) Read_Table(file.after, app().asset_path("data"), tables);
+    Table_Node::Read_File(folder / name, tables.problems, [&](const Table_Node& root) { file.read(root, tables); });
+}
+
+Reader Table_Reader(const fs::path& scratch) {
+    std::vector<Sample> samples;
+    for (const Table_File& file : Get_Table_Files()) samples.push_back(Load_Sample(fs::path("data") / file.name));
+    const auto read = [scratch](const Sample& sample) {
+        Write_Sample(scratch, sample);
+        Content tables(scratch / "nothing");
+        tables.problems = {};
+        Read_Table(sample.name, scratch, tables);
+        return !tables.problems.Has_Broken_Rule();
+    };
+    return {samples, {Input_Shape::Json}, read};
+}
+
+Reader Map_Reader(const fs::path&) {
+    std::vector<Sample> samples;
+    for (const auto& [name, map] : match_content().m_All_Layouts)
+        samples.push_back(Load_Sample("maps/" + name + ".txt"));
+    const auto read = [](const Sample& sample) {
+        // The rules need a navigation mesh, which takes many times as long as the reading.
+        constexpr std::size_t kOneCheckedIn = 20;
+        Content_Problems problems;
+        const Map_Layout map = Read_Map_Layout(sample.name, sample.text, problems);
+        if (problems.Has_Broken_Rule()) return false;
+        if (std::hash<std::string>()(sample.text) % kOneCheckedIn == 0) Check_Map(map, problems);
+        return true;
+    };
+    return {samples, {Input_Shape::Grid, {"\n", "\r\n", "\t", " "}}, read};
+}
+
+// Any bytes are a text, so none is refused.
+bool Read_Text(const Sample& sample) {
+    const engine::Rect box = engine::Rect::around({}, {400, 120});
+    for (const bool tags : {true, false}) {
+        engine::TextBlock block;
+        block.set_style({.min_size = tags ? 18.f : 0.f, .tags = tags});
+        block.set_box(box.size());
+        block.set_text(sample.text);
+        Require(block.character_count() <= std::ssize(sample.text), "a text has more characters than bytes");
+        for (const int index : {0, block.character_count() / 2, block.character_count()}) {
+            const Vec2 reach = block.caret(box, index) + block.bounds(box).size();
+            Require(std::isfinite(reach.x + reach.y), "a text has no finite place");
+        }
+    }
+    return true;
+}
+
+Reader Text_Reader(const fs::path&) {
+    return {
+        {{"price", "<b>Upgrade</b> for <color=#FFC53D>120</color> <sprite=0>\nand <color=red>4 <sprite=1></color>"},
+         {"nested", "<color=#F00><b><color=#11223344>Cửa sắt</color> đã bị phá</b></color> 夜 🦇"},
+         {"plain", "The monster is at your door, and 2 < 3 > 1."}},
+        {Input_Shape::Free,
+         {"<b>", "</b>", "<color=", "</color>", "<color=#", "<sprite=", "<sprite=-1>", "<sprite=2147483648>",
+          "<sprite=999>", "<", ">", " ", "\n", "\r", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE1", "\u0301"}},
+        Read_Text};
+}
+
+}  // namespace
+
+const std::map<std::string, Reader_Maker>& All_Readers() {
+    static const std::map<std::string, Reader_Maker> kReaders{{"profile", Profile_Reader},
+                                                              {"settings", Settings_Reader},
+                                                              {"tables", Table_Reader},
+                                                              {"maps", Map_Reader},
+                                                              {"text", Text_Reader}};
+    return kReaders;
+}

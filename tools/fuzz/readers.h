@@ -1,0 +1,24 @@
+// The game's readers of outside input, each with the good inputs that its mutations start from.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "fuzz/mutator.h"
+
+struct Sample {
+    std::string name;
+    std::string text;
+};
+
+struct Reader {
+    std::vector<Sample> samples;
+    Mutator mutator;
+    // Whether the damaged sample was accepted. Refusing it in the reader's own way is fine; to throw is a fault.
+    std::function<bool(const Sample&)> read;
+};
+
+// By name. Each needs a running application, and a folder for the readers that take files.
+using Reader_Maker = Reader (*)(const std::filesystem::path& scratch);
+const std::map<std::string, Reader_Maker>& All_Readers();
