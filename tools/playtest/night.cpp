@@ -44,7 +44,10 @@ void Fill_Roster(const Night& night) {
 
     for (int i = 0; i < (night.as_authored ? level.Get_Count_Player() : night.players); ++i) {
         const bool is_Human = i == 0 && !is_Monster_Mode;
-        const Type_Character character = is_Human ? night.character : night.computer;
+        const Type_Character guest = night.computer != Type_Character::None
+                                         ? night.computer
+                                         : kAllCharacters.at((To_Int(night.character) + i) % kAllCharacters.size());
+        const Type_Character character = is_Human ? night.character : guest;
         roster.m_All_Player_Join_Game.push_back(
             {.name = is_Human ? "" : "Guest", .type_Player = kAllPlayerSlots.at(i), .type_Character = character});
         DataSaved::Set_Type_Character_Playing(kAllPlayerSlots.at(i), character, false);

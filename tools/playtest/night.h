@@ -21,8 +21,8 @@ struct Night {
     int players = 1;  // the human included; the others are `computer`s
     int seconds = 3600;
     std::vector<std::pair<Type_Player, int>> monsters;  // each kind with its spawn second
-    Type_Character computer = Type_Character::Miner;
-    bool tutorials = false;  // whether the lessons are still to be had
+    Type_Character computer = Type_Character::Miner;    // None makes each a different one
+    bool tutorials = false;                             // whether the lessons are still to be had
 };
 
 // Saves the choices, fills the roster and asks for the scene, which comes at the end of the frame.

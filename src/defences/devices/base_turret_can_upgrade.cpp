@@ -15,7 +15,7 @@ using namespace Device_Parts;
 namespace {
 
 constexpr float kUpgradeFromScale = 0.7f;
-constexpr float kLevelFontSize = 23;
+constexpr float kLevelFontSize = 26;
 constexpr int kLevelOrder = Order::kDoor + 10;  // over every device, but never over a figure
 constexpr float kArrowBobSeconds = 0.8f;
 
@@ -23,7 +23,7 @@ constexpr float kArrowBobSeconds = 0.8f;
 
 void Base_Turret_Can_Upgrade::Add_Upgrade_Markers(Vec2 pos_Level, Vec2 pos_Arrow) {
     SpriteRenderer& pill = Add_Sprite(object(), engine::sprite("marks/label"), kLevelOrder, pos_Level);
-    pill.set_size(Pixels(76, 32));
+    pill.set_size(Pixels(82, 34));
     m_Txt_Level = pill.object().add_child("Level").add<WorldText>("", kLevelFontSize, kLevelOrder + 1);
     m_Obj_Owner = pill.object();
     m_Obj_Owner->set_active(false);

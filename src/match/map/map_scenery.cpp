@@ -3,14 +3,13 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "match/layers.h"
 #include "match/map/map_layout.h"
+#include "match/map/map_surroundings.h"
 #include "match/map/tile_layer.h"
 
 namespace {
 
 using Terrain = Map_Layout::Terrain;
 
-// Enough for the outermost room to be dragged out from under the head-up display.
-constexpr Vec2 kGroundMargin{3, 6};
 constexpr int kRoomVariants = 3, kCorridorVariants = 4;
 
 void Lay_Carpet(Tile_Layer& floor, const Map_Layout& layout, Cell cell) {
@@ -70,12 +69,7 @@ SpriteRenderer& Build_Scenery(Object& map, const Map_Layout& layout) {
     if (layout.At(glm::round(layout.Lobby())) == Terrain::Carpet)
         floor.Add(engine::sprite("furnishings/crest"), layout.Lobby());
     for (const Prefap_Holder& placement : layout.list_Prefap_Holder) Cast_Light(light, placement);
-
-    auto& ground = map.add_child("Ground_Tile", Vec2(layout.size - 1) / 2.f)
-                       .add<SpriteRenderer>(Theme_Sprite(layout.theme, "outside"), Order::kOutside);
-    ground.set_fit(SpriteRenderer::Fit::Tiled);
-    ground.set_size(Vec2(layout.size) + 2.f * kGroundMargin);
-    return ground;
+    return Build_Surroundings(map, layout);
 }
 
 void Build_Bed_Hint(Object& hint) {

@@ -85,7 +85,9 @@ std::vector<Vec2> Ranged_Points(const Map_Layout& map, const Door_Spot& door) {
 void Place_Fighters(Room_Layout& room) {
     const Vec2 out = MyExtensions::Get_Step(room.door.facing);
     const Vec2 golem_To_Boss = Vec2{out.x != 0 ? out.x : 1, 0} * kHalfFightingGap;
-    const Vec2 middle = room.door.position + out * (out.x != 0 ? 1 + kHalfFightingGap : 1.5f);
+    // Below a door they stand farther off, or their heads would hide it.
+    const float distance = out.x != 0 ? 1 + kHalfFightingGap : out.y > 0 ? 1.5f : 2;
+    const Vec2 middle = room.door.position + out * distance;
     room.golem_Fighting = middle - golem_To_Boss;
     room.boss_Fighting = middle + golem_To_Boss;
 }

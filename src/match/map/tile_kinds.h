@@ -18,11 +18,11 @@ struct Map_Theme {
 
 // By Type_Map_Mode.
 inline constexpr std::array<Map_Theme, 5> kMapThemes{{
-    {"inn", Color::rgb(0x171433), Color::rgb(0xA8509C)},
-    {"hell", Color::rgb(0x1E0F1F), Color::rgb(0xB8403F)},
-    {"forest", Color::rgb(0x0F1F26), Color::rgb(0x5E8A5A)},
-    {"village", Color::rgb(0x1A2130), Color::rgb(0xA8584A)},
-    {"temple", Color::rgb(0x141B3A), Color::rgb(0x4F86C0)},
+    {"inn", Color::rgb(0x1E1D45), Color::rgb(0xA8509C)},
+    {"hell", Color::rgb(0x2B1526), Color::rgb(0xB8403F)},
+    {"forest", Color::rgb(0x132C31), Color::rgb(0x5E8A5A)},
+    {"village", Color::rgb(0x1E2E39), Color::rgb(0xA8584A)},
+    {"temple", Color::rgb(0x172A5C), Color::rgb(0x4F86C0)},
 }};
 
 Sprite Theme_Sprite(Type_Map_Mode theme, std::string_view id);

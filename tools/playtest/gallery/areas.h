@@ -3,6 +3,8 @@
 
 #include "playtest/gallery/gallery.h"
 
+void Art_Pages(Gallery& gallery);
+void Battle_Pages(Gallery& gallery);
 void Hud_Pages(Gallery& gallery);
 void Kit_Pages(Gallery& gallery);
 void Service_Pages(Gallery& gallery);
@@ -15,6 +17,8 @@ void Character_Pages(Gallery& gallery);
 void Shop_Pages(Gallery& gallery);
 
 inline constexpr Gallery_Area kGalleryAreas[]{
+    {.name = "art", .pages = Art_Pages, .in_each_language = false},
+    {.name = "battles", .pages = Battle_Pages, .in_each_language = false},
     {"hud", Hud_Pages},
     {"kit", Kit_Pages},
     {"services", Service_Pages},

@@ -1,5 +1,7 @@
 #include "playtest/gallery/gallery.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "foundation/language_manager.h"
@@ -26,7 +28,8 @@ Gallery::Gallery(Playtest::Options options, std::filesystem::path folder, int wi
 
 void Gallery::Tour(const Gallery_Area& area) {
     m_Area = area.name;
-    for (int language = 0; language < std::ssize(kLanguageCodes); ++language) {
+    const auto languages = area.in_each_language ? std::ssize(kLanguageCodes) : 1;
+    for (int language = 0; language < languages; ++language) {
         m_Language_Code = kLanguageCodes[language];
         Playtest::Options options = m_Options;
         options.start = [language](engine::Application& application) {
@@ -44,11 +47,32 @@ void Gallery::Tour(const Gallery_Area& area) {
 }
 
 void Gallery::Shoot(std::string_view page, float settle_seconds) {
-    const std::string file = fmt::format("{}-{}-{}.png", m_Area, page, m_Language_Code);
+    const std::string file = File_Name(page);
     Game().Wait(settle_seconds);
     Game().Shot(m_Folder / file, m_Width);
     for (const Ref<Label>& label : Find_Visible_Labels()) {
         if (!Overflows(*label)) continue;
         m_Problems.push_back(fmt::format("{}: \"{}\" overflows {}", file, label->text(), Path_Of(label->object())));
     }
+}
+
+void Gallery::Film(std::string_view page, Vec2 place, int frames_apart) {
+    constexpr int kColumns = 4, kRows = 3, kSide = 270;
+    engine::Bitmap strip(kColumns * kSide, kRows * kSide);
+    for (int moment = 0; moment < kColumns * kRows; ++moment) {
+        const engine::Bitmap screen = engine::take_screenshot().picture;
+        const glm::ivec2 size{screen.width, screen.height};
+        const Vec2 middle =
+            (Camera::main()->world_to_screen(place) / engine::kCanvasSize * Vec2{1, -1} + 0.5f) * Vec2(size);
+        const glm::ivec2 from = glm::clamp(glm::ivec2(middle) - kSide / 2, {0, 0}, size - kSide);
+        const glm::ivec2 to = glm::ivec2{moment % kColumns, moment / kColumns} * kSide;
+        for (int y = 0; y < kSide; ++y) std::copy_n(&screen.at(from.x, from.y + y), kSide, &strip.at(to.x, to.y + y));
+        Game().Step(frames_apart);
+    }
+    std::filesystem::create_directories(m_Folder);
+    engine::save_png(strip, m_Folder / File_Name(page));
+}
+
+std::string Gallery::File_Name(std::string_view page) const {
+    return fmt::format("{}-{}-{}.png", m_Area, page, m_Language_Code);
 }

@@ -8,6 +8,7 @@ class Gallery;
 struct Gallery_Area {
     std::string_view name;
     void (*pages)(Gallery&);
+    bool in_each_language = true;
 };
 
 // Takes pictures of screens and notes every label that does not fit. An area is toured once in each language, each time
@@ -23,8 +24,12 @@ public:
     Playtest& Game() { return *m_Game; }
     // Lets the opening animations finish, and writes "<area>-<page>-en.png" or "-vi.png".
     void Shoot(std::string_view page, float settle_seconds = 0.5f);
+    // Writes one picture of twelve moments, `frames_apart`, of what goes on round a place of the world.
+    void Film(std::string_view page, Vec2 place, int frames_apart);
 
 private:
+    std::string File_Name(std::string_view page) const;
+
     Playtest::Options m_Options;
     std::filesystem::path m_Folder;
     int m_Width;

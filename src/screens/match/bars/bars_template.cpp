@@ -16,7 +16,7 @@ constexpr Color kShield = Color::rgb(0x6CC0FF);
 constexpr Color kExperience = Color::rgb(0x2FC4B8);
 
 // A level label and a full-size bar, side by side, are centred on their owner.
-constexpr Vec2 kLabelSize{88, 40};
+constexpr Vec2 kLabelSize{92, 40};
 constexpr float kLabelRight = -34;
 constexpr Vec2 kBarSize{164, 28};
 constexpr float kBarX = 40;
