@@ -28,7 +28,7 @@ Logger::Logger(const std::filesystem::path& file) {
         throw FatalError(fmt::format("cannot write the log file {}", file.string()));
     }
     file_->set_pattern("%Y-%m-%d %T.%e %l: %v");
-    file_->flush_on(spdlog::level::warn);
+    file_->flush_on(spdlog::level::info);
 }
 
 Logger::~Logger() = default;

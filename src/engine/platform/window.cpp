@@ -70,12 +70,12 @@ void Window::set_icon(Sprite icon) {
 
 void Window::run(Application& application) {
     using SteadyClock = std::chrono::steady_clock;
-    log::info("Drawing with {} on {}", device_.name(), SDL_GetCurrentVideoDriver());
     Renderer renderer(device_);
     InputBridge bridge(*window_, input());
     SDL_ShowWindow(window_.get());
 
     FramePacer pacer(SteadyClock::now());
+    bool has_drawn = false;
     while (!application.quit_requested()) {
         if (minimised_) SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
         for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -88,6 +88,8 @@ void Window::run(Application& application) {
         bridge.follow_text_focus();
         renderer.draw_frame(device_.target_size());
         device_.present();
+        if (!std::exchange(has_drawn, true))
+            log::info("First frame drawn with {} on {}", device_.name(), SDL_GetCurrentVideoDriver());
         std::this_thread::sleep_until(pacer.next_due());
     }
 }

@@ -38,6 +38,7 @@ void Scenes::apply_pending_change() {
     app().world().destroy_all(World::Sweep::SceneObjects);
     lifetime_ = std::make_unique<Tracked>();
     current_name_ = next.name;
+    log::info("Scene {}", current_name_);
     guarded("Scene " + next.name + ": ", [&] {
         const BuildScope scope;
         next.build();
