@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 
+#include "playtest/players/player.h"
 #include "playtest/playtest.h"
 
 namespace {
@@ -64,6 +65,12 @@ void Move_Clock(const Step& step) {
     step.game.Move_Clock(std::chrono::seconds(engine::to_int(step.Number(0))));
 }
 
+void Autoplay(const Step& step) {
+    const std::optional<Player> player = Enum_From_Name<Player>(step.Text(0));
+    if (!player) throw Playtest_Failure("there is no such player");
+    step.out << (Play_Night(step.game, *player).won ? "won\n" : "lost\n");
+}
+
 struct Verb {
     std::string_view name;
     std::size_t least, most;  // arguments
@@ -86,6 +93,7 @@ constexpr Verb kVerbs[]{
     {"saved", 1, 2, Check_Saved},
     {"set", 2, 2, [](const Step& s) { s.game.Set(s.Text(0), s.Text(1)); }},
     {"clock", 1, 1, Move_Clock},
+    {"autoplay", 1, 1, Autoplay},
     {"restart", 0, 0, [](const Step& s) { s.game.Restart(); }},
 };
 

@@ -12,21 +12,6 @@
 
 namespace {
 
-void Save_Choices(const Night& night) {
-    DataSaved::Set_Type_Mode_Gameplay_Playing(night.mode);
-    DataSaved::Set_Type_Mode_Play(night.side);
-    DataSaved::Set_Is_Complete_Tutorial(!night.tutorials);
-    DataSaved::Set_Is_Complete_Tut_Fix_Door(!night.tutorials);
-    DataSaved::Set_Is_Complete_Tut_Gift_In_Game(!night.tutorials);
-    DataSaved::Set_Complete_Tut_Use_Item(!night.tutorials);
-    DataSaved::Set_Complete_Tut_Use_Packback_Item(!night.tutorials);
-    Database::instance->AddLevelMission();
-    if (night.mode == Type_Mode_Gameplay::Story) DataSaved::Set_Current_Loading_Level(night.level);
-    if (night.mode == Type_Mode_Gameplay::Challenge) DataSaved::Set_Current_Loading_Level_Mode_Challenge(night.level);
-    if (night.mode == Type_Mode_Gameplay::Story_Level)
-        Database::instance->Set_Current_Loading_Level_Story(night.level, Database::instance->GetHardLevel());
-}
-
 Model_Time Time_Of(int seconds) {
     return {seconds / 60, seconds % 60};
 }
@@ -73,6 +58,21 @@ void Fill_Roster(const Night& night) {
 }
 
 }  // namespace
+
+void Save_Choices(const Night& night) {
+    DataSaved::Set_Type_Mode_Gameplay_Playing(night.mode);
+    DataSaved::Set_Type_Mode_Play(night.side);
+    DataSaved::Set_Is_Complete_Tutorial(!night.tutorials);
+    DataSaved::Set_Is_Complete_Tut_Fix_Door(!night.tutorials);
+    DataSaved::Set_Is_Complete_Tut_Gift_In_Game(!night.tutorials);
+    DataSaved::Set_Complete_Tut_Use_Item(!night.tutorials);
+    DataSaved::Set_Complete_Tut_Use_Packback_Item(!night.tutorials);
+    Database::instance->AddLevelMission();
+    if (night.mode == Type_Mode_Gameplay::Story) DataSaved::Set_Current_Loading_Level(night.level);
+    if (night.mode == Type_Mode_Gameplay::Challenge) DataSaved::Set_Current_Loading_Level_Mode_Challenge(night.level);
+    if (night.mode == Type_Mode_Gameplay::Story_Level)
+        Database::instance->Set_Current_Loading_Level_Story(night.level, Database::instance->GetHardLevel());
+}
 
 void Load_Night(const Night& night) {
     Save_Choices(night);

@@ -25,6 +25,8 @@ struct Night {
     bool tutorials = false;                             // whether the lessons are still to be had
 };
 
+// Saves the mode, the side, the level and whether the lessons are had, as the home screens would.
+void Save_Choices(const Night& night);
 // Saves the choices, fills the roster and asks for the scene, which comes at the end of the frame.
 void Load_Night(const Night& night);
 // Puts the human on the nearest free bed, and waits for the door to shut.

@@ -42,6 +42,9 @@ public:
     // Of all launches together.
     std::int64_t Frames() const { return m_Frames; }
 
+    // Real seconds played, over all launches.
+    double Seconds() const { return static_cast<double>(m_Frames) / engine::kUpdatesPerSecond; }
+
     void Step(int frames = 1);
     void Wait(float seconds);
     // Runs until `done`, and returns whether that happened in time.

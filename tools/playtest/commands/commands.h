@@ -9,4 +9,6 @@
 void Add_Script_Command(CLI::App& program, const Playtest::Options& options);
 void Add_Monkey_Command(CLI::App& program, const Playtest::Options& options);
 void Add_Gallery_Command(CLI::App& program, const Playtest::Options& options);
+void Add_Nights_Command(CLI::App& program, const Playtest::Options& options);
+void Add_Campaign_Command(CLI::App& program, const Playtest::Options& options);
 void Add_Check_Content_Command(CLI::App& program, const Playtest::Options& options);

@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     Add_Script_Command(program, options);
     Add_Monkey_Command(program, options);
     Add_Gallery_Command(program, options);
+    Add_Nights_Command(program, options);
+    Add_Campaign_Command(program, options);
     Add_Check_Content_Command(program, options);
 
     try {

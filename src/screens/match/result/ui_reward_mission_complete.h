@@ -5,6 +5,8 @@
 
 class UI_Reward_Mission_Complete final : public Base_UI {
 public:
+    static constexpr int kGems = 10;
+
     static UI_Reward_Mission_Complete& Build(Object& object);
 
     using Base_UI::Open_UI;
@@ -14,8 +16,6 @@ public:
     void Check_Complete_Mission() { Close_UI(); }
 
 private:
-    static constexpr int kGems = 10;
-
     void OnReadyOpenUI() override;
 
     Ref<Animator> m_Animator;

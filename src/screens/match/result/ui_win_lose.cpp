@@ -18,6 +18,7 @@
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/hud/ui_gameplay.h"
 #include "screens/match/loading/ui_loading.h"
+#include "screens/match/result/night_reward.h"
 #include "screens/match/result/ui_reward_mission_complete.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_event.h"
@@ -31,22 +32,8 @@ using enum Type_Mode_Gameplay;
 constexpr int kVideoMultiplier = 3;
 constexpr float kRingSeconds = 3;  // for which the video is the only way on
 
-constexpr int kConsolationGems = 1;
-constexpr int kFirstWinGems = 5;
-constexpr int kConsolationBlood = 100;
-constexpr int kKillAllBlood = 100;
-constexpr float kNightBlood = 500;
-constexpr float kFirstWinBlood = 2500;
-constexpr int kChallengeFactor = 2;  // on what a first win pays
-
 Type_Mode_Gameplay Mode() {
     return DataSaved::Get_Type_Mode_Gameplay_Playing();
-}
-
-// Rises from five sixths of `base` towards five times it. It follows the main mode's level, whatever is being played.
-int Scale_With_Level(float base) {
-    const auto level = static_cast<float>(DataSaved::Get_Current_Loading_Level());
-    return MyExtensions::Round_To_Int_Neareast((5 * level + 5) * base / (level + 6));
 }
 
 // Each press of a claim button does this, accepted or not.
@@ -108,27 +95,11 @@ bool UI_Win_Lose::Is_Guests_Win() const {
 void UI_Win_Lose::Work_Out_Rewards() {
     m_Is_First_Win = Is_Guests_Win() && !DataSaved::Get_Is_First_Time_Collect_Reward(Mode(), Get_Level_Playing());
     if (m_Is_First_Win) DataSaved::Set_Is_First_Time_Collect_Reward(Mode(), Get_Level_Playing(), true);
-    m_Coin_Reward = Get_Reward_Coin();
-    m_Blood_Reward = Get_Reward_Money();
-    m_Money_Reward = Get_Reward_Money_First_Time();
+    const Night_Reward reward = Get_Night_Reward(Mode(), m_Status_Win_Lose, m_Is_First_Win);
+    m_Coin_Reward = reward.gems;
+    m_Blood_Reward = reward.blood;
+    m_Money_Reward = reward.first_Win_Blood;
     m_Exp_Reward = Database::instance->GetXpRewardInGame();
-}
-
-int UI_Win_Lose::Get_Reward_Coin() const {
-    if (!Is_Guests_Win()) return Mode() == Challenge ? 0 : kConsolationGems;
-    if (!m_Is_First_Win) return 0;
-    return kFirstWinGems * (Mode() == Challenge ? kChallengeFactor : 1);
-}
-
-int UI_Win_Lose::Get_Reward_Money() const {
-    if (!Is_Guests_Win()) return kConsolationBlood;
-    return Scale_With_Level(kNightBlood) + (m_Status_Win_Lose == Player_Mode_Win_Kill_All_Vampire ? kKillAllBlood : 0);
-}
-
-int UI_Win_Lose::Get_Reward_Money_First_Time() const {
-    if (!m_Is_First_Win) return 0;
-    return Scale_With_Level(kFirstWinBlood) * (Mode() == Challenge ? kChallengeFactor : 1) +
-           (m_Status_Win_Lose == Player_Mode_Win_Kill_All_Vampire ? kKillAllBlood : 0);
 }
 
 // Records

@@ -23,9 +23,6 @@ private:
 
     // A win as one of the guests: the only result that pays in full and completes a level.
     bool Is_Guests_Win() const;
-    int Get_Reward_Coin() const;
-    int Get_Reward_Money() const;
-    int Get_Reward_Money_First_Time() const;
     void Work_Out_Rewards();
     void Show_Rewards() const;
 

@@ -1,0 +1,124 @@
+#include "playtest/players/home_taps.h"
+
+#include "foundation/save/data_saved.h"
+#include "playtest/players/account.h"
+#include "playtest/playtest.h"
+
+namespace Home_Taps {
+namespace {
+
+constexpr float kPauseSeconds = 0.6f;  // for a screen to finish opening
+constexpr int kMostPauses = 100;
+
+// The first that can be tapped is: the result's buttons, then the steps of the lessons, then the daily offers.
+constexpr const char* kWayHome[]{
+    "UI_Reward_Mission_Complete/Btn_Claim",
+    "UI_Win_Lose/Btn_Claim",
+    "Door_Protect/\"Free\"",
+    "Repair_Station/\"Free\"",
+    "UI_Popup_Chest/Btn_Close",
+    "UI_Popup_Chest/Btn_Open",
+    "Tutorial_Spotlight/Tab_*",
+    "UI_Daily_Gift/Btn_Claim",
+    "UI_Daily_Gift/Btn_Close",
+    "UI_Spin/Btn_Close",
+};
+
+void Tap(Playtest& game, std::string_view target) {
+    game.Tap(target, Playtest::kUntilSeconds);
+    game.Wait(kPauseSeconds);
+}
+
+// Looks up the list, then down it.
+void Scroll_To_And_Tap(Playtest& game, std::string_view target) {
+    constexpr int kMostNotches = 120;
+    for (const float way : {1.f, -1.f}) {
+        for (int notch = 0; notch < kMostNotches && !game.Can_Tap(target); ++notch) {
+            game.Wheel({0, 0}, way);
+            game.Wait(0.1f);
+        }
+    }
+    game.Wait(kPauseSeconds);
+    Tap(game, target);
+}
+
+void Raise_Level(Playtest& game) {
+    Tap(game, "UI_Info_Skin/Btn_Upgrade");
+    Tap(game, "Btn_Level_Up");
+    Tap(game, "UI_Info_Skin/Btn_Back");
+}
+
+// False when nothing asks to be tapped.
+bool Follow_Lead(Playtest& game) {
+    const auto lead = std::ranges::find_if(kWayHome, [&](const char* target) { return game.Can_Tap(target); });
+    if (lead == std::end(kWayHome)) return false;
+
+    const bool is_Chest_Lesson = game.Can_Tap("Tutorial_Spotlight/Tab_Shop");
+    const bool is_Level_Lesson = game.Can_Tap("Tutorial_Spotlight/Tab_Characters");
+    game.Tap(*lead);
+    if (is_Chest_Lesson) Tap(game, "Common_Chest/Btn_Open_Chest");
+    if (is_Level_Lesson) {
+        Raise_Level(game);
+        Tap(game, "Tab_Home");
+    }
+    return true;
+}
+
+void Make(Playtest& game, const Perk& perk) {
+    if (!game.Sees("UI_Skill_Tree")) Tap(game, "Tab_Perks");
+    Scroll_To_And_Tap(game, perk.Get_Kind_Name());
+    Tap(game, "UI_Detail_Skill_Tree/Btn_Buy");
+}
+
+void Make(Playtest& game, Level_Up) {
+    Tap(game, "Tab_Characters");
+    Raise_Level(game);
+}
+
+void Make(Playtest& game, Hire hire) {
+    Tap(game, "Tab_Characters");
+    const auto& order = content().characters.m_All_Type_Characters;
+    const auto steps =
+        std::ranges::find(order, hire.character) - std::ranges::find(order, DataSaved::Get_Skin_Character_Equipped());
+    for (int step = 0; step < std::abs(steps); ++step)
+        Tap(game, steps > 0 ? "UI_Info_Skin/Btn_Next" : "UI_Info_Skin/Btn_Prev");
+    Tap(game, "UI_Info_Skin/Btn_Buy");
+    if (game.Can_Tap("UI_Info_Skin/Btn_Equip")) Tap(game, "UI_Info_Skin/Btn_Equip");
+}
+
+}  // namespace
+
+void Come_Home(Playtest& game) {
+    constexpr int kQuietPauses = 3;  // one offer opens a moment after another has closed
+    for (int pause = 0, quiet = 0; quiet < kQuietPauses; ++pause) {
+        if (pause == kMostPauses) throw Playtest_Failure("cannot get back to the hub: " + Describe_Screen());
+        const bool is_Quiet = !Follow_Lead(game) && game.Can_Tap("Btn_Play") && !game.Sees("UI_Notice_Collect_Reward");
+        quiet = is_Quiet ? quiet + 1 : 0;
+        game.Wait(kPauseSeconds);
+    }
+}
+
+void Spend(Playtest& game) {
+    const auto wealth = [] { return DataSaved::Get_Sum_Money() + DataSaved::Get_Sum_Coin(); };
+    while (const std::optional<Home_Purchase> purchase = Choose_Home_Purchase()) {
+        const int before = wealth();
+        std::visit([&](const auto& wanted) { Make(game, wanted); }, *purchase);
+        if (wealth() >= before) throw Playtest_Failure("a purchase came to nothing: " + Describe_Screen());
+    }
+    Tap(game, "Tab_Home");
+    Come_Home(game);
+}
+
+void Start_Night(Playtest& game, const Track& track, int night) {
+    if (track.mode == Type_Mode_Gameplay::Story_Level) {
+        Tap(game, "Btn_Story");
+        Tap(game, track.is_Hard ? "Btn_Hard" : "Btn_Normal");
+    } else {
+        Tap(game, track.mode == Type_Mode_Gameplay::Challenge ? "Btn_Challenge" : "Btn_Play");
+    }
+    Scroll_To_And_Tap(game, fmt::format("Level_{}/Cell", night));
+    if (game.Sees("UI_Try_Skin")) Tap(game, "UI_Try_Skin/Btn_Close");
+    Tap(game, "Btn_Ready");
+}
+
+}  // namespace Home_Taps
