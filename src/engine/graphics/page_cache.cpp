@@ -8,18 +8,35 @@ namespace engine {
 namespace {
 
 constexpr int kLooks = 2;
+constexpr double kRecentSeconds = 2;
 
 }  // namespace
 
 PageCache::PageCache(RenderDevice& device, const Atlas& atlas)
     : device_(device), atlas_(atlas), entries_(atlas.pages().size() * Atlas::kLevels * kLooks) {}
 
-void PageCache::begin_frame(double now) {
+void PageCache::begin_frame(double now, Vec2 view_size) {
     // Idleness is counted up to the previous frame, so that a long pause does not throw out what is on screen.
     for (Entry& entry : entries_) {
         if (now_ - entry.last_used > kIdleSeconds) entry.texture.reset();
     }
+    make_room(kBudgetInViews * view_size.x * view_size.y);
     now_ = now;
+}
+
+// What was drawn a moment ago is never let go, however much that is: a page that blinks would be read over and over.
+void PageCache::make_room(float budget) {
+    while (true) {
+        float texels = 0;
+        Entry* stalest = nullptr;
+        for (Entry& entry : entries_) {
+            if (!entry.texture) continue;
+            texels += static_cast<float>(entry.texture->width() * entry.texture->height());
+            if (entry.last_used < (stalest ? stalest->last_used : now_ - kRecentSeconds)) stalest = &entry;
+        }
+        if (texels <= budget || !stalest) return;
+        stalest->texture.reset();
+    }
 }
 
 const PageCache::Entry& PageCache::use(int page, int level, Look look) {

@@ -78,7 +78,7 @@ Painter::~Painter() = default;
 void Painter::begin_frame(const Rect& viewport, double now) {
     now_ = now;
     flashes_.clear();
-    pages_->begin_frame(now);
+    pages_->begin_frame(now, viewport.size());
     glyphs_->begin_frame();
     batcher_->begin(viewport);
     const float scale = viewport.size().y / kCanvasSize.y;

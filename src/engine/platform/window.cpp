@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <thread>
 #include <utility>
@@ -19,6 +20,7 @@ namespace {
 constexpr int kPreferredHeights[] = {1920, 960};
 constexpr int kTitleBarRoom = 48;
 constexpr int kSmallestHeight = 480;
+constexpr int kLargeBlockBytes = 256 << 10;
 constexpr int kIdleWaitMilliseconds = 500;
 
 int width_for(int height) {
@@ -54,7 +56,10 @@ SDL_Window* create_window(const std::string& title, bool fullscreen) {
 }  // namespace
 
 Window::Window(const std::string& title, bool fullscreen)
-    : window_(create_window(title, fullscreen), SDL_DestroyWindow), device_(*window_) {}
+    : window_(create_window(title, fullscreen), SDL_DestroyWindow), device_(*window_) {
+    // Left to itself the allocator raises this limit at the first freed picture, and never gives such memory back.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
 
 void Window::set_icon(Sprite icon) {
     if (!icon) return;
