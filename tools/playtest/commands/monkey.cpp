@@ -52,6 +52,7 @@ void Print_Coverage(const Monkey_Coverage& coverage) {
     for (const auto& [night, times] : coverage.results) results.push_back(fmt::format("{} {}", night, times));
     fmt::print("actions: {}\nresults: {}\nopened: {}\nnever opened: {}\n", coverage.actions, fmt::join(results, ", "),
                fmt::join(opened, ", "), fmt::join(never, ", "));
+    fmt::print("devices: {}\n", fmt::join(coverage.devices, ", "));
     for (const auto& [warning, times] : coverage.warnings) fmt::print("warned {} times: {}\n", times, warning);
 }
 

@@ -1,8 +1,6 @@
 #include "playtest/monkey/monkey.h"
 
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/widget.h"
 #include "foundation/base_ui.h"
 #include "foundation/save/data_saved.h"
 #include "playtest/monkey/monkey_saves.h"
@@ -15,6 +13,7 @@ constexpr float kSecondsBetweenHomecomings = 300;
 constexpr float kSecondsToGetHome = 1200;  // longer than any night
 constexpr float kLongestUnexplainedFreeze = 10;
 constexpr float kShareOfNightsSeenOut = 0.7f;
+constexpr float kShareOfLazyNights = 0.35f;
 
 bool Is_At_Home() {
     return Find_Tap_Point("UI_Home/Btn_Play").has_value();
@@ -45,6 +44,7 @@ void Monkey::Play(float minutes) {
     if (m_Options.save == Monkey_Save::rich) {
         m_Game.Until("UI_Home");
         Make_Save_Rich(m_Random);
+        Note("settings " + Vary_Settings(m_Random));
         m_Game.Restart();
     }
     const float end = Seconds() + minutes * 60;
@@ -94,7 +94,10 @@ void Monkey::Look_Around() {
     Require_Running_Time();
 
     const bool is_New_Scene = std::exchange(m_Scene, app().scenes().current_name()) != app().scenes().current_name();
-    if (is_New_Scene) m_Sees_Night_Out = Canvas_In_Game::Instance && Chance(kShareOfNightsSeenOut);
+    if (is_New_Scene) {
+        m_Sees_Night_Out = Canvas_In_Game::Instance && Chance(kShareOfNightsSeenOut);
+        m_Is_Lazy = Chance(kShareOfLazyNights);
+    }
 
     std::set<std::string> open;
     Note_Panels(app().world().roots(), is_New_Scene, open);
@@ -120,9 +123,7 @@ void Monkey::Note_Panels(std::span<Object* const> siblings, bool hidden_Too, std
 // Whatever stops game time must also be there to be answered, over the middle of the screen.
 void Monkey::Require_Running_Time() {
     const bool is_Stopped = engine::clock().game_delta_ticks() == 0;
-    const Ref<Widget> cover = is_Stopped ? Canvas::hit_test({}) : Ref<Widget>();
-    const bool is_Explained = cover && cover->object().name() != "Joystick" && !Is_At_Home();
-    if (!is_Stopped || is_Explained) m_Last_Seen_Running = Seconds();
+    if (!is_Stopped || (Is_Night_Covered() && !Is_At_Home())) m_Last_Seen_Running = Seconds();
     if (Seconds() - m_Last_Seen_Running > kLongestUnexplainedFreeze) {
         throw Playtest_Failure("game time stands still in " + Describe_Screen());
     }

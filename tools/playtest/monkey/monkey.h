@@ -16,7 +16,8 @@ NAMED_ENUM(Monkey_Side, player, monster);
 struct Monkey_Coverage {
     std::map<std::string, int> panels;    // times opened; 0 for one that was only ever hidden
     std::map<std::string, int> warnings;  // times logged
-    std::map<std::string, int> results;   // nights played to their result, by mode and side
+    std::map<std::string, int> results;   // nights played to their result, by mode and outcome
+    std::set<std::string> devices;        // that have stood in its room
     std::int64_t actions = 0;
 };
 
@@ -57,11 +58,15 @@ private:
     Vec2 Any_Point();
     std::optional<Tappable> Choose_Tappable();
     void Touch(Vec2 point);
+    bool Tap_One_Of(std::string_view targets);
+    void Tap_A_Way_Out();
+    static bool Is_Night_Covered();
 
     void Tap_Something();
     void Tap_Hastily();
     void Tap_Anywhere();
     void Use_The_Room();
+    void Come_Into_Money();
     void Run_For_A_Bed();
     void Hold();
     void Drag();
@@ -81,6 +86,7 @@ private:
     std::string m_Scene;
     std::string m_Logged_Error;
     bool m_Sees_Night_Out = false;  // neither leaves this night nor restarts during it
+    bool m_Is_Lazy = false;         // leaves its room as it is this night, so that the door falls
     float m_Last_Seen_Running = 0;
     Playtest m_Game;  // last, because its log writes to the members above
 };

@@ -7,10 +7,13 @@
 #include "engine/graphics/painter.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/widget.h"
 #include "foundation/save/data_saved.h"
 #include "match/characters/character_controller.h"
 #include "match/game/game_controller.h"
 #include "match/map/level_controller.h"
+#include "match/players/data_player.h"
+#include "match/players/player_manager.h"
 #include "match/room/room_controller.h"
 #include "playtest/monkey/monkey.h"
 #include "screens/match/canvas_in_game.h"
@@ -47,10 +50,11 @@ std::string Describe_Point(Vec2 point) {
 
 // clang-format off
 const Monkey::Habit Monkey::kHabits[]{
-    {&Monkey::Tap_Something, 560, 300},
-    {&Monkey::Tap_Hastily,    90,  50},
+    {&Monkey::Tap_Something, 560, 130},
+    {&Monkey::Tap_Hastily,    90,  30},
     {&Monkey::Tap_Anywhere,   60,  50},
-    {&Monkey::Use_The_Room,    0, 280},
+    {&Monkey::Use_The_Room,    0, 460},
+    {&Monkey::Come_Into_Money, 0,  10},
     {&Monkey::Run_For_A_Bed,   0, 150},
     {&Monkey::Hold,           20,  15},
     {&Monkey::Drag,           70,  20},
@@ -115,6 +119,23 @@ void Monkey::Tap_Something() {
     m_Game.Wait(m_Random.range(0.02f, 0.7f));
 }
 
+bool Monkey::Tap_One_Of(std::string_view targets) {
+    std::vector<Ref<Object>> objects = Find_Targets(targets);
+    m_Random.shuffle(objects);
+    for (const Ref<Object>& object : objects) {
+        if (const std::optional<Vec2> point = Find_Tap_Point(*object)) {
+            Note("tap " + Path_Of(*object));
+            m_Game.Tap_At(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Monkey::Tap_A_Way_Out() {
+    if (!Tap_One_Of("Btn_Close") && !Tap_One_Of("Btn_Back") && !Tap_One_Of("Btn_Claim")) Tap_Something();
+}
+
 // Taps again before the screen has answered: on the same spot, or on whatever is there by then.
 void Monkey::Tap_Hastily() {
     const bool is_Same_Spot = Chance(0.6f);
@@ -137,10 +158,20 @@ void Monkey::Tap_Anywhere() {
     m_Game.Wait(m_Random.range(0.f, 0.3f));
 }
 
+bool Monkey::Is_Night_Covered() {
+    const Ref<Widget> cover = Canvas::hit_test({});
+    return cover && cover->object().name() != "Joystick";
+}
+
 // Taps a tile or a device of its room, and mostly tries to buy something there.
 void Monkey::Use_The_Room() {
     const Ref<Room_Controller> room = Find_Own_Room();
-    if (!room) return Tap_Something();
+    if (Is_Night_Covered()) return Chance(0.5f) ? Tap_Something() : Tap_A_Way_Out();
+    if (!room || m_Is_Lazy) return Wait();
+    for (const Object* object : room->object().children()) {
+        if (const Ref<Base_Turret> device = object->get<Base_Turret>())
+            m_Coverage.devices.insert(Enum_Name(device->type_Turret));
+    }
     const bool wants_Tile = Chance(0.35f);
     std::vector<Tappable> places;
     for (Object* object : room->object().children()) {
@@ -149,7 +180,6 @@ void Monkey::Use_The_Room() {
         if (const std::optional<Vec2> point = Find_Tap_Point(*object)) places.push_back({object, *point});
     }
     if (places.empty()) {
-        if (Canvas::hit_test({})) return Tap_Something();
         Note("drag the map towards the bed");
         const Vec2 bed = Camera::main()->world_to_screen(room->Get_Pos_Door_Of_Room());
         return m_Game.Drag({}, -engine::move_towards({}, bed, 400));
@@ -159,10 +189,19 @@ void Monkey::Use_The_Room() {
     Note("tap on the map " + place.object->name());
     Touch(place.point);
     m_Game.Wait(kMenuDeafSeconds);
-    const std::optional<Vec2> upgrade = Find_Tap_Point("First_Card/Btn_Upgrade");
-    if (!upgrade || Chance(0.3f)) return Tap_Something();
-    Note("tap the paid upgrade");
-    Touch(*upgrade);
+    if (wants_Tile && Chance(0.7f)) Tap_One_Of("UI_Build/Tab_*");
+    if (Chance(0.25f) || !Tap_One_Of(wants_Tile ? "UI_Build/Item_*" : "First_Card/Btn_Upgrade")) Tap_Something();
+}
+
+// On a rich save only. Its own play would never pay for the dearer devices and levels.
+void Monkey::Come_Into_Money() {
+    const Ref<Data_Player> purse = Player_Manager::Instance->Get_Data_Player_Current();
+    if (m_Options.save != Monkey_Save::rich || !purse) return;
+    const int amount = 1 << m_Random.range(6, 17);
+    Note(fmt::format("receive {} gold and power", amount));
+    purse->Increase_Coin(amount, true);
+    purse->Increase_Energy(amount, true);
+    m_Game.Step();
 }
 
 // Random drags would never find a bed, and so would leave most of a night untried.

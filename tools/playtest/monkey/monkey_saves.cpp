@@ -1,5 +1,6 @@
 #include "playtest/monkey/monkey_saves.h"
 
+#include "engine/storage/files.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
@@ -58,10 +59,12 @@ void Buy_Some_Perks(engine::Random& random) {
     }
 }
 
-void Fill_Wallet() {
-    constexpr int kFortune = 500'000, kCards = 2000, kOfEachItem = 3;
-    DataSaved::Set_Coin(kFortune, false);
-    DataSaved::Set_Money(kFortune, false);
+// Some fortunes are small enough to run out.
+void Fill_Wallet(engine::Random& random) {
+    constexpr int kCards = 2000, kOfEachItem = 3;
+    const int fortune = 1 << random.range(10, 22);
+    DataSaved::Set_Coin(fortune, false);
+    DataSaved::Set_Money(fortune, false);
     for (const Type_Character character : kAllCharacters) DataSaved::Set_Card_Character(kCards, character, false);
     for (const auto& [booster, name] : kEnumMembers<Type_Item_Support>) {
         DataSaved::Set_Sum_Item_Support(booster, kOfEachItem);
@@ -90,7 +93,18 @@ void Make_Save_Rich(engine::Random& random) {
     Win_Some_Nights(random);
     Grow_A_Character(random);
     Buy_Some_Perks(random);
-    Fill_Wallet();
+    Fill_Wallet(random);
+}
+
+std::string Vary_Settings(engine::Random& random) {
+    static constexpr auto kVariants = std::to_array<std::string_view>(
+        {"{}", "{}", "{}", "{}", R"({"online": false})",
+         R"({"root": {"test_mode": true}, "test": {"monster_ai": "Line_Up", "auto_sleep": false}})",
+         R"({"root": {"test_mode": true}, "test": {"monster_ai": "AI_ATK", "monster_attack_timing": true}})",
+         R"({"root": {"test_mode": true}, "test": {"level_variant": "Hard", "very_hard_levels": true}})"});
+    const std::string_view variant = random.pick(kVariants);
+    engine::replace_file(app().config().config_dir / "settings.json", variant);
+    return std::string(variant);
 }
 
 void Require_No_Debts() {
@@ -111,6 +125,6 @@ void Require_No_Debts() {
 }
 
 std::string Describe_Night() {
-    return fmt::format("{} as {}", Enum_Name(DataSaved::Get_Type_Mode_Gameplay_Playing()),
-                       Enum_Name(DataSaved::Get_Type_Mode_Play()));
+    return fmt::format("{} {}", Enum_Name(DataSaved::Get_Type_Mode_Gameplay_Playing()),
+                       Enum_Name(Database::instance->GetStatusWinLose()));
 }
