@@ -24,7 +24,7 @@ constexpr Type_Player kRangedKind = Type_Player::Goblin_wizard_Normal_Boss;
 // A monster is where the middle of its tile is, and its feet are lower.
 constexpr Vec2 kFeet{0, -0.3f};
 constexpr Vec2 kBarAboveHead{0, 0.22f};
-constexpr Vec2 kBarBelowFeet{0, -0.32f};
+constexpr Vec2 kBarBelowFeet{0, -0.36f};
 constexpr Vec2 kStarsFromTop{0.12f, -0.2f};
 constexpr Vec2 kGolemDistance{1, 0};
 // Near enough for a bat's device sensor not to reach through a wall that Dracula brushes.

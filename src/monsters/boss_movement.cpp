@@ -23,6 +23,7 @@ constexpr float kArrivalDistance = 0.1f;
 constexpr int kMostRaisedOrder = Order::kBullet - 2;
 
 constexpr float kStepBackWithin = 1.6f;
+constexpr float kGolemFightWithin = 2.5f;
 constexpr float kHeadRoom = 0.95f;  // how far above its place the top of its head may then reach
 
 constexpr float kChaseStepSeconds = 0.125f;
@@ -87,12 +88,14 @@ void Boss_Movement::on_late_update() {
 // Only for the eye: the monster's place, and so every range, stays as it is.
 void Boss_Movement::Update_Stance() {
     const Ref<Room_Controller> room = m_Base_Boss->Get_Room_Attacking();
+    const bool is_Fighting_Golem = m_Base_Boss->Get_Is_Attacking_Golem();
     m_Is_Below_Door = false;
-    if (room && (room->m_Door || room->m_Temp_Door) && !m_Base_Boss->Get_Is_Attacking_Golem()) {
+    if (room && (room->m_Door || room->m_Temp_Door)) {
         const Vec2 to_Door = room->Get_Pos_Door_Of_Room() - position();
-        m_Is_Below_Door = to_Door.y > std::abs(to_Door.x) && to_Door.y < kStepBackWithin;
+        m_Is_Below_Door =
+            to_Door.y > std::abs(to_Door.x) && to_Door.y < (is_Fighting_Golem ? kGolemFightWithin : kStepBackWithin);
     }
-    const Vec2 stance{0, m_Is_Below_Door ? std::min(kHeadRoom - m_Height, 0.f) : 0};
+    const Vec2 stance{0, m_Is_Below_Door && !is_Fighting_Golem ? std::min(kHeadRoom - m_Height, 0.f) : 0};
     const Vec2 now = m_Figure->local_position();
     if (now != stance)
         m_Figure->set_local_position(engine::move_towards(now, stance, m_Agent->speed() * engine::clock().delta()));

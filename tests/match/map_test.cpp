@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kTwoRooms = R"(theme forest
 #######################
 #...#..............H..#
-#B..D..S..............#
+#.B.D..S..............#
 #..1#..P..............#
 #####.......#.......H.#
     #.......###########
@@ -66,11 +66,12 @@ TEST_F(MapTest, EachMistakeIsNamedWithItsPlace) {
     } mistakes[] = {
         {"theme forest", "theme moon", "line 1: must be \"theme\""},
         {"D..S", "D.?S", "line 4, column 7: '?'"},
-        {"#B..D", "#BB.D", "line 4, column 3: a room has one bed"},
-        {"#B..D", "#B..#", "this one has 0"},
-        {"#B..D", "#...D", "line 4, column 5: a door leads"},
-        {"#B..D", "#B.2D", "clear floor in front and behind"},
-        {"#B..D..", "#B..D.1", "more clear corridor"},
+        {"#.B.D", "#BB.D", "line 4, column 3: a room has one bed"},
+        {"#.B.D", "#.B.#", "this one has 0"},
+        {"#.B.D", "#...D", "line 4, column 5: a door leads"},
+        {"#.B.D", "#.B2D", "clear floor in front and behind"},
+        {"#.B.D", "#B..D", "within 2 columns of its door"},
+        {"#.B.D..", "#.B.D.1", "more clear corridor"},
         {"#...#..............H..#", "#...#...H.............#", "out of the turrets' reach"},
         {"#######################\n", " H\n#######################\n", "a healing point cannot be reached"},
         {"..H..#", ".....#", "two healing points"},

@@ -16,7 +16,7 @@ namespace {
 // Fractions of the maximum health, each second.
 constexpr float kAuraBurn = 0.02f;
 constexpr float kSelfHeal = 0.02f;
-constexpr Vec2 kBarOffset{0, -0.35f};  // under its feet, clear of its foe's bar and of the door
+constexpr Vec2 kBarOffset{0, -0.24f};  // under its feet, clear of its foe's bar and of the door
 
 }  // namespace
 

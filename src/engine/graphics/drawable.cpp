@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kFlashFrames = Drawable::kFlashSeconds * kUpdatesPerSecond;
 /// Short of pure white, so that a monster under steady fire can still be made out.
-constexpr float kFlashStrength = 0.8f;
+constexpr float kFlashStrength = 0.5f;
 
 }  // namespace
 

@@ -11,7 +11,7 @@ constexpr int kFewestHealingPoints = 2;  // monsters never appear at the last
 constexpr int kFewestSpareTiles = 2;     // beyond the turret slots: the tutorial's tower and cross
 constexpr float kLongestWalk = 48;       // tiles; a computer player covers them in 20 seconds
 // The camera settles on the bed, and the fight at the door must then be in view.
-constexpr Vec2 kFarthestDoor{3, 4};
+constexpr engine::Rect kDoorInView{{-2, -3}, {2, 2}};  // from the bed
 
 float Longest_Turret_Range() {
     float range = 0;
@@ -44,10 +44,10 @@ private:
         Require(std::ranges::all_of(m_Map.start_Points, is_Near), room.bed,
                 fmt::format("this bed is more than {} tiles' walk from a start point", kLongestWalk));
 
-        const Vec2 to_Door = glm::abs(room.door.position - room.bed);
-        Require(
-            to_Door.x <= kFarthestDoor.x && to_Door.y <= kFarthestDoor.y, room.bed,
-            fmt::format("a bed must be within {} columns and {} rows of its door", kFarthestDoor.x, kFarthestDoor.y));
+        const Vec2 to_Door = room.door.position - room.bed;
+        Require(glm::clamp(to_Door, kDoorInView.min, kDoorInView.max) == to_Door, room.bed,
+                fmt::format("a bed must be within {} columns of its door, and at most {} rows below it or {} above",
+                            kDoorInView.max.x, kDoorInView.max.y, -kDoorInView.min.y));
 
         const auto tiles = std::ranges::count(room.list_Prefap_Holder, Type_Tile::Ground, &Prefap_Holder::type_Tile);
         Require(tiles - std::ssize(room.turret_Locations) >= kFewestSpareTiles, room.bed,

@@ -88,8 +88,8 @@ void Figure_Pages(Gallery& gallery) {
     for (const Type_Player kind : kAllMonsters) monsters.push_back(skeletons.Get_Skeleton_Asset_Boss(kind));
     for (const Type_Golem kind : {Type_Golem::Golem_Fire, Type_Golem::Golem_Tree})
         monsters.push_back(skeletons.Get_Skeleton_Asset_Reference_Asset_Golem(kind));
-    Figure_Page(gallery, "characters", characters, kCharacterFrames, 0.72f);
-    Figure_Page(gallery, "monsters", monsters, kMonsterFrames, 0.52f);
+    Figure_Page(gallery, "characters", characters, kCharacterFrames, 0.64f);
+    Figure_Page(gallery, "monsters", monsters, kMonsterFrames, 0.46f);
 }
 
 }  // namespace

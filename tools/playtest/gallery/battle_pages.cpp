@@ -3,6 +3,7 @@
 #include "defences/devices/ground_controller.h"
 #include "defences/door/door_controller.h"
 #include "defences/turrets/turret_onslaught.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "foundation/save/data_saved.h"
 #include "match/characters/character_controller.h"
@@ -20,7 +21,8 @@
 namespace {
 
 constexpr int kMostDrawCalls = 100;
-constexpr int kBattleSeconds = 150;
+constexpr int kBattleSeconds = 60;
+constexpr float kSturdy = 200'000;
 
 struct Battle {
     std::string_view theme;
@@ -39,9 +41,9 @@ constexpr Battle kBattles[]{
     {"forest", 7, Type_Character::Witch, Type_Direction::Left, Type_Player::Boss_Succubus,
      Type_Player::Goblin_Melee_Normal_Boss, 6},
     {"temple", 10, Type_Character::Calida, Type_Direction::Right, Type_Player::Boss_Medusa,
-     Type_Player::Goblin_Armor_Normal_Boss, 8},
+     Type_Player::Goblin_Armor_Normal_Boss, 5},
     {"hell", 14, Type_Character::Onslaught, Type_Direction::Bottom, Type_Player::Boss_Minotaurus,
-     Type_Player::Bugbear_Butler_Mini_Boss, 12},
+     Type_Player::Bugbear_Butler_Mini_Boss, 7},
 };
 
 Room_Controller& Find_Room(Type_Direction door) {
@@ -75,22 +77,37 @@ void Furnish(Playtest& game, Room_Controller& room, int upgrades) {
     room.object().for_each<Turret_Onslaught>([&](Base_Turret& gun) { Upgrade_Times(gun, upgrades); });
 }
 
-// The monsters and the door are made to last, so that the fight goes on whatever the balance.
+// Waits, topping up the monsters' health, so that the fight goes on whatever the balance.
+bool Fight_Until(Playtest& game, const std::function<bool()>& done, float seconds) {
+    const auto top_Up = [&] {
+        for (const Ref<Base_Boss>& monster : Boss_Manager::Instance->Get_All_Boss()) {
+            Health_Bar_UI& health = *monster->Get_Health_Bar();
+            if (health.Get_Max_Health() < kSturdy) health.Increae_Max_Health(kSturdy, true);
+            health.Set_Percent_Curr_Health(0.8f);
+        }
+        return done();
+    };
+    return game.Wait_For(top_Up, seconds);
+}
+
 void Besiege(Playtest& game, Room_Controller& room, const Battle& battle) {
-    constexpr float kSturdy = 100'000;
-    constexpr int kAttackers = 2;
+    constexpr float kAtTheDoor = 2.5f;
+    constexpr float kSecondsToGather = 7;
     room.m_Door->Get_Health_Bar().Increae_Max_Health(kSturdy, true);
     Boss_Manager& monsters = *Boss_Manager::Instance;
     for (const Type_Player kind : {battle.boss, battle.minion, Type_Player::Goblin_wizard_Normal_Boss})
         monsters.Spawn_Boss({.type_Level = Game_Controller::Instance->Get_Level(), .type_Boss = kind}, 0);
     game.Wait(1);
-    for (const Ref<Base_Boss>& monster : monsters.Get_All_Boss()) {
-        monster->Get_Health_Bar()->Increae_Max_Health(kSturdy, true);
-        monster->Get_Health_Bar()->Set_Percent_Curr_Health(0.7f);
-    }
     monsters.Force_All_Boss_Attack_Player();
-    if (!game.Wait_For([&] { return room.Get_Count_Boss_Attacking() >= kAttackers; }, kBattleSeconds / 2))
-        throw Playtest_Failure("the monsters did not come to the door");
+
+    const Ref<Base_Boss> boss = monsters.Get_All_Boss().front();
+    const auto has_Come = [&] {
+        return boss && glm::distance(boss->position(), room.Get_Pos_Door_Of_Room()) < kAtTheDoor;
+    };
+    if (!Fight_Until(game, has_Come, kBattleSeconds))
+        throw Playtest_Failure(fmt::format("no monster came to the door in the {}", battle.theme));
+    Fight_Until(
+        game, [] { return false; }, kSecondsToGather);
 }
 
 void Battle_Page(Gallery& gallery, const Battle& battle) {
@@ -102,7 +119,7 @@ void Battle_Page(Gallery& gallery, const Battle& battle) {
                 .character = battle.character,
                 .players = 6,
                 .seconds = kBattleSeconds,
-                .monsters = {{battle.boss, kBattleSeconds - 1}},
+                .monsters = {{battle.boss, kBattleSeconds + 1}},  // never comes: the battle sends its own
                 .computer = Type_Character::None});
     game.Step(2);
     game.Until("UI_Notice_Count_Down_Start_Game");
@@ -113,11 +130,16 @@ void Battle_Page(Gallery& gallery, const Battle& battle) {
     game.Step(4);
     if (&battle == kBattles) gallery.Film(page("bedtime"), (door + room.Get_Position_Bed()) / 2.f, 5);
     game.Wait(2);
+    if (&battle == kBattles) {
+        const Ref<Base_Turret> tower =
+            room.Get_Free_Grounds().front()->Start_Build_New_Turret(Type_Turret::Energy_Tower);
+        gallery.Film(page("build"), tower->position(), 2);
+    }
     Furnish(game, room, battle.upgrades);
     game.Until_No("UI_Notice_Count_Down_Start_Game", 60);
     Besiege(game, room, battle);
 
-    gallery.Shoot(battle.theme, 6);
+    gallery.Shoot(battle.theme, 0);
     if (const int calls = engine::take_screenshot().statistics.draw_calls; calls > kMostDrawCalls)
         throw Playtest_Failure(fmt::format("a night in the {} takes {} draw calls", battle.theme, calls));
     gallery.Film(page("fight"), (door + room.Get_Position_Door()) / 2.f, 6);
@@ -129,7 +151,7 @@ void Battle_Pages(Gallery& gallery) {
     Playtest& game = gallery.Game();
     game.Until_No("LoadingManager");
     for (const Battle& battle : kBattles) Battle_Page(gallery, battle);
-    game.Wait_For(Game_Controller::Get_Is_End_Level, kBattleSeconds);
-    gallery.Shoot("time-out", 1);
-    gallery.Shoot("close-up", 1);
+    Fight_Until(game, Game_Controller::Get_Is_End_Level, kBattleSeconds);
+    gallery.Shoot("time-out");
+    gallery.Film("last-breath", Camera::main()->position(), 10);
 }

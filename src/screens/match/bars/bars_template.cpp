@@ -17,9 +17,9 @@ constexpr Color kExperience = Color::rgb(0x2FC4B8);
 
 // A level label and a full-size bar, side by side, are centred on their owner.
 constexpr Vec2 kLabelSize{92, 40};
-constexpr float kLabelRight = -34;
-constexpr Vec2 kBarSize{164, 28};
-constexpr float kBarX = 40;
+constexpr float kLabelRight = -16;
+constexpr Vec2 kBarSize{132, 26};
+constexpr float kBarX = 42;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ Health_Bar_UI& Health_Bar_UI::Build_Bars(Object& object, Vec2 size, float x, Col
     self.m_Is_Auto_Hide_Health_Bar = DataSaved::Get_Type_Mode_Gameplay_Playing() == Type_Mode_Gameplay::Challenge;
 
     Object& experience = object.add_child("Experience", {x, -size.y * 0.62f});
-    self.m_Exp_Bar = object.add<Exp_Bar_UI>(Gauge::Build(experience, {size.x - 24, 16}, kExperience, Order::kBar));
+    self.m_Exp_Bar = object.add<Exp_Bar_UI>(Gauge::Build(experience, {size.x - 24, 14}, kExperience, Order::kBar));
     self.m_Progress_Health = Gauge::Build(object.add_child("Health", {x, 0}), size, color, Order::kBar);
     return self;
 }
