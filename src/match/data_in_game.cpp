@@ -1,6 +1,8 @@
 #include "match/data_in_game.h"
 
+#include "engine/graphics/sprite_renderer.h"
 #include "foundation/save/data_saved.h"
+#include "match/layers.h"
 #include "match/map/level_controller.h"
 #include "match/match_content.h"
 
@@ -17,6 +19,17 @@ void Data_In_Game::on_create() {
 engine::Template<Level_Controller> Data_In_Game::Get_Pref_Map(Type_Map type_Map) {
     const Map_Layout& layout = match_content().Get_Map(DataSaved::Get_Type_Mode_Gameplay_Playing(), type_Map);
     return [&layout](Object& object) -> Level_Controller& { return Level_Controller::Build(object, layout); };
+}
+
+const Data_Map& Data_In_Game::Get_Data_Map() {
+    return match_content().m_All_Maps.at(Type_Mode_Gameplay::Story);
+}
+
+engine::Template<SpriteRenderer> Data_In_Game::Get_Pref_Point_Test_Line_Up() {
+    return [](Object& object) -> SpriteRenderer& {
+        object.set_name("Point_Line_Up");
+        return object.add<SpriteRenderer>(engine::sprite("marks/queue"), Order::kMarker);
+    };
 }
 
 Sprite Data_In_Game::Get_Icon_Skill_2(Type_Icon_Skill_Tree skill) {

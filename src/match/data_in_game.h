@@ -8,6 +8,7 @@
 #include "match/match_channels.h"
 
 class Level_Controller;
+struct Data_Map;
 
 class Data_In_Game : public Singleton<Data_In_Game> {
 public:
@@ -15,6 +16,10 @@ public:
 
     // From the maps of the mode being played, wrapping round.
     static engine::Template<Level_Controller> Get_Pref_Map(Type_Map type_Map);
+    // The maps of the main mode.
+    static const Data_Map& Get_Data_Map();
+    // Marks a place in the queue at a door.
+    static engine::Template<SpriteRenderer> Get_Pref_Point_Test_Line_Up();
     // Empty for whatever has no second-skill button.
     static Sprite Get_Icon_Skill_2(Type_Icon_Skill_Tree skill);
     static Sprite Get_Icon_Skill_2(Type_Character character);

@@ -6,6 +6,10 @@
 #include "foundation/data/reading/table_node.h"
 #include "foundation/data/table_lookup.h"
 
+const std::string& Data_Map::Get_Prefap_Map(Type_Map type_Map) const {
+    return Wrapped_Entry(m_All_Prefap_Map, type_Map);
+}
+
 Match_Content::Match_Content() : Match_Content(app().config().asset_dir) {}
 
 Match_Content::Match_Content(const std::filesystem::path& assets) {
@@ -13,6 +17,8 @@ Match_Content::Match_Content(const std::filesystem::path& assets) {
         Read_Timings(root);
         Read_Maps(root["maps"], assets / "maps");
     });
+    Table_Node::Read_File(assets / "data/defences.json", problems,
+                          [&](const Table_Node& root) { defences.Read(root); });
 }
 
 void Match_Content::Read_Timings(const Table_Node& root) {
@@ -35,7 +41,7 @@ void Match_Content::Read_Maps(const Table_Node& lists, const std::filesystem::pa
                                                                      {"story", Type_Mode_Gameplay::Story_Level}};
     for (const auto& [key, mode] : modes) {
         for (const Table_Node& row : lists[key].Rows()) {
-            const std::string name = m_All_Maps[mode].emplace_back(row.As<std::string>());
+            const std::string name = m_All_Maps[mode].m_All_Prefap_Map.emplace_back(row.As<std::string>());
             if (m_All_Layouts.contains(name)) continue;
             const std::ifstream file(folder / (name + ".txt"));
             if (!file) row.Fail("there is no maps/" + name + ".txt");
@@ -45,7 +51,7 @@ void Match_Content::Read_Maps(const Table_Node& lists, const std::filesystem::pa
 }
 
 const Map_Layout& Match_Content::Get_Map(Type_Mode_Gameplay mode, Type_Map type_Map) const {
-    return m_All_Layouts.at(Wrapped_Entry(m_All_Maps.at(mode), type_Map));
+    return m_All_Layouts.at(m_All_Maps.at(mode).Get_Prefap_Map(type_Map));
 }
 
 const Match_Content& match_content() {

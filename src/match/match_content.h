@@ -1,4 +1,5 @@
-// The maps and the timings that every night shares, read once from assets/data/match.json and assets/maps/.
+// What every night shares, read once: the timings of assets/data/match.json, the maps of assets/maps/ and the
+// defenders' numbers.
 #pragma once
 
 #include <filesystem>
@@ -6,10 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "defences/defence_numbers.h"
 #include "foundation/data/content_problems.h"
 #include "match/map/map_layout.h"
 
 class Table_Node;
+
+// The maps of one mode, by name.
+struct Data_Map {
+    // The list wraps round.
+    const std::string& Get_Prefap_Map(Type_Map type_Map) const;
+
+    std::vector<std::string> m_All_Prefap_Map;
+};
 
 struct Match_Content {
     // Reads the application's own assets.
@@ -17,7 +27,7 @@ struct Match_Content {
     // Whatever is wrong with them ends up in `problems`; nothing is thrown.
     explicit Match_Content(const std::filesystem::path& assets);
 
-    // A mode's list of maps wraps round. Throws when that map could not be read.
+    // Throws when that map could not be read.
     const Map_Layout& Get_Map(Type_Mode_Gameplay mode, Type_Map type_Map) const;
 
     Content_Problems problems;
@@ -30,7 +40,9 @@ struct Match_Content {
     std::vector<Vec2> m_Delta_Pos_Boss_Die_V1;
 
     std::map<std::string, Map_Layout> m_All_Layouts;  // by name
-    std::map<Type_Mode_Gameplay, std::vector<std::string>> m_All_Maps;
+    std::map<Type_Mode_Gameplay, Data_Map> m_All_Maps;
+
+    Defence_Numbers defences;
 
 private:
     void Read_Timings(const Table_Node& root);

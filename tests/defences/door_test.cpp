@@ -170,6 +170,37 @@ TEST_F(DoorTest, SafeguardStunsThenHoldsWithATemporaryDoorAndGetsARealOneBack) {
     EXPECT_LT(glm::distance(door().Get_Position_Door(), spot.attack_Point), kNear);
 }
 
+TEST_F(DoorTest, SafeguardsStunDoesNotFollowThePlayerIntoTheNextNight) {
+    DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
+    settle_in({.character = Type_Character::Safeguard});
+    hit_door(2);
+    ASSERT_TRUE(match_channels().m_Live_Data_Skill_2_Safeguard.Value());
+
+    settle_in();
+    EXPECT_FALSE(match_channels().m_Live_Data_Skill_2_Safeguard.Value());
+    send_monster(Type_Player::Boss_Were_Wolf);
+    EXPECT_TRUE(run_until([&] { return !door().Check_Is_Full_Health(); }));
+}
+
+TEST_F(DoorTest, TheWitchThrowsAJugAtTheFirstAttackAndAgainOnlyWhileItLasts) {
+    DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Witch, true);
+    settle_in({.character = Type_Character::Witch});
+    Base_Boss& boss = place_dummy();
+    const auto is_poisoned_within = [&](float seconds) {
+        return run_until([&, before = boss.Get_Percent_Health()] { return boss.Get_Percent_Health() < before; },
+                         seconds);
+    };
+    room->Set_Status_Attacking(boss, false);
+    EXPECT_TRUE(is_poisoned_within(3));
+    run_seconds(7);
+    EXPECT_FALSE(is_poisoned_within(5));
+    EXPECT_TRUE(is_poisoned_within(5));
+
+    room->Stop_Status_Attacking(boss);
+    run_seconds(7);
+    EXPECT_FALSE(is_poisoned_within(15));
+}
+
 TEST_F(DoorTest, ATemporaryDoorBrokenBeforeItHasSlidShutIsRebuiltInTheDoorway) {
     DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
     settle_in({.character = Type_Character::Safeguard});

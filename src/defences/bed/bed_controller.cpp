@@ -81,8 +81,8 @@ void Bed_Controller::State_Shield_Bed() {
 }
 
 void Bed_Controller::Listen_To_Human() {
-    Listen(data_Player->m_Live_Data_Active_Skill_2, [this] { On_Active_Skill_2(); });
-    Listen(data_Player->m_Live_Data_Item_Support_Money_X2_Change, [this] {
+    Listen(data_Player->Get_Live_Data_Active_Skill_2(), [this] { On_Active_Skill_2(); });
+    Listen(data_Player->Get_Live_Data_Item_Support_Money_X2(), [this] {
         Device_Parts::Show_Effect(*m_Pos_Effect_Coin, content().effects.m_Pref_Effect_Coin,
                                   Is_Using_Item_SP_Money_X2());
     });
@@ -144,7 +144,7 @@ int Bed_Controller::Get_Energy_Increase() {
 }
 
 bool Bed_Controller::Is_Using_Item_SP_Money_X2() const {
-    return Is_Human() && data_Player->m_Live_Data_Item_Support_Money_X2_Change.Value();
+    return Is_Human() && data_Player->Get_Live_Data_Item_Support_Money_X2().Value();
 }
 
 int Bed_Controller::Get_Real_Coin() const {
@@ -189,7 +189,7 @@ void Bed_Controller::Pay_Owner() {
 
 void Bed_Controller::Data_Coin_Energy_Change() {
     Base_Turret_Can_Upgrade::Data_Coin_Energy_Change();
-    if (Is_Human() && Device_Progress::Is_Lesson(Type_Mission_Tut::Mission_7)) {
+    if (Is_Human() && Game_Controller::Is_Lesson_Due(Type_Mission_Tut::Mission_7)) {
         DataSaved::Notify_Data_Can_Build_Crucific_Tutorial_Change(data_Player->sum_Energy >= kTutorialCrossEnergy);
     }
 }

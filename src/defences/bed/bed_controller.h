@@ -17,6 +17,8 @@ public:
     Vec2 Get_Pos_Character() const { return position(); }
     void Data_Coin_Energy_Change() override;
     void Play_Sound_Character_Die() override;
+    // Whether the tutorial is asking for its upgrade.
+    bool Check_Show_Tut_2() const { return Is_Upgrade_Lesson(); }
     // Takes away Safeguard's shield.
     void State_Shield_Bed();
 

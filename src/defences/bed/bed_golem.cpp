@@ -6,6 +6,7 @@
 #include "foundation/my_utils.h"
 #include "foundation/recycle_bin.h"
 #include "foundation/save/data_saved.h"
+#include "match/data_prefap_in_game.h"
 #include "match/room/room_controller.h"
 #include "monsters/base_boss.h"
 #include "screens/match/canvas_in_game.h"
@@ -29,9 +30,7 @@ void Bed_Controller::Start_Golem() {
 }
 
 void Bed_Controller::Spawn_Golem() {
-    const auto build = [kind = My_Utils::Get_Type_Golem(m_Type_Character)](Object& golem) -> Golem_Controller& {
-        return Golem_Controller::Build(golem, kind);
-    };
+    const auto build = Data_Prefap_In_Game::Get_Pref_Golem(My_Utils::Get_Type_Golem(m_Type_Character));
     m_Curr_Golem = spawn(build, Recycle_Bin::Instance->object(), position());
     m_Curr_Golem->Set_Data(*m_Room_Controller, m_Room_Controller->Get_Pos_Default_Golem_Move());
     m_Curr_Golem->Set_Level(m_Curr_Level_Golem);
@@ -77,7 +76,7 @@ void Bed_Controller::CheckTypeBossAttackingDoor(Base_Boss& mBoss) {
     Golem_Attack& attack = *m_Curr_Golem->Get_Golem_Attack();
     Golem_Movement& movement = *m_Curr_Golem->Get_Golem_Movement();
     if (attack.Has_Warrior() || (m_Curr_Golem->is_Boss_ADC_Attacking && !movement.Moving_Pos_Boss_ADC())) return;
-    movement.Stop_Moving_Pos_Boss_ADC();
+    movement.Set_Moving_Pos_Boss_ADC(false);
     m_Curr_Golem->End_Attack_Boss();
     attack.Start_Attack_Boss(mBoss);
 }

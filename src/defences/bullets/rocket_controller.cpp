@@ -27,6 +27,10 @@ void Rocket_Controller::on_start() {
     });
 }
 
+void Rocket_Controller::Loop_Fixed_Update() {
+    if (m_Is_Allow_Follow_Target) Bullet_Controller::Loop_Fixed_Update();
+}
+
 // The splash catches the target as well, which is so hit twice.
 void Rocket_Controller::Take_Damage_To_Boss(Base_Boss& boss) {
     Take_Damage_Rocket();

@@ -7,6 +7,10 @@ class Rocket_Controller : public Bullet_Controller {
 public:
     static Rocket_Controller& Build(Object& object);
 
+    // Once launched, it stays where it is until this is allowed.
+    void Set_Is_Allow_Follow_Target(bool is_Allowed) { m_Is_Allow_Follow_Target = is_Allowed; }
+    void Loop_Fixed_Update() override;
+
 private:
     void on_start() override;
     void Dress() override {}
@@ -14,4 +18,6 @@ private:
     void Take_Damage_To_Boss(Base_Boss& boss) override;
     void Take_Damage_Rocket();
     void Vanish() override { object().destroy(); }
+
+    bool m_Is_Allow_Follow_Target = false;
 };

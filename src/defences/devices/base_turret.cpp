@@ -173,7 +173,7 @@ Ref<Base_Turret> Base_Turret::Start_Build_New_Turret(Type_Turret kind, int level
     device.Report_Build(is_Build_From_Skill);
 
     m_Is_Removed = true;
-    m_Is_Live = false;
+    Set_Status_Die();
     if (data_Player) data_Player->Remove_Turret(object().id());
     Remove_Ground_In_Room();
     object().destroy();
@@ -212,7 +212,9 @@ void Base_Turret::Report_Build(bool is_Build_From_Skill) const {
         if (type_Turret == Type_Turret::Turret) Database::instance->SetDameTaken(true);
         DataHomeGame::Instance->Set_Build_AllTurret(type_Turret);
     }
-    if (Is_Human()) Device_Progress::Report_Build(type_Turret, type_Player, is_Build_From_Skill);
+    if (!Is_Human()) return;
+    if (is_Build_From_Skill) Check_Skill_Build_Mission(type_Turret);
+    Device_Progress::Report_Build(type_Turret, type_Player);
 }
 
 // Removing
@@ -228,7 +230,7 @@ void Base_Turret::Remove_Item_By_Boss() {
 
 void Base_Turret::Remove_Item_Success() {
     if (std::exchange(m_Is_Removed, true)) return;
-    m_Is_Live = false;
+    Set_Status_Die();
     Before_Remove_Item();
     if (data_Player) {
         data_Player->Remove_Turret(object().id());

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "defences/devices/device_missions.h"
 #include "foundation/bool_global_variable.h"
 #include "foundation/data/actor_types.h"
 #include "foundation/data/data_info_turret.h"
@@ -18,7 +19,7 @@ class Bed_Controller;
 class Data_Player;
 class Room_Controller;
 
-class Base_Turret : public Component {
+class Base_Turret : public Component, public Device_Missions {
 public:
     static constexpr int kLastLevel = 19;
     static constexpr int kLastPiercingLevel = 3;
@@ -37,6 +38,7 @@ public:
     bool Is_Last_Level() const;
     // From its start until it is removed.
     bool Get_Is_Live() const { return m_Is_Live; }
+    void Set_Status_Die() { m_Is_Live = false; }
     void Set_Can_Click(bool is_Can_Click) { m_Is_Can_Click = is_Can_Click; }
     void Set_Can_Remove(bool is_Can_Remove) { m_Is_Remove = is_Can_Remove; }
     virtual bool Check_Can_Click() const { return true; }

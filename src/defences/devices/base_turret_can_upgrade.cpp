@@ -7,6 +7,7 @@
 #include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/world_text.h"
+#include "match/game/game_controller.h"
 #include "match/layers.h"
 #include "match/players/data_player.h"
 
@@ -50,6 +51,7 @@ void Base_Turret_Can_Upgrade::InCrease_Level() {
     if (Is_Human()) {
         if (const auto lesson = Get_Upgrade_Lesson()) Device_Progress::Complete_Lesson(*lesson, type_Player);
         Device_Progress::Report_Upgrade(type_Turret, level_Curr);
+        Check_Upgrade_Mission(type_Turret, level_Curr);
     }
     Data_Coin_Energy_Change();
 }
@@ -61,8 +63,8 @@ void Base_Turret_Can_Upgrade::Show_Level() {
 void Base_Turret_Can_Upgrade::Register_Data_Coin_Energy_Change() {
     Data_Coin_Energy_Change();
     if (!data_Player || !Is_Current_Player()) return;
-    Listen(data_Player->live_Data_Coin_Change, [this] { Data_Coin_Energy_Change(); });
-    Listen(data_Player->live_Data_Energy_Change, [this] { Data_Coin_Energy_Change(); });
+    Listen(data_Player->Get_Live_Data_Coin_Change(), [this] { Data_Coin_Energy_Change(); });
+    Listen(data_Player->Get_Live_Data_Energy_Change(), [this] { Data_Coin_Energy_Change(); });
 }
 
 bool Base_Turret_Can_Upgrade::Check_Can_Upgrade() const {
@@ -80,7 +82,7 @@ void Base_Turret_Can_Upgrade::Data_Coin_Energy_Change() {
 
 bool Base_Turret_Can_Upgrade::Is_Upgrade_Lesson() const {
     const auto lesson = Get_Upgrade_Lesson();
-    return lesson && Is_Human() && Device_Progress::Is_Lesson(*lesson);
+    return lesson && Is_Human() && Game_Controller::Is_Lesson_Due(*lesson);
 }
 
 void Base_Turret_Can_Upgrade::Listener_Live_Data_Index_Claimed_Mission_Tutorial() {

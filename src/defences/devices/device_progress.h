@@ -1,4 +1,4 @@
-// What the human's building and upgrading counts towards: the tutorial, the daily quests and the story's missions.
+// What the human's building and upgrading counts towards: the tutorial and the daily quests.
 #pragma once
 
 #include "foundation/data/actor_types.h"
@@ -8,14 +8,12 @@
 // A `level` counts from 0.
 namespace Device_Progress {
 
-// Whether the tutorial is waiting for this step.
-bool Is_Lesson(Type_Mission_Tut mission);
-// Moves the tutorial on when it is.
+// Moves the tutorial on when it is waiting for this step.
 void Complete_Lesson(Type_Mission_Tut mission, Type_Player owner);
 
 // The human has come to own the device.
 void Report_Owned(Type_Turret kind, int level);
-void Report_Build(Type_Turret kind, Type_Player owner, bool is_Build_From_Skill);
+void Report_Build(Type_Turret kind, Type_Player owner);
 void Report_Upgrade(Type_Turret kind, int level);
 
 }  // namespace Device_Progress

@@ -97,26 +97,26 @@ void Door_Controller::On_Closed() {
 
 void Door_Controller::Listen_To_Owner() {
     Listen(match_channels().m_Live_Data_Loop_Time, [this] { Listener_Live_Data_Loop_Time(); });
-    Listen(data_Player->m_Live_Data_Repair_Station_Change, [this] {
-        if (data_Player->sum_Repair_Station_Builded <= 0) m_Anim_Repair->set_active(false);
-    });
-    Listen(data_Player->m_Live_Data_Immortal_Change, [this] { On_Data_Immortal_Change(); });
-    Listen(data_Player->m_Live_Data_Air_Conditioner_Change, [this] { On_Data_Air_Conditioner_Change(); });
-    Listen(data_Player->m_Live_Data_Garlic_Change, [this] { On_Data_Garlic_Change(); });
+    Listen(data_Player->Get_Live_Data_Repair_Station_Change(), [this] { On_Data_Repair_Station_Change(); });
+    Listen(data_Player->Get_Live_Data_Immortal_Change(), [this] { On_Data_Immortal_Change(); });
+    Listen(data_Player->Get_Live_Data_Air_Conditioner_Change(), [this] { On_Data_Air_Conditioner_Change(); });
+    Listen(data_Player->Get_Live_Data_Garlic_Change(), [this] { On_Data_Garlic_Change(); });
     // A rebuilt door finds these already standing.
     On_Data_Air_Conditioner_Change();
     On_Data_Garlic_Change();
 }
 
 void Door_Controller::Listen_To_Human() {
-    // The button keeps the human's cooldown.
-    Listen(data_Player->m_Live_Data_Active_Skill_1, [this] { Start_Skill_1(); });
-    Listen(data_Player->m_Live_Data_Active_Skill_2, [this] { On_Active_Skill_2(); });
-    Listen(data_Player->m_Live_Data_Item_Support_Door_Protect_Change, [this] { Show_Shield(); });
-    Listen(data_Player->m_Live_Data_Item_Safeguard_Door_Shield_Change, [this] { Show_Shield(); });
-    Listen(data_Player->m_Live_Data_Item_Support_Meteorite_Change, [this] {
-        if (data_Player->m_Live_Data_Item_Support_Meteorite_Change.Value()) Drop_Meteorite();
-    });
+    Data_Player& human = *data_Player;
+    Listen(human.Get_Live_Data_Active_Skill_1(), [this] { Listener_Live_Data_Active_Skill_1(); });
+    Listen(human.Get_Live_Data_Active_Skill_2(), [this] { On_Active_Skill_2(); });
+    Listen(human.Get_Live_Data_Item_Support_Meteorite(), [this] { Listener_Live_Data_Item_SP_Meteorite(); });
+    Listen(human.Get_Live_Data_Live_Data_Item_Support_Door_Protect(),
+           [this] { Listener_Live_Data_Item_SP_Door_Protect(); });
+    Listen(human.Get_Live_Data_Live_Data_Safeguatd_Door_Shield(),
+           [this] { Listener_Live_Data_Safeguard_Door_Shield(); });
+    // A door rebuilt while the booster runs is protected by it.
+    Listener_Live_Data_Item_SP_Door_Protect();
     Device_Progress::Report_Owned(type_Turret, level_Curr);
 
     m_Is_Tutorials = Game_Controller::Is_Tutorial_Night();

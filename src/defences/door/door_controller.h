@@ -98,6 +98,8 @@ private:
 
     // door_repairs.cpp
     void Listener_Live_Data_Loop_Time();
+    void Listener_Live_Data_Active_Skill_1();
+    void On_Data_Repair_Station_Change();
     void Start_Skill_1();
     void Update_Health_By_Skill_1();
     void Repair_By_Stations();
@@ -112,7 +114,10 @@ private:
     void Show_Character_Effects();
     void On_Active_Skill_2();
     void Start_Skill_2_Eilif();
+    void Listener_Live_Data_Item_SP_Meteorite();
     void Drop_Meteorite();
+    void Listener_Live_Data_Item_SP_Door_Protect();
+    void Listener_Live_Data_Safeguard_Door_Shield();
     void Show_Shield();
     void On_Data_Garlic_Change();
     void On_Data_Air_Conditioner_Change();
@@ -136,5 +141,7 @@ private:
     bool m_Is_Tutorials = false;
     bool m_Is_Timing_Immortal = false;  // the cross's window, or its cooldown
     bool m_Is_Lock_Skill_1 = false;
+    bool m_Is_Using_Item_SP_Door_Protect = false;
+    bool m_Is_Live_Data_Safeguard_Door_Shield = false;  // shows, but stops no blow
     bool m_Is_Unlock_Skill_2_Repairer = false;
 };

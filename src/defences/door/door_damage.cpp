@@ -22,7 +22,9 @@ using Device_Bonuses::Has_Perk;
 namespace {
 
 constexpr float kCrossThreshold = 0.3f;
+constexpr float kCrossWindowSeconds = 3, kLongCrossWindowSeconds = 6;
 constexpr float kCrossCooldownSeconds = 30;
+constexpr float kGarlicShare = 0.01f, kStrongGarlicShare = 0.02f;  // of the attacker's maximum health
 constexpr float kAlertCooldownSeconds = 10;
 constexpr float kTutorialThreshold = 0.4f;
 constexpr float kSafeguardStunSeconds = 3;
@@ -63,13 +65,12 @@ void Door_Controller::Suffer(float damage, bool is_Blow) {
 
 void Door_Controller::Reflect_By_Garlic() const {
     if (!m_Base_Boss || data_Player->sum_Garlic_Builded <= 0) return;
-    const float each = Has_Perk(Type_Skill_Tree::Skill_17_Garlic_Skill_1_Per) ? 0.02f : 0.01f;
+    const float each = Has_Perk(Type_Skill_Tree::Skill_17_Garlic_Skill_1_Per) ? kStrongGarlicShare : kGarlicShare;
     m_Base_Boss->Take_Damage_Percent(each * static_cast<float>(data_Player->sum_Garlic_Builded));
 }
 
 bool Door_Controller::Is_Protected() const {
-    const bool has_Booster = Is_Human() && data_Player->m_Live_Data_Item_Support_Door_Protect_Change.Value();
-    return has_Booster || (data_Player->immortal && m_Is_Timing_Immortal);
+    return m_Is_Using_Item_SP_Door_Protect || (data_Player->immortal && m_Is_Timing_Immortal);
 }
 
 // The cross
@@ -87,7 +88,8 @@ void Door_Controller::Start_Immortal(bool is_Blow) {
     if (is_Blow) {
         for (const auto& cross : m_Room_Controller->GetCrossController()) cross->AnimCrossStart();
     }
-    const float window = Has_Perk(Type_Skill_Tree::Skill_28_Cross_Add_3s) ? 6 : 3;
+    const float window =
+        Has_Perk(Type_Skill_Tree::Skill_28_Cross_Add_3s) ? kLongCrossWindowSeconds : kCrossWindowSeconds;
     call_later("Start_CD_Immortal", window, [this] { Start_CD_Immortal(); });
 }
 

@@ -41,16 +41,23 @@ void Door_Leaf::Stop_Shaking() {
     m_Sprite_Door->object().set_local_position({});
 }
 
-void Door_Leaf::Raise_Shield(Action ended) {
+void Door_Leaf::Init_Anim_Shield_Safeguard() {
     if (!m_Anim_Skill_Safeguard) m_Anim_Skill_Safeguard = spawn(Anim_Shied_Safeguard::Build, object());
-    m_Anim_Skill_Safeguard->object().set_active(true);
+}
+
+void Door_Leaf::Start_Skill_1_Safeguard(Action ended) {
+    Init_Anim_Shield_Safeguard();
     m_Anim_Skill_Safeguard->Play_Anim();
     Bar().Set_Show_Progress_Fake(true);
     Bar().Set_Is_Full_Health_Skill_Safeguard();
     after(kShieldSeconds, [this, ended = std::move(ended)] {
-        m_Anim_Skill_Safeguard->object().set_active(false);
-        Bar().Set_Show_Progress_Fake(false);
-        Bar().Set_Is_Health_After_Time_Skill_Safeguard();
+        Stop_Skill_1_Safeguard();
         if (ended) ended();
     });
+}
+
+void Door_Leaf::Stop_Skill_1_Safeguard() {
+    m_Anim_Skill_Safeguard->object().set_active(false);
+    Bar().Set_Show_Progress_Fake(false);
+    Bar().Set_Is_Health_After_Time_Skill_Safeguard();
 }

@@ -23,9 +23,12 @@ public:
     void Shake();
     void Stop_Shaking();
     // Raising it again refills it, but it still ends on the first one's time.
-    void Raise_Shield(Action ended = {});
+    void Start_Skill_1_Safeguard(Action ended = {});
 
 private:
+    void Init_Anim_Shield_Safeguard();
+    void Stop_Skill_1_Safeguard();
+
     Ref<SpriteRenderer> m_Sprite_Door;
     Ref<Particles> m_Splinters;
     Ref<Health_Bar> m_Health_Bar;

@@ -30,7 +30,7 @@ constexpr float kSkillToolScale = 1.2f;
 void Door_Controller::Listener_Live_Data_Loop_Time() {
     if (m_Is_Broken || Game_Controller::Get_Is_End_Level()) return;
     engine::guarded("Error Loop_Time : ", [this] {
-        if (!Is_Human() && !m_Is_Lock_Skill_1 && Get_Curr_Percent_HP() <= kComputerSkillThreshold) Start_Skill_1();
+        if (!Is_Human() && Get_Curr_Percent_HP() <= kComputerSkillThreshold) Start_Skill_1();
         Repair_By_Stations();
         Heal_By_Character();
         Burn_By_Wizard();
@@ -48,8 +48,18 @@ void Door_Controller::Show_Repair(bool is_Shown) {
     Get_Health_Bar().Set_Show_Progress(is_Shown);
 }
 
+void Door_Controller::On_Data_Repair_Station_Change() {
+    if (data_Player->sum_Repair_Station_Builded <= 0) m_Anim_Repair->set_active(false);
+}
+
+// The button keeps the human's cooldown.
+void Door_Controller::Listener_Live_Data_Active_Skill_1() {
+    m_Is_Lock_Skill_1 = false;
+    Start_Skill_1();
+}
+
 void Door_Controller::Start_Skill_1() {
-    m_Is_Lock_Skill_1 = true;
+    if (std::exchange(m_Is_Lock_Skill_1, true)) return;
     m_Anim_Repair->set_active(true);
     m_Anim_Repair->set_scale(kSkillToolScale);
     cancel_calls("Start_CD_Skill_1");

@@ -42,12 +42,11 @@ void Door_Controller::Show_Character_Effects() {
 
 void Door_Controller::On_Active_Skill_2() {
     if (m_Type_Character == Type_Character::Eilif) Start_Skill_2_Eilif();
-    if (m_Type_Character == Type_Character::Safeguard) m_Leaf->Raise_Shield([this] { Check_Show_Alert(); });
+    if (m_Type_Character == Type_Character::Safeguard) m_Leaf->Start_Skill_1_Safeguard([this] { Check_Show_Alert(); });
 }
 
 void Door_Controller::Start_Skill_2_Eilif() {
     if (!m_Anim_Day_Leo) m_Anim_Day_Leo = spawn(Anim_Day_Leo::Build_On_Door, object());
-    m_Anim_Day_Leo->object().set_active(true);
     m_Anim_Day_Leo->Play_Anim();
     after(kVineSeconds, [this] { m_Anim_Day_Leo->object().set_active(false); });
 
@@ -57,9 +56,18 @@ void Door_Controller::Start_Skill_2_Eilif() {
     });
 }
 
+void Door_Controller::Listener_Live_Data_Item_SP_Door_Protect() {
+    m_Is_Using_Item_SP_Door_Protect = data_Player->Get_Live_Data_Live_Data_Item_Support_Door_Protect().Value();
+    Show_Shield();
+}
+
+void Door_Controller::Listener_Live_Data_Safeguard_Door_Shield() {
+    m_Is_Live_Data_Safeguard_Door_Shield = data_Player->Get_Live_Data_Live_Data_Safeguatd_Door_Shield().Value();
+    Show_Shield();
+}
+
 void Door_Controller::Show_Shield() {
-    const bool is_On = data_Player->m_Live_Data_Item_Support_Door_Protect_Change.Value() ||
-                       data_Player->m_Live_Data_Item_Safeguard_Door_Shield_Change.Value();
+    const bool is_On = m_Is_Using_Item_SP_Door_Protect || m_Is_Live_Data_Safeguard_Door_Shield;
     Show_Effect(*m_Pos_Effect_Shield, content().effects.m_Pref_Effect_Shield, is_On);
 }
 
@@ -70,6 +78,10 @@ void Door_Controller::On_Data_Garlic_Change() {
 void Door_Controller::On_Data_Air_Conditioner_Change() {
     Show_Effect(*m_Pos_Effect_Air_Condition, content().effects.m_Pref_Effect_Air_Condition,
                 data_Player->sum_Air_Conditioner_Builded > 0);
+}
+
+void Door_Controller::Listener_Live_Data_Item_SP_Meteorite() {
+    if (data_Player->Get_Live_Data_Item_Support_Meteorite().Value()) Drop_Meteorite();
 }
 
 void Door_Controller::Drop_Meteorite() {

@@ -16,6 +16,7 @@ namespace {
 
 // A room gets one temporary door, so its offer is always priced as a first one.
 constexpr int kSavesLeft = 2;
+constexpr float kLingerSeconds = 3;
 
 void Hide_Boosters() {
     Canvas_In_Game::Instance->m_UI_GamePlay->Hide_Layout_Item_Support();
@@ -35,6 +36,11 @@ void Temp_Door::Set_Room_Controller(Ref<Room_Controller> room_Controller) {
     if (m_Room_Controller) m_Room_Controller->Set_Temp_Door_In_Room(*this);
 }
 
+void Temp_Door::Set_Data(Ref<Room_Controller> room) {
+    m_Room_Controller = room;
+    m_Is_Live_Temp_Door = true;
+}
+
 void Temp_Door::Init_Data() {
     const bool is_Side_On = Door_Leaf::Is_Side_On(m_Room_Controller->Get_Door_Spot().facing);
     m_Leaf->Set_Sprite(engine::sprite(is_Side_On ? "doors/temp-side" : "doors/temp"));
@@ -44,7 +50,11 @@ void Temp_Door::Init_Data() {
 
 void Temp_Door::Add_Listener() {
     Add_Data_To_Player();
-    if (Is_Human()) Listen(data_Player->m_Live_Data_Active_Skill_2, [this] { m_Leaf->Raise_Shield(); });
+    if (Is_Human()) Listen(data_Player->Get_Live_Data_Active_Skill_2(), [this] { On_Active_Skill_2(); });
+}
+
+void Temp_Door::On_Active_Skill_2() {
+    m_Leaf->Start_Skill_1_Safeguard();
 }
 
 Health_Bar& Temp_Door::Get_Health_Bar() const {
@@ -88,6 +98,10 @@ void Temp_Door::On_Died() {
             if (door) door->Public_Kill_Door_Succes();
             Hide_Boosters();
         });
+}
+
+void Temp_Door::OnDied() {
+    if (std::exchange(m_Is_Live_Temp_Door, false)) object().destroy_after(kLingerSeconds);
 }
 
 void Temp_Door::Kill_Temp_Door_Success() {

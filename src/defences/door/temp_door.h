@@ -21,11 +21,17 @@ public:
     bool Check_Is_Full_Health() const;
     void Take_Damage_To_Temp_Door(float damage);
     void On_Died() override;
+    // Another way to go: it lingers for a moment and then vanishes, leaving nothing and telling nobody.
+    void OnDied();
+    // Gives it a room without listing it there, and lets it go that way once more.
+    void Set_Data(Ref<Room_Controller> room);
 
 private:
     void Init_Data() override;
     void Add_Listener() override;
+    void On_Active_Skill_2();
     void Kill_Temp_Door_Success();
 
     Ref<Door_Leaf> m_Leaf;
+    bool m_Is_Live_Temp_Door = true;
 };

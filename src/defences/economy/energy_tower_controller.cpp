@@ -17,6 +17,7 @@ using namespace Device_Parts;
 namespace {
 
 constexpr int kLastRotorLevel = 1;
+constexpr double kScientistFactor = 1.5;
 constexpr int kLeastScientistEnergy = 2;
 constexpr Vec2 kPosSmoke[] = {{-0.28f, 0.45f}, {0.28f, 0.45f}, {-0.33f, 0.5f}, {0.33f, 0.5f}};
 
@@ -54,7 +55,7 @@ void Energy_Tower_Controller::Update_Model_Price() {
     Base_Turret::Update_Model_Price();
     m_Energy_Increase = Get_Skill().energy;
     if (m_Type_Character == Type_Character::Scientist) {
-        m_Energy_Increase = std::max(engine::to_int(m_Energy_Increase * 1.5), kLeastScientistEnergy);
+        m_Energy_Increase = std::max(engine::to_int(m_Energy_Increase * kScientistFactor), kLeastScientistEnergy);
     }
     m_Is_Unlock_Skill_9 = Device_Bonuses::Has_Perk(Type_Skill_Tree::Skill_9_Energy_Tower_Add_1);
     m_Anim_Collect->Set_Amount(Get_Data_Energy_With_Perk());
@@ -63,9 +64,13 @@ void Energy_Tower_Controller::Update_Model_Price() {
 void Energy_Tower_Controller::Play_Anim_Collect() {
     if (!Is_Working()) return m_Anim_Collect->Stop();
     m_Anim_Collect->Play([this] {
-        if (Is_Working()) Get_Bed()->Increase_Energy_From_Other(Get_Data_Energy_With_Perk());
+        Increase_Coin_In_Background();
         Play_Anim_Collect();
     });
+}
+
+void Energy_Tower_Controller::Increase_Coin_In_Background() {
+    if (Is_Working()) Get_Bed()->Increase_Energy_From_Other(Get_Data_Energy_With_Perk());
 }
 
 void Energy_Tower_Controller::Update_Model_By_Level() {

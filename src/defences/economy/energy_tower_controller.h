@@ -19,6 +19,7 @@ private:
     void Before_Remove_Item() override;
     void Update_Smoke();
     void Play_Anim_Collect();
+    void Increase_Coin_In_Background();
 
     Ref<SpriteRenderer> m_Model_Icon;
     Ref<Rig> m_Anim_Spine;  // the rotor of the first two levels

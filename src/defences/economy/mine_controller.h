@@ -13,6 +13,7 @@ private:
     void Add_Listener() override;
     void Update_Model_Price() override;
     void Play_Anim_Collect();
+    void Increase_Coin_In_Background();
 
     Ref<Collect_Popup> m_Anim_Collect;
     int m_Coin_Increase = 0;

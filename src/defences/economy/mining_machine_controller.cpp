@@ -8,6 +8,7 @@
 #include "foundation/data/content.h"
 #include "match/game/game_controller.h"
 #include "match/layers.h"
+#include "match/players/data_player.h"
 
 using namespace Device_Parts;
 
@@ -36,10 +37,11 @@ Mining_Machine_Controller& Mining_Machine_Controller::Build(Object& object) {
     return machine;
 }
 
-// An owner who is out leaves the machine without one.
 void Mining_Machine_Controller::Add_Listener() {
     Add_Data_To_Player();
-    data_Player ? Start_Turn_On_Machine() : Stop_Active_Machine();
+    if (!data_Player) return;
+    Listen(data_Player->Get_Live_Data_Die_Change(), [this] { On_Live_Data_Bed_Die_Change(); });
+    Start_Turn_On_Machine();
 }
 
 void Mining_Machine_Controller::Start_Turn_On_Machine() {
@@ -74,6 +76,10 @@ void Mining_Machine_Controller::Pay_Out() {
 int Mining_Machine_Controller::Get_Coin_Minner() const {
     const double lump = 1.0 * Get_Bed()->Get_Coin_In_Bed() * engine::random().range(20, 30);
     return engine::to_int(lump / (Game_Controller::Instance->Get_Minutes() + 1));
+}
+
+void Mining_Machine_Controller::On_Live_Data_Bed_Die_Change() {
+    if (data_Player->Get_Live_Data_Die_Change().Value()) Stop_Active_Machine();
 }
 
 void Mining_Machine_Controller::Stop_Active_Machine() {

@@ -19,6 +19,7 @@ private:
     void Play_Anim_Machine_Collect();
     void Pay_Out();
     int Get_Coin_Minner() const;
+    void On_Live_Data_Bed_Die_Change();
     void Stop_Active_Machine();
 
     Ref<Object> m_Bar, m_Progress_Machine;

@@ -81,6 +81,15 @@ Vec2 Golem_Attack::Get_Pos_Take_Damage_Boss() const {
     return m_Curr_Boss_Attacking ? m_Curr_Boss_Attacking->Get_Pos_Take_Damage()->position() : Vec2{};
 }
 
+Vec2 Golem_Attack::Get_Pos_Move() const {
+    const Base_Boss& boss = *m_Curr_Boss_Attacking;
+    return m_Pos_Door_Of_Room.x < boss.position().x ? boss.Get_Pos_Golem_Left() : boss.Get_Pos_Golem_Right();
+}
+
+float Golem_Attack::Get_Range_Protect() const {
+    return m_Golem_Controller->Get_Numbers().m_Range_Protect;
+}
+
 bool Golem_Attack::Has_Warrior() const {
     return m_Curr_Boss_Attacking && m_Curr_Boss_Attacking->Get_Type_Boss() != Type_Player::Goblin_wizard_Normal_Boss;
 }
@@ -94,7 +103,7 @@ bool Golem_Attack::Is_Worth_Fighting(Base_Boss& boss) const {
     if (!boss.Get_Is_Live()) return false;
     const bool is_Ranged_Fight = boss.Get_Boss_ADC() || m_Golem_Controller->Get_Golem_Movement()->Moving_Pos_Boss_ADC();
     return (m_Is_Attacking_Boss_ADC && is_Ranged_Fight) ||
-           glm::distance(boss.position(), m_Pos_Door_Of_Room) <= kProtectRange;
+           glm::distance(boss.position(), m_Pos_Door_Of_Room) <= Get_Range_Protect();
 }
 
 void Golem_Attack::End_Attack_Boss() {

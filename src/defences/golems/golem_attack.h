@@ -25,22 +25,23 @@ public:
     bool GetGolemWork() const { return isGolemWork; }
     void SetGolemWork(bool is_Working) { isGolemWork = is_Working; }
     bool Get_Is_Stop_Move_Attack() const { return m_Is_Attacking_Boss; }
+    void Set_Is_Attacking_Boss(bool value) { m_Is_Attacking_Boss = value; }
     bool Get_Is_Attacking_Boss_ADC() const { return m_Is_Attacking_Boss_ADC; }
     void Set_Is_Attacking_Boss_ADC(bool value) { m_Is_Attacking_Boss_ADC = value; }
     Ref<Base_Boss> Get_Curr_Boss_Attacking() const { return m_Curr_Boss_Attacking; }
     // Of the monster being fought; empty, or the origin, without one.
     Ref<Boss_Movement> Get_Curr_Boss_Movement() const;
     Vec2 Get_Pos_Take_Damage_Boss() const;
+    // The place beside the monster being fought, on the side of the door.
+    Vec2 Get_Pos_Move() const;
     // Whether it is fighting anything but a goblin wizard.
     bool Has_Warrior() const;
     void Set_Pos_Door_Of_Room(Vec2 pos) { m_Pos_Door_Of_Room = pos; }
     Vec2 Get_Pos_Door_Of_Room() const { return m_Pos_Door_Of_Room; }
     // How far from the door a melee monster is still fought.
-    float Get_Range_Protect() const { return kProtectRange; }
+    float Get_Range_Protect() const;
 
 private:
-    static constexpr float kProtectRange = 5;
-
     void Move_And_Attack_Boss();
     void Stand_And_Attack(float x_Boss);
     void Notify_Boss_Near_Attack_Again();

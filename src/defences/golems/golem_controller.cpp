@@ -23,10 +23,8 @@
 
 namespace {
 
-// At level 0, and what each level multiplies it by.
-constexpr float kBaseHealth = 350;
+// What each level multiplies them by.
 constexpr float kHealthGrowth = 1.9f;
-constexpr float kBaseDamage = 8;
 constexpr float kDamageGrowth = 2;
 
 constexpr float kCorpseSeconds = 3;
@@ -42,7 +40,7 @@ void Golem_Controller::Set_Data(Room_Controller& room_Controller, std::span<cons
     m_Golem_Character->Set_Data_Golem(m_Type_Golem, [this] { m_Golem_Animation->Register_Attack_Anim(); });
     m_Golem_Movement->Set_Data(data_Move_Default);
     m_Golem_Skill->Create_Health_Bar();
-    m_Golem_Skill->Get_Health_Bar()->Increae_Max_Health(kBaseHealth, true);
+    m_Golem_Skill->Get_Health_Bar()->Increae_Max_Health(Get_Numbers().m_Base_Health, true);
     My_Utils::Play_Pref_Effect("build_puff", object());
 }
 
@@ -50,9 +48,9 @@ void Golem_Controller::Set_Level(int level) {
     if (!m_Is_Live) return;
     if (std::exchange(m_Curr_Level, level) < level)
         My_Utils::Play_Pref_Effect_In_Parent("upgrade", *m_Pos_Apply_Damage);
-    m_Damage = kBaseDamage * std::pow(kDamageGrowth, static_cast<float>(level));
+    m_Damage = Get_Numbers().m_Base_Damage * std::pow(kDamageGrowth, static_cast<float>(level));
     Health_Bar_UI& bar = *m_Golem_Skill->Get_Health_Bar();
-    bar.Increae_Max_Health(kBaseHealth * std::pow(kHealthGrowth, static_cast<float>(level)),
+    bar.Increae_Max_Health(Get_Numbers().m_Base_Health * std::pow(kHealthGrowth, static_cast<float>(level)),
                            bar.Get_Percent_Curr_Health());
     m_Golem_Skill->Show_Level(level);
 }
@@ -92,6 +90,18 @@ Ref<Base_Boss> Golem_Controller::Get_Curr_Boss_Attacking() const {
     return m_Golem_Attack->Get_Curr_Boss_Attacking();
 }
 
+Ref<Boss_Movement> Golem_Controller::Get_Curr_Boss_Movement() const {
+    return m_Golem_Attack->Get_Curr_Boss_Movement();
+}
+
+Vec2 Golem_Controller::Get_Pos_Attack() const {
+    return m_Golem_Attack->Get_Pos_Take_Damage_Boss();
+}
+
+Vec2 Golem_Controller::Get_Position_Fighting() const {
+    return m_Golem_Movement->Get_Position_Fighting();
+}
+
 Type_Direction Golem_Controller::Get_Direction_With_Door() const {
     const Ref<Door_Controller> door = m_Room_Controller->Get_Door_Of_Room();
     return !door || position().x > door->position().x ? Type_Direction::Right : Type_Direction::Left;
@@ -113,7 +123,7 @@ void Golem_Controller::On_Died() {
     if (!std::exchange(m_Is_Live, false)) return;
     cancel_calls("Loop_Check_Set_Attack_Vampire");
     cancel_calls("End_Attack_Boss");
-    m_Golem_Movement->Stop_Move();
+    m_Golem_Movement->Set_State_Die();
     Play_Animation(Type_Animation::Die);
     if (const Ref<Bed_Controller> bed = m_Room_Controller->Get_Bed_Controller()) bed->Start_Count_Down_Spawn_Golem();
     m_Golem_Skill->Remove_Health_Bar();
@@ -141,12 +151,13 @@ void Golem_Controller::Afflict(Affliction& affliction, std::string_view effect, 
     affliction.end.kill();
     if (is_On) affliction.end = after(seconds, [this, &affliction] { Afflict(affliction, {}, 0, false); });
     Device_Parts::Show_Effect(*affliction.pos_Effect, effect, is_On);
-    Update_Stun();
+    Set_Stun(m_Stun.is_On || m_Scare.is_On || m_Charm.is_On);
 }
 
-void Golem_Controller::Update_Stun() {
+void Golem_Controller::Set_Stun(bool is_Stun) {
     if (!m_Is_Live) return;
-    if (Get_Is_Stunning()) {
+    m_Is_Stun = is_Stun;
+    if (is_Stun) {
         Play_Animation(Type_Animation::Idle);
         return m_Golem_Movement->Stop_Move();
     }
@@ -159,10 +170,11 @@ void Golem_Controller::Update_Stun() {
 void Golem_Controller::Set_Attack_Vampire(Ref<Base_Boss> boss) {
     if (!m_Is_Live || m_Golem_Attack->GetGolemWork()) return;
     cancel_calls("Loop_Check_Set_Attack_Vampire");
+    m_Curr_Boss = boss;
     if (!boss) return Reset_Lock_Vampire();
     if (Get_Is_Stunning()) {
         return call_later("Loop_Check_Set_Attack_Vampire", kEngageRetrySeconds,
-                          [this, boss] { Set_Attack_Vampire(boss); });
+                          [this] { Loop_Check_Set_Attack_Vampire(); });
     }
     if (isConfirm) return;
     m_Golem_Movement->Stop_Move();

@@ -6,11 +6,13 @@
 #include <span>
 #include <string_view>
 
+#include "defences/defence_numbers.h"
 #include "foundation/base_update.h"
 #include "foundation/data/actor_types.h"
 #include "foundation/data/match_types.h"
 
 class Base_Boss;
+class Boss_Movement;
 class Golem_Animation;
 class Golem_Attack;
 class Golem_Collider_Detect_Vampire;
@@ -34,6 +36,8 @@ public:
     // Being hurt
     void Apply_Damage(float damage);
     void On_Died();
+    // Holds until the next of the three states below begins or ends.
+    void Set_Stun(bool is_Stun);
     void Set_Stun_By_Skill_A(float time_Stun, bool is_Stun);
     void Set_Scare(float time_Stun, bool is_Scare);
     // Takes hold when its heart has flown over from `pos_Boss`.
@@ -47,9 +51,10 @@ public:
     void Reset_Lock_Vampire();
 
     Type_Golem Get_Type_Golem() const { return m_Type_Golem; }
+    const Model_Golem& Get_Numbers() const { return defence_numbers().golems.at(m_Type_Golem); }
     int Get_Level() const { return m_Curr_Level; }
     bool Get_Is_Live() const { return m_Is_Live; }
-    bool Get_Is_Stunning() const { return m_Stun.is_On || m_Scare.is_On || m_Charm.is_On; }
+    bool Get_Is_Stunning() const { return m_Is_Stun; }
     // Whether it has reached its place and is attacking.
     bool Get_Is_Stop_Move_Attack() const;
     bool Check_Is_Inside_Room() const;
@@ -58,6 +63,10 @@ public:
     Ref<Golem_Movement> Get_Golem_Movement() const { return m_Golem_Movement; }
     Ref<Golem_Skill> Get_Golem_Skill() const { return m_Golem_Skill; }
     Ref<Base_Boss> Get_Curr_Boss_Attacking() const;
+    Ref<Boss_Movement> Get_Curr_Boss_Movement() const;
+    // Where its monster is hit, and the middle of its patrol.
+    Vec2 Get_Pos_Attack() const;
+    Vec2 Get_Position_Fighting() const;
     Type_Direction Get_Direction_With_Door() const;
 
     // Where monsters hit it, and where they stand on either side of it.
@@ -81,7 +90,7 @@ private:
     };
 
     void Afflict(Affliction& affliction, std::string_view effect, float seconds, bool is_On);
-    void Update_Stun();
+    void Loop_Check_Set_Attack_Vampire() { Set_Attack_Vampire(m_Curr_Boss); }
     void Answer_Ranged_Boss();
 
     Type_Golem m_Type_Golem{};
@@ -95,5 +104,7 @@ private:
     int m_Curr_Level = 0;
     float m_Damage = 0;
     Affliction m_Stun, m_Scare, m_Charm;
-    bool isConfirm = false;  // it has turned on a ranged monster that hit it
+    bool m_Is_Stun = false;
+    Ref<Base_Boss> m_Curr_Boss;  // the melee monster that it noticed last
+    bool isConfirm = false;      // it has turned on a ranged monster that hit it
 };

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float kStrollSpeed = 1.5f;
 constexpr float kPatrolArrival = 0.125f;
 constexpr float kPointArrival = 0.1f;
 constexpr float kShortestRest = 3;
@@ -38,7 +37,7 @@ void Golem_Movement::Loop_Update() {
     const float arrival = m_Walk == Walk::Patrol ? kPatrolArrival : kPointArrival;
     if (m_Agent->has_path() && glm::distance(position(), m_Pos_Target) >= arrival) return;
     m_Walk = Walk::None;
-    std::exchange(m_Action_Move_Done, {})();
+    if (const Action done = std::exchange(m_Action_Move_Done, {})) done();
 }
 
 void Golem_Movement::Start_Walk(Walk walk, Vec2 pos, Action action_Move_Done) {
@@ -55,8 +54,8 @@ void Golem_Movement::Head_For_Target() {
     m_Agent->set_destination(m_Pos_Target);
 }
 
-void Golem_Movement::Stop_Moving_Pos_Boss_ADC() {
-    if (m_Walk == Walk::Ranged) m_Walk = Walk::None;
+void Golem_Movement::Set_Moving_Pos_Boss_ADC(bool is_Moving) {
+    if (is_Moving != Moving_Pos_Boss_ADC()) m_Walk = is_Moving ? Walk::Ranged : Walk::None;
 }
 
 void Golem_Movement::Stop_Move() {
@@ -69,8 +68,17 @@ void Golem_Movement::Continue_Move() {
         Head_For_Target();
 }
 
+void Golem_Movement::Set_State_Die() {
+    Stop_Move();
+    m_Walk = Walk::None;
+}
+
+void Golem_Movement::Update_Look_At(Type_Direction direction) {
+    m_Obj_Look_At->set_scale({direction == Type_Direction::Right ? 1 : -1, 1});
+}
+
 void Golem_Movement::Update_Look_At(float x) {
-    m_Obj_Look_At->set_scale({x > position().x ? 1 : -1, 1});
+    Update_Look_At(x > position().x ? Type_Direction::Right : Type_Direction::Left);
 }
 
 Type_Direction Golem_Movement::Get_Direction_Look_At() const {
@@ -87,10 +95,14 @@ void Golem_Movement::Move_To_Default_Position() {
     Start_Walk(Walk::Patrol, point, [this] { On_Patrol_Arrival(); });
 }
 
+Type_Action_Golem Golem_Movement::Get_Random_Action_Golem() {
+    return engine::random().range(0, 100) >= 50 ? Type_Action_Golem::Run : Type_Action_Golem::Idle;
+}
+
 void Golem_Movement::On_Patrol_Arrival() {
     m_Golem_Controller->Reset_Lock_Vampire();
-    m_Agent->set_speed(kStrollSpeed);
-    if (engine::random().range(0, 100) >= 50) return Run_To_Default_Position();
+    m_Agent->set_speed(m_Golem_Controller->Get_Numbers().m_Speed_Move_Loop);
+    if (Get_Random_Action_Golem() == Type_Action_Golem::Run) return Run_To_Default_Position();
     m_Golem_Controller->Play_Animation(Type_Animation::Idle);
     call_later("Run_To_Default_Position", engine::random().range(kShortestRest, kLongestRest),
                [this] { Run_To_Default_Position(); });

@@ -9,10 +9,11 @@
 
 class Golem_Controller;
 
+// What it does on reaching a point of its patrol.
+enum class Type_Action_Golem { Idle, Run };
+
 class Golem_Movement : public Component {
 public:
-    static constexpr float kRunSpeed = 3;
-
     // `look_At` is the part that is mirrored to face left.
     Golem_Movement(Ref<Golem_Controller> golem, Ref<NavAgent> agent, Ref<Object> look_At)
         : m_Golem_Controller(golem), m_Agent(agent), m_Obj_Look_At(look_At) {}
@@ -31,13 +32,16 @@ public:
         Start_Walk(Walk::Ranged, pos, action_Move_Done);
     }
     bool Moving_Pos_Boss_ADC() const { return m_Walk == Walk::Ranged; }
-    void Stop_Moving_Pos_Boss_ADC();
+    void Set_Moving_Pos_Boss_ADC(bool is_Moving);
 
     // Halts without forgetting where it was going; a walk to a point can be continued.
     void Stop_Move();
     void Continue_Move();
+    // Halts for good.
+    void Set_State_Die();
 
-    // Faces that x, and keeps so until its next walk.
+    // Faces that way or that x, and keeps so until its next walk.
+    void Update_Look_At(Type_Direction direction);
     void Update_Look_At(float x);
     Type_Direction Get_Direction_Look_At() const;
 
@@ -48,6 +52,7 @@ private:
     void Start_Walk(Walk walk, Vec2 pos, Action action_Move_Done);
     void Head_For_Target();
     void On_Patrol_Arrival();
+    static Type_Action_Golem Get_Random_Action_Golem();
     void Run_To_Default_Position();
 
     Ref<Golem_Controller> m_Golem_Controller;

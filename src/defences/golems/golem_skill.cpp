@@ -21,8 +21,8 @@ constexpr Vec2 kBarOffset{0, -0.24f};  // under its feet, clear of its foe's bar
 }  // namespace
 
 void Golem_Skill::on_start() {
-    const bool is_Fire = m_Golem_Controller->Get_Type_Golem() == Type_Golem::Golem_Fire;
-    call_every("Loop_Tick_1_Second", 1, 1, [this, is_Fire] { is_Fire ? Burn_Monsters() : Heal(); });
+    call_every("Loop_Tick_1_Second", 1, 1,
+               [this] { m_Curr_Skill_Golem == Type_Skill_Golem::Skill_1_Golem_Fire ? Burn_Monsters() : Heal(); });
 }
 
 // The embers go on burning until the corpse is gone.

@@ -39,13 +39,17 @@ void DameLabel::Display(int damage, Vec2 objPostition, bool direction, bool isCr
     damageText->set_text(std::to_string(damage));
     damageText->set_color({});
 
+    m_Start = objPostition;
+    m_Elapsed = 0;
+    OrientCurveBasedOnDirection(direction);
+    object().set_local_position(m_Start);
+}
+
+void DameLabel::OrientCurveBasedOnDirection(bool direction) {
     const Vec2 variation = kMostVariation * Vec2{_poolManager->Next_Lane(), engine::cosmetic_random().range(0.f, 1.f)};
     const Vec2 side{direction ? 1 : -1, 1};
-    m_Start = objPostition;
     m_Control = m_Start + kHighPointOffset * side + variation;
     m_End = m_Control + kLowPointOffset * side;
-    m_Elapsed = 0;
-    object().set_local_position(m_Start);
 }
 
 void DameLabel::Set_Color(Color color) {

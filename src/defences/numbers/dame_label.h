@@ -18,6 +18,7 @@ public:
 
 private:
     void on_update() override;
+    void OrientCurveBasedOnDirection(bool direction);
 
     Ref<WorldText> damageText;
     Ref<SpawnDamagePopups> _poolManager;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kMirrorCooldownSeconds = 10;
+constexpr int kReflectRatio = 50, kReflectRatioWithPerk = 60;
 
 }  // namespace
 
@@ -31,9 +31,14 @@ void Mirror_Controller::Before_Remove_Item() {
     if (m_Room_Controller) m_Room_Controller->Remove_Mirror_In_Room(*this);
 }
 
+void Mirror_Controller::Check_Data_Perk() {
+    const bool has_Perk = Device_Bonuses::Has_Perk(Type_Skill_Tree::Skill_14_Mirror_Skill_10_Per);
+    m_Ratio_Stun = has_Perk ? kReflectRatioWithPerk : kReflectRatio;
+}
+
 bool Mirror_Controller::Get_Is_Ready() {
-    const int threshold = Device_Bonuses::Has_Perk(Type_Skill_Tree::Skill_14_Mirror_Skill_10_Per) ? 60 : 50;
-    if (!m_Is_Ready_Stun_Boss || engine::random().range(1, 99) >= threshold) return false;
+    Check_Data_Perk();
+    if (!m_Is_Ready_Stun_Boss || engine::random().range(1, 99) >= m_Ratio_Stun) return false;
     Device_Parts::Replay(*m_Effect_Mirror);
     return true;
 }
@@ -44,6 +49,7 @@ void Mirror_Controller::Set_Is_Ready(bool is_Ready_Trap_Boss) {
     Pop_Model(1.25f);
     cancel_calls("Reset_Status_Trap");
     if (is_Ready_Trap_Boss) return m_Dial->Hide();
-    call_later("Reset_Status_Trap", kMirrorCooldownSeconds, [this] { Reset_Status_Trap(); });
-    m_Dial->Run(kMirrorCooldownSeconds);
+    const float seconds = defence_numbers().mirror.m_CD_Trap;
+    call_later("Reset_Status_Trap", seconds, [this] { Reset_Status_Trap(); });
+    m_Dial->Run(seconds);
 }

@@ -1,6 +1,7 @@
 // May turn a monster's skill back on it as a stun, and then needs time to recover.
 #pragma once
 
+#include "defences/defence_numbers.h"
 #include "defences/devices/base_turret.h"
 
 class Cooldown_Dial;
@@ -13,16 +14,16 @@ public:
     // Whether it reflects this time: each call draws anew.
     bool Get_Is_Ready();
     void Set_Is_Ready(bool is_Ready_Trap_Boss);
-    float Get_Time_Stun() const { return kStunSeconds; }
+    float Get_Time_Stun() const { return defence_numbers().mirror.m_Time_Stun_Boss; }
     void Reset_Status_Trap() { Set_Is_Ready(true); }
 
 private:
-    static constexpr float kStunSeconds = 3;
-
     void Before_Remove_Item() override;
+    void Check_Data_Perk();
 
     Ref<SpriteRenderer> m_Picture;
     Ref<Particles> m_Effect_Mirror;
     Ref<Cooldown_Dial> m_Dial;
+    int m_Ratio_Stun = 0;  // it reflects on a roll of 1 to 98 below this
     bool m_Is_Ready_Stun_Boss = true;
 };

@@ -33,14 +33,25 @@ void Repair_Station_Controller::Before_Remove_Item() {
 
 void Repair_Station_Controller::RepairWork() {
     if (Is_Repairing()) return;
+    SetHasRepairUsing(true);
     fxRepair->set_active(true);
+    StartScaling();
+}
+
+void Repair_Station_Controller::RepairDoNotWork() {
+    SetHasRepairUsing(false);
+    fxRepair->set_active(false);
+    StopScaling();
+}
+
+void Repair_Station_Controller::StartScaling() {
+    StopScaling();
     scaleTween = tween::scale(*this, *iconRepair, kPulseScale, kPulseSeconds)
                      .ease(Ease::InOutSine)
                      .loops(engine::kForever, engine::Loop::Yoyo);
 }
 
-void Repair_Station_Controller::RepairDoNotWork() {
-    fxRepair->set_active(false);
+void Repair_Station_Controller::StopScaling() {
     scaleTween.kill();
     iconRepair->set_scale(1);
 }

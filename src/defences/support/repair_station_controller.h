@@ -10,11 +10,15 @@ public:
     void Set_Room_Controller(Ref<Room_Controller> room_Controller) override;
     void RepairWork();
     void RepairDoNotWork();
-    bool Is_Repairing() const { return scaleTween.active(); }
+    bool Is_Repairing() const { return isHasRepaired; }
+    void SetHasRepairUsing(bool isUse) { isHasRepaired = isUse; }
 
 private:
     void Before_Remove_Item() override;
+    void StartScaling();
+    void StopScaling();
 
     Ref<Object> fxRepair, iconRepair;
     Tween scaleTween;
+    bool isHasRepaired = false;
 };

@@ -4,12 +4,6 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "match/room/room_controller.h"
 
-namespace {
-
-constexpr float kTrapCooldownSeconds = 5;
-
-}  // namespace
-
 Trap_Controller& Trap_Controller::Build(Object& object) {
     auto& trap = object.add<Trap_Controller>();
     trap.Assemble(Type_Turret::Trap);
@@ -37,5 +31,6 @@ void Trap_Controller::Set_Is_Ready(bool is_Ready_Trap_Boss) {
     m_Picture->set_sprite(engine::sprite(is_Ready_Trap_Boss ? "devices/trap" : "devices/trap-spent"));
     Pop_Model(1.25f);
     cancel_calls("Reset_Status_Trap");
-    if (!is_Ready_Trap_Boss) call_later("Reset_Status_Trap", kTrapCooldownSeconds, [this] { Reset_Status_Trap(); });
+    if (is_Ready_Trap_Boss) return;
+    call_later("Reset_Status_Trap", defence_numbers().trap.m_CD_Trap, [this] { Reset_Status_Trap(); });
 }

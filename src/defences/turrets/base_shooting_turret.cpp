@@ -51,10 +51,16 @@ void Base_Shooting_Turret::Assemble_Turret(Type_Turret kind) {
 void Base_Shooting_Turret::Add_Listener() {
     Add_Data_To_Player();
     Register_Data_Coin_Energy_Change();
-    if (!data_Player) return Show_Effect_Electric(false);
+    if (!data_Player) return Remove_Effect_Electric();
     Listen(match_channels().m_Live_Data_Turret_Detect_Target, [this] { Update_Detect_Target(); });
-    Listen(data_Player->m_Live_Data_Electric_Change, [this] { Show_Effect_Electric(Has_Live_Target()); });
-    if (Is_Human() && Game_Controller::Is_Tutorial_Night()) {
+    Listen(data_Player->Get_Live_Data_Compass_Change(), [this] { On_Data_Compass_Change(); });
+    Listen(data_Player->Get_Live_Data_Bibble_Change(), [this] { On_Data_Bibble_Change(); });
+    Listen(data_Player->Get_Live_Data_ATM_Change(), [this] { On_Data_ATM_Change(); });
+    Listen(data_Player->Get_Live_Data_Electric_Change(), [this] { On_Data_Electric_Change(); });
+    if (!Is_Human()) return;
+    Listen(data_Player->Get_Live_Data_Item_Support_Speed_X2(), [this] { Listener_Live_Data_Item_SP_Speed_X2(); });
+    Listener_Live_Data_Item_SP_Speed_X2();
+    if (Game_Controller::Is_Tutorial_Night()) {
         // The room chooses the turret that the hand points at.
         Listen(match_channels().m_Live_Data_Index_Claimed_Mission_Tutorial, [this] { m_Pos_Tut->destroy_children(); });
     }
@@ -62,18 +68,44 @@ void Base_Shooting_Turret::Add_Listener() {
 
 void Base_Shooting_Turret::Update_Model_Price() {
     Base_Turret::Update_Model_Price();
+    if (!data_Player) return;
     m_Damage = Get_Skill().damage;
     m_CD = Get_Skill().speed;
+    Add_Character_Bonus();
+    Check_Data_Perk_Increase_Damage();
+    Check_Data_Perk_Increase_Speed_Atk();
     m_Critical_Threshold = Get_Critical_Threshold();
     m_Has_Door_Damage_Perk = Has_Perk(Type_Skill_Tree_Gem::Skill_7_Lose_10_Per_Door_Add_10_Per_Damage);
+    On_Data_Compass_Change();
+    On_Data_Bibble_Change();
+    On_Data_ATM_Change();
+    On_Data_Electric_Change();
+}
+
+// The owner's support devices and booster
+
+void Base_Shooting_Turret::On_Data_Compass_Change() {
+    m_Range = (Get_Skill().range + 1) * (data_Player->Get_Sum_Compass_Builded() > 0 ? kCompassRange : 1);
+}
+
+void Base_Shooting_Turret::On_Data_Bibble_Change() {
+    m_Has_Bibble = data_Player->Get_Sum_Bibble_Builded() > 0;
+}
+
+void Base_Shooting_Turret::On_Data_ATM_Change() {
+    m_Has_ATM = data_Player->Get_Sum_ATM_Builded() > 0;
+}
+
+void Base_Shooting_Turret::On_Data_Electric_Change() {
+    m_Has_Electric = data_Player->Get_Sum_Electric_Builded() > 0;
+    Show_Effect_Electric(Has_Live_Target());
+}
+
+void Base_Shooting_Turret::Listener_Live_Data_Item_SP_Speed_X2() {
+    m_Is_Using_Item_SP_Speed_X2 = data_Player->Get_Live_Data_Item_Support_Speed_X2().Value();
 }
 
 // Targets
-
-float Base_Shooting_Turret::Get_Range() const {
-    const bool has_Compass = data_Player && data_Player->sum_Compass_Builded > 0;
-    return (Get_Skill().range + 1) * (has_Compass ? kCompassRange : 1);
-}
 
 float Base_Shooting_Turret::Distance_To(const Base_Boss& boss) const {
     return glm::distance(position(), boss.position());
@@ -89,7 +121,7 @@ bool Base_Shooting_Turret::Get_Is_Attacking() const {
 
 Ref<Base_Boss> Base_Shooting_Turret::Find_Nearest_Boss() const {
     Ref<Base_Boss> nearest;
-    float best = Get_Range();
+    float best = m_Range;
     for (const Ref<Base_Boss>& boss : Boss_Manager::Instance->Get_All_Boss()) {
         if (!boss) continue;
         if (const float distance = Distance_To(*boss); distance < best) {
@@ -103,7 +135,7 @@ Ref<Base_Boss> Base_Shooting_Turret::Find_Nearest_Boss() const {
 void Base_Shooting_Turret::Update_Detect_Target() {
     if (!Is_Working()) return;
     if (Has_Live_Target()) {
-        if (Distance_To(*m_Target) <= Get_Range()) return;
+        if (Distance_To(*m_Target) <= m_Range) return;
         m_Target = nullptr;
         m_Look_At_Target->Set_Target(nullptr);
         cancel_calls("Fight_Bullet");
@@ -112,7 +144,7 @@ void Base_Shooting_Turret::Update_Detect_Target() {
         if (const Ref<Base_Boss> boss = Find_Nearest_Boss(); boss && boss->Get_Is_Live())
             return Update_New_Target(*boss);
     }
-    Show_Effect_Electric(false);
+    Remove_Effect_Electric();
 }
 
 // A turret is drawn off only a monster that is busy with another room.
@@ -121,13 +153,13 @@ void Base_Shooting_Turret::Update_Target_To_Turret(Base_Boss& attacker) {
     if (m_Target &&
         (!m_Target->Get_Room_Attacking() || m_Target->Get_Room_Attacking() == attacker.Get_Room_Attacking()))
         return;
-    if (Distance_To(attacker) <= Get_Range()) Update_New_Target(attacker);
+    if (Distance_To(attacker) <= m_Range) Update_New_Target(attacker);
 }
 
 void Base_Shooting_Turret::Update_New_Target(Base_Boss& boss) {
     m_Target = boss;
     m_Look_At_Target->Set_Target(boss.Get_Pos_Take_Damage_Look_At());
-    Show_Effect_Electric(false);
+    Remove_Effect_Electric();
     Fight_Bullet();
 }
 
@@ -148,9 +180,9 @@ void Base_Shooting_Turret::Fight_Bullet() {
 
 float Base_Shooting_Turret::Next_Interval() {
     float seconds = m_CD;
-    if (data_Player->sum_Bibble_Builded > 0) seconds /= 2;
-    if (Has_Electric()) seconds *= 1 - 1 / std::max(Distance_To(*m_Target), kElectricNearest);
-    if (Is_Human() && data_Player->m_Live_Data_Item_Support_Speed_X2_Change.Value()) seconds /= 2;
+    if (m_Has_Bibble) seconds /= 2;
+    if (m_Has_Electric) seconds *= 1 - 1 / std::max(Distance_To(*m_Target), kElectricNearest);
+    if (m_Is_Using_Item_SP_Speed_X2) seconds /= 2;
     return seconds;
 }
 
@@ -192,10 +224,6 @@ void Base_Shooting_Turret::Play_Sound_Shoot() const {
     SoundController::Play_Sounds(level_Curr == 5 || level_Curr >= 10 ? Type_Sound::Turret_2 : Type_Sound::Turret_3);
 }
 
-bool Base_Shooting_Turret::Has_Electric() const {
-    return data_Player && data_Player->sum_Electric_Builded > 0;
-}
-
 void Base_Shooting_Turret::Show_Effect_Electric(bool is_Shown) {
-    m_Effect_Electric->object().set_active(is_Shown && Has_Electric());
+    m_Effect_Electric->object().set_active(is_Shown && m_Has_Electric);
 }

@@ -16,7 +16,7 @@ public:
     bool Get_Is_Attacking() const;
 
     Ref<Base_Boss> Get_Target() const { return m_Target; }
-    float Get_Range() const;
+    float Get_Range() const { return m_Range; }
     float Get_Damage() const { return m_Damage; }
 
 protected:
@@ -24,8 +24,14 @@ protected:
     void Assemble_Turret(Type_Turret kind);
 
     void Add_Listener() override;
-    void Update_Model_Price() override;
+    void Update_Model_Price() final;
     std::optional<Type_Mission_Tut> Get_Upgrade_Lesson() const override { return Type_Mission_Tut::Mission_5; }
+
+    // Each multiplies its number, `m_Damage` or `m_CD`, by the best perk of its kind.
+    virtual void Check_Data_Perk_Increase_Damage() = 0;
+    virtual void Check_Data_Perk_Increase_Speed_Atk() = 0;
+    // What the owner's character makes of both, before the perks.
+    virtual void Add_Character_Bonus() {}
 
     virtual void Spawn_Bullet() = 0;
     // Whether a monster's skill keeps it from firing.
@@ -46,8 +52,15 @@ protected:
     // Set at each re-pricing.
     float m_Damage = 0;
     float m_CD = 1;  // before support devices and the booster
+    bool m_Has_ATM = false;
 
 private:
+    void On_Data_Compass_Change();
+    void On_Data_Bibble_Change();
+    void On_Data_ATM_Change();
+    void On_Data_Electric_Change();
+    void Listener_Live_Data_Item_SP_Speed_X2();
+
     Ref<Base_Boss> Find_Nearest_Boss() const;
     float Distance_To(const Base_Boss& boss) const;
     void Update_New_Target(Base_Boss& boss);
@@ -55,11 +68,15 @@ private:
     void Play_Shot_Effects();
     void Play_Sound_Shoot() const;
     float Check_Data_Perk_Skill_28() const;
-    bool Has_Electric() const;
     void Show_Effect_Electric(bool is_Shown);
+    void Remove_Effect_Electric() { Show_Effect_Electric(false); }
 
     Ref<Particles> m_Muzzle_Flash, m_Effect_Electric;
     Tween tweenRecoil;
+    float m_Range = 0;
     int m_Critical_Threshold = 0;
     bool m_Has_Door_Damage_Perk = false;
+    bool m_Has_Bibble = false;
+    bool m_Has_Electric = false;
+    bool m_Is_Using_Item_SP_Speed_X2 = false;
 };

@@ -6,6 +6,7 @@
 #include "defences/devices/device_parts.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "foundation/data/content.h"
+#include "foundation/effects.h"
 #include "match/players/data_player.h"
 #include "match/players/player_manager.h"
 #include "match/room/room_controller.h"
@@ -15,6 +16,7 @@ using namespace Device_Parts;
 
 namespace {
 
+constexpr float kHunterDamage = 1.3f, kSkilledComputerHunterDamage = 1.5f;
 constexpr float kRobotInterval = 0.8f;
 constexpr float kTutorialHandDelay = 0.125f;
 
@@ -58,17 +60,21 @@ void Turret_Controller::Before_Remove_Item() {
     if (m_Room_Controller) m_Room_Controller->Remove_Turret_In_Room(*this);
 }
 
-void Turret_Controller::Update_Model_Price() {
-    Base_Shooting_Turret::Update_Model_Price();
-    if (!data_Player) return;
+void Turret_Controller::Add_Character_Bonus() {
     m_Damage += Get_Turret_Damage(m_Type_Character, !Is_Human(), level_Curr);
     if (m_Type_Character == Type_Character::Vampire_Hunter) {
-        m_Damage *= !Is_Human() && Has_Perk(Type_Skill_Tree::Skill_22_Skill_2_Vampire_Hunter) ? 1.5f : 1.3f;
+        const bool is_Skilled = !Is_Human() && Has_Perk(Type_Skill_Tree::Skill_22_Skill_2_Vampire_Hunter);
+        m_Damage *= is_Skilled ? kSkilledComputerHunterDamage : kHunterDamage;
     }
-    m_Damage *= Get_Factor(kDamagePerks);
     if (m_Type_Character == Type_Character::Robot_Cyborg) m_CD *= kRobotInterval;
+}
+
+void Turret_Controller::Check_Data_Perk_Increase_Damage() {
+    m_Damage *= Get_Factor(kDamagePerks);
+}
+
+void Turret_Controller::Check_Data_Perk_Increase_Speed_Atk() {
     m_CD *= Get_Factor(kIntervalPerks);
-    m_Has_ATM_Perk = Has_Perk(Type_Skill_Tree::Skill_22_ATM_Add_1);
 }
 
 void Turret_Controller::Update_Model_By_Level() {
@@ -78,6 +84,10 @@ void Turret_Controller::Update_Model_By_Level() {
                                         : sprites.Get_Sprite_Chan_De_Turret(level_Curr));
     m_Model_Turret->set_sprite(is_Twin ? sprites.Get_Sprite_Turret_Bed_By_Level(level_Curr)
                                        : sprites.Get_Sprite_Turret_By_Level(m_Type_Character, level_Curr));
+    Update_Model_Fire();
+}
+
+void Turret_Controller::Update_Model_Fire() {
     Show_Effect(*m_Pos_Effect_Fire, content().effects.m_Pref_Effect_Fire, m_Type_Character == Type_Character::Calida);
 }
 
@@ -113,7 +123,7 @@ Type_Bullet_Skill Turret_Controller::Draw_Bullet_Skill() const {
 }
 
 void Turret_Controller::Pay_For_Shot() {
-    if (data_Player->sum_ATM_Builded > 0) start_routine(Thread_Check_Add_Coin_To_ATM(level_Curr));
+    if (m_Has_ATM) start_routine(Thread_Check_Add_Coin_To_ATM(level_Curr));
 }
 
 Routine Turret_Controller::Thread_Check_Add_Coin_To_ATM(int level) {
@@ -122,37 +132,44 @@ Routine Turret_Controller::Thread_Check_Add_Coin_To_ATM(int level) {
 }
 
 void Turret_Controller::Check_Add_Coin_To_ATM(int level) {
-    const int coins = (level + 1) * (m_Type_Character == Type_Character::Manager ? 2 : 1) + (m_Has_ATM_Perk ? 1 : 0);
+    const int bonus = Has_Perk(Type_Skill_Tree::Skill_22_ATM_Add_1) ? 1 : 0;
+    const int coins = (level + 1) * (m_Type_Character == Type_Character::Manager ? 2 : 1) + bonus;
     data_Player->Increase_Coin(coins, false);
     Player_Manager::Instance->Update_UI_Coin(type_Player);
     m_Anim_Collect_Coin->Set_Amount(coins);
     m_Anim_Collect_Coin->Play();
 
     if (m_Type_Character != Type_Character::Sami) return;
-    const int energy = Clamped_Entry(content().devices.Get_Definition(type_Turret).m_Data_Energy, level);
+    const int energy = Get_Energy_Increase(level);
     data_Player->Increase_Energy(energy, false);
     Player_Manager::Instance->Update_UI_Energy(type_Player);
     m_Anim_Collect_Energy->Set_Amount(energy);
     m_Anim_Collect_Energy->Play();
 }
 
+int Turret_Controller::Get_Energy_Increase(int level) const {
+    return Clamped_Entry(content().devices.Get_Definition(type_Turret).m_Data_Energy, level);
+}
+
 // Monsters' skills
 
 void Turret_Controller::Set_Stun(bool is_Stun) {
     m_Is_Stun = is_Stun;
-    Show_Effect(*m_Pos_Effect_Stun, content().effects.m_Pref_Effect_Stun, is_Stun);
+    Remove_All_Effect_Stun();
+    if (is_Stun) My_Utils::Play_Pref_Effect_No_Destroy(content().effects.m_Pref_Effect_Stun, *m_Pos_Effect_Stun);
 }
 
 void Turret_Controller::Set_Scare(bool is_Scare) {
     m_Is_Scare = is_Scare;
-    Show_Effect(*m_Pos_Effect_Scare, content().effects.m_Pref_Effect_Scare, is_Scare);
+    Remove_All_Effect_Scare();
+    if (is_Scare) My_Utils::Play_Pref_Effect_No_Destroy(content().effects.m_Pref_Effect_Scare, *m_Pos_Effect_Scare);
 }
 
 void Turret_Controller::Set_Charm(Vec2 pos_Boss, bool is_Charm) {
     if (!is_Charm) {
         ++m_Charm_Releases;
         m_Is_Charm = false;
-        return m_Pos_Effect_Charm->destroy_children();
+        return Remove_All_Effect_Charm();
     }
     Send_Heart(pos_Boss, *this, [this, releases = m_Charm_Releases] {
         if (releases != m_Charm_Releases) return;

@@ -27,18 +27,24 @@ protected:
     void Pay_For_Shot();
 
 private:
-    void Update_Model_Price() override;
+    void Add_Character_Bonus() override;
+    void Check_Data_Perk_Increase_Damage() override;
+    void Check_Data_Perk_Increase_Speed_Atk() override;
     void Update_Model_By_Level() override;
+    void Update_Model_Fire();
     void Before_Remove_Item() override;
     void Spawn_Bullet() override;
     Type_Bullet_Skill Draw_Bullet_Skill() const;
     Routine Thread_Check_Add_Coin_To_ATM(int level);
     void Check_Add_Coin_To_ATM(int level);
+    int Get_Energy_Increase(int level) const;
+    void Remove_All_Effect_Stun() { m_Pos_Effect_Stun->destroy_children(); }
+    void Remove_All_Effect_Scare() { m_Pos_Effect_Scare->destroy_children(); }
+    void Remove_All_Effect_Charm() { m_Pos_Effect_Charm->destroy_children(); }
 
     Ref<Object> m_Pos_Effect_Stun, m_Pos_Effect_Scare, m_Pos_Effect_Charm, m_Pos_Effect_Fire;
     Ref<Collect_Popup> m_Anim_Collect_Coin, m_Anim_Collect_Energy;
     int m_Charm_Releases = 0;  // a heart sent before the last release is void
-    bool m_Has_ATM_Perk = false;
     bool m_Is_Stun = false;
     bool m_Is_Scare = false;
     bool m_Is_Charm = false;

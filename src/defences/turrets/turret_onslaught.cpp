@@ -1,6 +1,7 @@
 #include "defences/turrets/turret_onslaught.h"
 
 #include "defences/bullets/rocket_controller.h"
+#include "defences/defence_numbers.h"
 #include "foundation/recycle_bin.h"
 #include "match/room/room_controller.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 constexpr float kSpeedUp = 0.9f;  // of the interval, at each step
 constexpr float kShortestInterval = 0.5f;
-constexpr float kRocketSeconds = 5;
 constexpr float kTwinOffset = 0.2f;
 
 }  // namespace
@@ -26,9 +26,12 @@ void Turret_Onslaught::Set_Room_Controller(Ref<Room_Controller> room_Controller)
 
 void Turret_Onslaught::InCrease_Level() {
     Turret_Controller::InCrease_Level();
-    if (level_Curr >= kRocketLevel && !has_call("Start_Spawn_Rocket")) {
-        call_every("Start_Spawn_Rocket", kRocketSeconds, kRocketSeconds, [this] { Start_Spawn_Rocket(); });
-    }
+    if (level_Curr >= kRocketLevel && !std::exchange(m_Is_Updated_Star_3, true)) Start_Active_Rocket();
+}
+
+void Turret_Onslaught::Start_Active_Rocket() {
+    const float seconds = defence_numbers().m_CD_Rocket;
+    call_every("Start_Spawn_Rocket", seconds, seconds, [this] { Start_Spawn_Rocket(); });
 }
 
 // In Onslaught's hands it keeps a rhythm of its own, which no perk, device or booster changes.
@@ -55,5 +58,7 @@ void Turret_Onslaught::Start_Spawn_Rocket() {
     if (!Is_Working() || !Has_Live_Target()) return;
     Model_Shot shot = Make_Shot();
     shot.damage = m_Last_Damage;
-    spawn(Rocket_Controller::Build, Recycle_Bin::Instance->object(), Get_Pos_Head()).Set_Target(shot);
+    Rocket_Controller& rocket = spawn(Rocket_Controller::Build, Recycle_Bin::Instance->object(), Get_Pos_Head());
+    rocket.Set_Target(shot);
+    rocket.Set_Is_Allow_Follow_Target(true);
 }

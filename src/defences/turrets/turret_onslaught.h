@@ -20,8 +20,10 @@ private:
     void Spawn_Bullet() override;
     float Next_Interval() override;
     void On_Target_Lost() override { m_CD_Onslaught = kFirstInterval; }
+    void Start_Active_Rocket();
     void Start_Spawn_Rocket();
 
     float m_CD_Onslaught = kFirstInterval;
-    float m_Last_Damage = 0;  // a rocket carries that of the last shot
+    bool m_Is_Updated_Star_3 = false;  // the rockets have begun
+    float m_Last_Damage = 0;           // a rocket carries that of the last shot
 };

@@ -46,10 +46,12 @@ void Turret_Penetration::Before_Remove_Item() {
     if (m_Room_Controller) m_Room_Controller->Remove_Turret_Penetration_In_Room(*this);
 }
 
-void Turret_Penetration::Update_Model_Price() {
-    Base_Shooting_Turret::Update_Model_Price();
-    m_Damage *= Get_Factor(kPierceDamagePerks);
-    m_CD *= Get_Factor(kPierceIntervalPerks);
+void Turret_Penetration::Check_Data_Perk_Increase_Damage() {
+    m_Damage *= Get_Factor(kDamagePerks);
+}
+
+void Turret_Penetration::Check_Data_Perk_Increase_Speed_Atk() {
+    m_CD *= Get_Factor(kIntervalPerks);
 }
 
 void Turret_Penetration::Update_Model_By_Level() {

@@ -10,7 +10,8 @@ public:
     void Set_Room_Controller(Ref<Room_Controller> room_Controller) override;
 
 private:
-    void Update_Model_Price() override;
+    void Check_Data_Perk_Increase_Damage() override;
+    void Check_Data_Perk_Increase_Speed_Atk() override;
     void Update_Model_By_Level() override;
     void Before_Remove_Item() override;
     void Spawn_Bullet() override;

@@ -57,8 +57,13 @@ void Camera_Movement::on_create() {
     set_enabled(false);
 }
 
-void Camera_Movement::Set_Map_Renderer(const SpriteRenderer& sprite) {
-    const engine::Rect bounds = sprite.world_bounds();
+void Camera_Movement::Set_Map_Renderer(SpriteRenderer& sprite) {
+    map_Renderer = sprite;
+    Update_Bound_Camera();
+}
+
+void Camera_Movement::Update_Bound_Camera() {
+    const engine::Rect bounds = map_Renderer->world_bounds();
     m_Min_Map = bounds.min;
     m_Max_Map = bounds.max;
 }

@@ -14,7 +14,7 @@ public:
     static Camera_Movement& Build(Object& object);
 
     // The view is kept inside this sprite.
-    void Set_Map_Renderer(const SpriteRenderer& sprite);
+    void Set_Map_Renderer(SpriteRenderer& sprite);
     Vec2 Clamp_Camera(Vec2 position) const;
     // The device under the pointer; it is clicked if the touch turns out to be a tap.
     void Wait_Event_Move_Cam(Base_Turret& base_Turret);
@@ -31,9 +31,11 @@ private:
     void on_enable() override;
     void on_update() override;
 
+    void Update_Bound_Camera();
     void Pan_Camera();
 
     Ref<Camera> cam;
+    Ref<SpriteRenderer> map_Renderer;
     Vec2 m_Min_Map, m_Max_Map;
     bool is_First_Open_Camera = false;
     bool isTweenComplete = false;  // set by the opening glide: panning waits for a fresh press

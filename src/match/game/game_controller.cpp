@@ -82,6 +82,10 @@ bool Game_Controller::Is_Tutorial_Night() {
            DataSaved::Get_Current_Loading_Level() == 0 && !DataSaved::Get_Is_Complete_Tutorial();
 }
 
+bool Game_Controller::Is_Lesson_Due(Type_Mission_Tut mission) {
+    return Is_Tutorial_Night() && DataSaved::Get_Index_Claimed_Mission_Tutorial() == To_Int(mission);
+}
+
 int Game_Controller::Get_Time_Spawn_Boss_Start_Game() const {
     return match_content().m_Time_Spawn_Boss_Start_Game;
 }

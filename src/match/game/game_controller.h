@@ -2,6 +2,7 @@
 // monsters on their schedule or in waves, and decides how it ends.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     static bool Get_Is_End_Level() { return Instance && Instance->m_Is_End_Level; }
     // The first night of the main mode, while its lessons are still to be had.
     static bool Is_Tutorial_Night();
+    // Whether that night's lessons are waiting for this one.
+    static bool Is_Lesson_Due(Type_Mission_Tut mission);
     static bool Is_Win(Status_Win_Lose status);
 
     Type_Player Get_Player_Curr() const { return m_Player_Curent; }
@@ -114,6 +117,7 @@ private:
     void Create_Boss();
     void Loop_Time_CountDown();
     void Check_Spawn_Boss();
+    std::optional<Model_Time> Get_Time_Next_Phare() const;
     void Release_Next_Group();
     template <class Is_Due>
     void Spawn_From_Schedule(Is_Due is_Due, bool with_Level_Jump);
@@ -129,6 +133,7 @@ private:
 
     void Time_Out();
     void Start_Player_Win_Time_Out();
+    static void IncreaseBonusXpUser(bool is_Win);
     void Delay_Show_UI_Win_Lose();
     void Delay_Show_UI_Vampire_Win_Lose() { Show_UI_Win_Lose(Status_Win_Lose::Vampire_Mode_Win); }
     void On_Ready_Open_UI_Win_Time_Out() { Show_UI_Win_Lose(Status_Win_Lose::Player_Mode_Win_Out_Of_Time); }

@@ -83,10 +83,16 @@ void Game_Controller::Spawn_Boss_Now() {
     if (!m_Is_Challenge_Mode && !m_Time_Will_Spawn_Boss.empty()) Take_Next_Alert(0);
 }
 
+std::optional<Model_Time> Game_Controller::Get_Time_Next_Phare() const {
+    if (m_All_Data_Boss.empty()) return {};
+    return std::ranges::min_element(m_All_Data_Boss, {}, Spawn_Second)->time_Spawn;
+}
+
 void Game_Controller::Release_Next_Group() {
-    if (m_All_Data_Boss.empty()) return;
-    const int next = Spawn_Second(*std::ranges::min_element(m_All_Data_Boss, {}, Spawn_Second));
-    Spawn_From_Schedule([next](const Model_Boss& monster) { return Spawn_Second(monster) == next; }, true);
+    const std::optional<Model_Time> next = Get_Time_Next_Phare();
+    if (!next) return;
+    Spawn_From_Schedule([&](const Model_Boss& monster) { return Spawn_Second(monster) == next->Total_Seconds(); },
+                        true);
 }
 
 void Game_Controller::Remove_Time_Will_Spawn_Boss(int time) {

@@ -3,6 +3,7 @@
 #include "foundation/save/database.h"
 #include "match/camera/camera_movement.h"
 #include "match/game/game_controller.h"
+#include "match/game/level_playing.h"
 #include "match/game/night_display.h"
 #include "monsters/base_boss.h"
 #include "monsters/boss_manager.h"
@@ -23,21 +24,17 @@ constexpr int Experience_For_New_Story_Level(int level_Index) {
     return level_Index * 100 + 500;
 }
 
-void Reward_Story_Level_Win(Database& profile) {
-    const bool is_Hard = profile.GetHardLevel();
-    const int level = profile.Get_Current_Loading_Level_Story(is_Hard);
-    const bool is_Newest = level == profile.Get_Unlock_Level_Story(is_Hard);
-    profile.SetXpRewardInGame(is_Newest ? Experience_For_New_Story_Level(level) : Experience_For_Win(level));
-    if (is_Newest) profile.Increase_Unlock_Level_Story();
-    // A level's first mission is to win it.
-    profile.Select_Mission_Complete(level, 0, is_Hard);
+bool Is_Newest_Story_Level() {
+    const Database& profile = *Database::instance;
+    return Get_Level_Playing() == profile.Get_Unlock_Level_Story(profile.GetHardLevel());
 }
 
-void Reward_Win(Database& profile) {
-    const Type_Mode_Gameplay mode = DataSaved::Get_Type_Mode_Gameplay_Playing();
-    if (mode == Type_Mode_Gameplay::Story)
-        profile.SetXpRewardInGame(Experience_For_Win(DataSaved::Get_Current_Loading_Level()));
-    if (mode == Type_Mode_Gameplay::Story_Level) Reward_Story_Level_Win(profile);
+void Record_Story_Level_Win() {
+    Database& profile = *Database::instance;
+    const int level = Get_Level_Playing();
+    if (Is_Newest_Story_Level()) profile.Increase_Unlock_Level_Story();
+    // A level's first mission is to win it.
+    profile.Select_Mission_Complete(level, 0, profile.GetHardLevel());
 }
 
 }  // namespace
@@ -83,10 +80,19 @@ void Game_Controller::Start_Player_Win_Time_Out() {
     if (!monster) return On_Ready_Open_UI_Win_Time_Out();
     monster->Force_Stop_Move();
     Camera_Movement::Instance->Move_Cam_To_Target(
-        monster->Get_Curr_Direction(), monster->Get_Type_Boss(), monster->position(), [&] {
+        monster->Get_Curr_Direction(), monster->Get_Type_Boss(), monster->position(), [this, monster] {
             monster->Force_Boss_Die();
             after(kCloseUpSeconds, [this] { On_Ready_Open_UI_Win_Time_Out(); });
         });
+}
+
+// A challenge earns none.
+void Game_Controller::IncreaseBonusXpUser(bool is_Win) {
+    const Type_Mode_Gameplay mode = DataSaved::Get_Type_Mode_Gameplay_Playing();
+    if (!is_Win || mode == Type_Mode_Gameplay::Challenge) return;
+    const bool is_New = mode == Type_Mode_Gameplay::Story_Level && Is_Newest_Story_Level();
+    const int level = Get_Level_Playing();
+    Database::instance->SetXpRewardInGame(is_New ? Experience_For_New_Story_Level(level) : Experience_For_Win(level));
 }
 
 void Game_Controller::Show_UI_Win_Lose(Status_Win_Lose status) {
@@ -94,7 +100,10 @@ void Game_Controller::Show_UI_Win_Lose(Status_Win_Lose status) {
     m_Is_End_Level = true;
     engine::clock().set_time_scale(0);
     const bool is_Win = Is_Win(status);
-    if (is_Win) Reward_Win(*Database::instance);
+    // Before the next level is unlocked, while this one is still the newest.
+    IncreaseBonusXpUser(is_Win);
+    if (is_Win && DataSaved::Get_Type_Mode_Gameplay_Playing() == Type_Mode_Gameplay::Story_Level)
+        Record_Story_Level_Win();
     Ads_Controller::Show_Intertital(is_Win, is_Win, [result = Canvas_In_Game::Instance->m_UI_Win_Lose, status] {
         if (result) result->Open_UI(status);
     });

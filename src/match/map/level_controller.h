@@ -28,8 +28,15 @@ public:
     // The free rooms; the tutorial room counts only until the map has started.
     int Get_Sum_Room() const { return static_cast<int>(m_All_Room_Empty.size()); }
     void Add_Data_To_Room_Empty(Room_Controller& room);
-    Ref<Object> Get_Parent_Room() const { return m_Parent_Room; }
     void Start_Spawn_Character() { Start_Bake_Mesh(); }
+
+    // Its parts
+
+    Ref<Object> Get_Parent_Room() const { return m_Parent_Room; }
+    void Set_Parent_Room(Ref<Object> parent) { m_Parent_Room = parent; }
+    void Set_Nav_Mesh(Ref<engine::NavSurface> surface) { m_Nav_Mesh = surface; }
+    void Set_Point_Display_Player(Ref<Point_Display_Player> points) { m_Point_Display_Player = points; }
+    void Set_All_Point_Restore_Health(Ref<All_Point_Restore_Health> points) { m_All_Point_Restore_Health = points; }
 
     // Places
 

@@ -16,15 +16,14 @@ Level_Controller& Level_Controller::Build(Object& object, const Map_Layout& layo
     auto& self = object.add<Level_Controller>();
     object.add<Level_Map_Controller>(layout.list_Prefap_Holder);
     self.m_Layout = &layout;
-    self.m_Nav_Mesh = object.add<engine::NavSurface>();
+    self.Set_Nav_Mesh(object.add<engine::NavSurface>());
     self.m_Ground_Tile = Build_Scenery(object, layout);
-    self.m_All_Point_Restore_Health = object.add<All_Point_Restore_Health>(layout.healing_Points);
-
-    self.m_Point_Display_Player =
-        object.add_child("Point_Display_Player", layout.Lobby()).add<Point_Display_Player>(layout.start_Points);
+    self.Set_All_Point_Restore_Health(object.add<All_Point_Restore_Health>(layout.healing_Points));
+    self.Set_Point_Display_Player(
+        object.add_child("Point_Display_Player", layout.Lobby()).add<Point_Display_Player>(layout.start_Points));
 
     Object& rooms = object.add_child("Rooms");
-    self.m_Parent_Room = rooms;
+    self.Set_Parent_Room(rooms);
     for (const Room_Layout& room_Layout : layout.rooms) {
         Room_Controller& room = Room_Controller::Build(rooms.add_child({}), room_Layout);
         room.Set_Level_Controller(self);

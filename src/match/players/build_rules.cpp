@@ -77,11 +77,9 @@ Model_Price My_Utils::Get_Price(Type_Character character, Type_Turret type_Turre
 }
 
 bool My_Utils::Is_Tutorial_Upgrade(Type_Turret kind) {
-    if (!Game_Controller::Is_Tutorial_Night()) return false;
-    const auto mission = static_cast<Type_Mission_Tut>(DataSaved::Get_Index_Claimed_Mission_Tutorial());
-    return (mission == Type_Mission_Tut::Mission_2 && kind == Type_Turret::Bed) ||
-           (mission == Type_Mission_Tut::Mission_3 && kind == Type_Turret::Door) ||
-           (mission == Type_Mission_Tut::Mission_5 && kind == Type_Turret::Turret);
+    return (kind == Type_Turret::Bed && Game_Controller::Is_Lesson_Due(Type_Mission_Tut::Mission_2)) ||
+           (kind == Type_Turret::Door && Game_Controller::Is_Lesson_Due(Type_Mission_Tut::Mission_3)) ||
+           (kind == Type_Turret::Turret && Game_Controller::Is_Lesson_Due(Type_Mission_Tut::Mission_5));
 }
 
 bool My_Utils::Has_Free_Upgrade() {

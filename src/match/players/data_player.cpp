@@ -14,31 +14,6 @@ struct Slots {
     std::array<Data_Player, kAllPlayerSlots.size()> all;
 };
 
-struct Device_Counter {
-    Type_Turret kind;
-    int Data_Player::*count;
-    Bool_Global_Variable Slot_Channels::*channel = nullptr;
-};
-
-constexpr Device_Counter kDeviceCounters[] = {
-    {Type_Turret::Turret, &Data_Player::sum_Turret_Builded, &Data_Player::m_Live_Data_Sum_Turret_Change},
-    {Type_Turret::Turret_Bed, &Data_Player::sum_Turret_Bed_Builded, &Data_Player::m_Live_Data_Turret_Bed_Change},
-    {Type_Turret::Turret_Pierce, &Data_Player::sum_Turret_Penetation_Builded,
-     &Data_Player::m_Live_Data_Turret_Penetation_Change},
-    {Type_Turret::Energy_Tower, &Data_Player::sum_Energy_Tower_Builded},
-    {Type_Turret::Repair_Station, &Data_Player::sum_Repair_Station_Builded,
-     &Data_Player::m_Live_Data_Repair_Station_Change},
-    {Type_Turret::Garlic, &Data_Player::sum_Garlic_Builded, &Data_Player::m_Live_Data_Garlic_Change},
-    {Type_Turret::Compass, &Data_Player::sum_Compass_Builded, &Data_Player::m_Live_Data_Compass_Change},
-    {Type_Turret::Bible, &Data_Player::sum_Bibble_Builded, &Data_Player::m_Live_Data_Bibble_Change},
-    {Type_Turret::ATM, &Data_Player::sum_ATM_Builded, &Data_Player::m_Live_Data_ATM_Change},
-    {Type_Turret::Electrical, &Data_Player::sum_Electric_Builded, &Data_Player::m_Live_Data_Electric_Change},
-    {Type_Turret::Air_Conditioner, &Data_Player::sum_Air_Conditioner_Builded,
-     &Data_Player::m_Live_Data_Air_Conditioner_Change},
-    {Type_Turret::Holy_Water, &Data_Player::sum_Holy_Water_Builded},
-    {Type_Turret::Mirror, &Data_Player::sum_Mirror_Builded},
-};
-
 }  // namespace
 
 Data_Player& Data_Player::Of_Slot(Type_Player slot) {
@@ -47,7 +22,7 @@ Data_Player& Data_Player::Of_Slot(Type_Player slot) {
 
 void Data_Player::Reset_Data() {
     sum_Coin = sum_Energy = 0;
-    for (const Device_Counter& counter : kDeviceCounters) this->*counter.count = 0;
+    Reset_Counters();
     immortal = false;
     m_All_Turret_Player.clear();
 
@@ -115,14 +90,6 @@ void Data_Player::Notify_Energy_Change() {
 
 void Data_Player::Update_UI_Coin() const {
     if (Player_Manager::Instance) Player_Manager::Instance->Update_UI_Coin(type_Player);
-}
-
-void Data_Player::Change_Sum_Builded(Type_Turret type_Turret, int change) {
-    const auto counter = std::ranges::find(kDeviceCounters, type_Turret, &Device_Counter::kind);
-    if (counter == std::end(kDeviceCounters)) return;
-    this->*counter->count = std::max(this->*counter->count + change, 0);
-    // Only the turrets' channel tells a removal from a building.
-    if (counter->channel) Notify(this->*counter->channel, change > 0 || type_Turret != Type_Turret::Turret);
 }
 
 void Data_Player::Set_Immortal(bool is_Immortal) {

@@ -8,7 +8,7 @@
 
 #include "foundation/data/data_ai_character.h"
 #include "foundation/data/value_records.h"
-#include "match/players/slot_channels.h"
+#include "match/players/slot_counters.h"
 
 enum class Status_Action_Turrert { Buy, Upgrade };
 
@@ -18,7 +18,7 @@ struct Model_Turret_Player {
     int level = 0;
 };
 
-class Data_Player : public engine::Tracked, public Slot_Channels {
+class Data_Player : public engine::Tracked, public Slot_Counters {
 public:
     // The state of a slot from Player_1 to Player_8, whether or not anyone has joined on it.
     static Data_Player& Of_Slot(Type_Player slot);
@@ -47,22 +47,6 @@ public:
 
     // Devices
 
-    // Move the kind's counter below by one and raise its channel. A kind without a counter is ignored.
-    void Increase_Sum_Builded(Type_Turret type_Turret) { Change_Sum_Builded(type_Turret, 1); }
-    void Decrease_Sum_Builded(Type_Turret type_Turret) { Change_Sum_Builded(type_Turret, -1); }
-    int Get_Sum_Turret_Builded() const { return sum_Turret_Builded; }
-    int Get_Sum_Turret_Bed_Builded() const { return sum_Turret_Bed_Builded; }
-    int Get_Sum_Turret_Penetation_Builded() const { return sum_Turret_Penetation_Builded; }
-    int Get_Sum_Energy_Tower_Builded() const { return sum_Energy_Tower_Builded; }
-    int Get_Sum_Repair_Station_Builded() const { return sum_Repair_Station_Builded; }
-    int Get_Sum_Garlic_Builded() const { return sum_Garlic_Builded; }
-    int Get_Sum_Compass_Builded() const { return sum_Compass_Builded; }
-    int Get_Sum_Bibble_Builded() const { return sum_Bibble_Builded; }
-    int Get_Sum_ATM_Builded() const { return sum_ATM_Builded; }
-    int Get_Sum_Electric_Builded() const { return sum_Electric_Builded; }
-    int Get_Sum_Air_Conditioner_Builded() const { return sum_Air_Conditioner_Builded; }
-    int Get_Sum_Holy_Water_Builded() const { return sum_Holy_Water_Builded; }
-    int Get_Sum_Mirror_Builded() const { return sum_Mirror_Builded; }
     // Whether a cross is keeping the door from falling.
     void Set_Immortal(bool is_Immortal);
     bool Get_Is_Immortal() const { return immortal; }
@@ -99,24 +83,9 @@ public:
 
     int sum_Coin = 0;
     int sum_Energy = 0;
-    int sum_Turret_Builded = 0;
-    int sum_Turret_Bed_Builded = 0;
-    int sum_Turret_Penetation_Builded = 0;
-    int sum_Energy_Tower_Builded = 0;
-    int sum_Repair_Station_Builded = 0;
-    int sum_Garlic_Builded = 0;
-    int sum_Compass_Builded = 0;
-    int sum_Bibble_Builded = 0;
-    int sum_ATM_Builded = 0;
-    int sum_Electric_Builded = 0;
-    int sum_Air_Conditioner_Builded = 0;
-    int sum_Holy_Water_Builded = 0;
-    int sum_Mirror_Builded = 0;
     bool immortal = false;
 
 private:
-    void Change_Sum_Builded(Type_Turret type_Turret, int change);
-
     void Update_Data_Phase();
     void Update_Target_Build_Or_Upgrade();
     void Avoid_Target_Without_Energy();

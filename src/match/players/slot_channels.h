@@ -21,6 +21,40 @@ public:
     void Notify_Item_Support_Money_X2(bool value) { Notify(m_Live_Data_Item_Support_Money_X2_Change, value); }
     void Notify_Item_Safeguard_Door_Shield(bool value) { Notify(m_Live_Data_Item_Safeguard_Door_Shield_Change, value); }
 
+    void Notify_Sum_Turret_Change(bool is_Built) { Notify(m_Live_Data_Sum_Turret_Change, is_Built); }
+    void Notify_Data_Turret_Bed_Builded_Change() { Notify(m_Live_Data_Turret_Bed_Change); }
+    void Notify_Data_Turret_Penetation_Change() { Notify(m_Live_Data_Turret_Penetation_Change); }
+    void Notify_Data_Repair_Station_Change() { Notify(m_Live_Data_Repair_Station_Change); }
+    void Notify_Data_Compass_Builded_Change() { Notify(m_Live_Data_Compass_Change); }
+    void Notify_Data_Bibble_Builded_Change() { Notify(m_Live_Data_Bibble_Change); }
+    void Notify_Data_ATM_Builded_Change() { Notify(m_Live_Data_ATM_Change); }
+    void Notify_Data_Electric_Builded_Change() { Notify(m_Live_Data_Electric_Change); }
+    void Notify_Data_Garlic_Builded_Change() { Notify(m_Live_Data_Garlic_Change); }
+    void Notify_Data_Air_Conditioner_Change() { Notify(m_Live_Data_Air_Conditioner_Change); }
+
+    auto& Get_Live_Data_Enter_Room() { return m_Live_Data_Enter_Room; }
+    auto& Get_Live_Data_Die_Change() { return m_Live_Data_Die; }
+    auto& Get_Live_Data_Attacking_Change() { return m_Live_Data_Attacking; }
+    auto& Get_Live_Data_Attacking_Door_Change() { return m_Live_Data_Attacking_Door; }
+    auto& Get_Live_Data_Coin_Change() { return live_Data_Coin_Change; }
+    auto& Get_Live_Data_Energy_Change() { return live_Data_Energy_Change; }
+    auto& Get_Live_Data_Repair_Station_Change() { return m_Live_Data_Repair_Station_Change; }
+    auto& Get_Live_Data_Immortal_Change() { return m_Live_Data_Immortal_Change; }
+    auto& Get_Live_Data_Compass_Change() { return m_Live_Data_Compass_Change; }
+    auto& Get_Live_Data_Bibble_Change() { return m_Live_Data_Bibble_Change; }
+    auto& Get_Live_Data_ATM_Change() { return m_Live_Data_ATM_Change; }
+    auto& Get_Live_Data_Electric_Change() { return m_Live_Data_Electric_Change; }
+    auto& Get_Live_Data_Garlic_Change() { return m_Live_Data_Garlic_Change; }
+    auto& Get_Live_Data_Air_Conditioner_Change() { return m_Live_Data_Air_Conditioner_Change; }
+    auto& Get_Live_Data_Active_Skill_1() { return m_Live_Data_Active_Skill_1; }
+    auto& Get_Live_Data_Active_Skill_2() { return m_Live_Data_Active_Skill_2; }
+    auto& Get_Live_Data_Item_Support_Stun() { return m_Live_Data_Item_Support_Stun_Change; }
+    auto& Get_Live_Data_Item_Support_Speed_X2() { return m_Live_Data_Item_Support_Speed_X2_Change; }
+    auto& Get_Live_Data_Item_Support_Meteorite() { return m_Live_Data_Item_Support_Meteorite_Change; }
+    auto& Get_Live_Data_Item_Support_Money_X2() { return m_Live_Data_Item_Support_Money_X2_Change; }
+    auto& Get_Live_Data_Live_Data_Item_Support_Door_Protect() { return m_Live_Data_Item_Support_Door_Protect_Change; }
+    auto& Get_Live_Data_Live_Data_Safeguatd_Door_Shield() { return m_Live_Data_Item_Safeguard_Door_Shield_Change; }
+
     Bool_Global_Variable m_Live_Data_Enter_Room;
     Bool_Global_Variable m_Live_Data_Die;
     Bool_Global_Variable m_Live_Data_Attacking;       // the door or the golem

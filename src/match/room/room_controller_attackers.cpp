@@ -6,6 +6,7 @@
 #include "foundation/my_extensions.h"
 #include "foundation/recycle_bin.h"
 #include "foundation/root_manager.h"
+#include "match/data_in_game.h"
 #include "match/layers.h"
 #include "match/map/level_controller.h"
 #include "match/players/data_player.h"
@@ -204,7 +205,5 @@ float Room_Controller::Get_Pos_Look_At(const Base_Boss& boss) {
 }
 
 void Room_Controller::Create_Pref_Point_Line_Up(Vec2 position) {
-    Recycle_Bin::Instance->object()
-        .add_child("Point_Line_Up", position)
-        .add<SpriteRenderer>(engine::sprite("marks/queue"), Order::kMarker);
+    spawn(Data_In_Game::Get_Pref_Point_Test_Line_Up(), Recycle_Bin::Instance->object(), position);
 }

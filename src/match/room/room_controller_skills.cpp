@@ -4,7 +4,6 @@
 #include "defences/door/door_controller.h"
 #include "defences/turrets/turret_controller.h"
 #include "foundation/my_utils.h"
-#include "foundation/save/data_saved.h"
 #include "match/game/game_controller.h"
 #include "match/room/room_controller.h"
 
@@ -12,10 +11,6 @@ namespace {
 
 constexpr float kWitchCooldownSeconds = 15;
 constexpr float kTempDoorSlideSeconds = 0.5f;
-
-bool Is_Mission_Due(Type_Mission_Tut mission) {
-    return Game_Controller::Is_Tutorial_Night() && DataSaved::Get_Index_Claimed_Mission_Tutorial() == To_Int(mission);
-}
 
 // The player may have built on every one of them.
 void Point_At_One_Of(const Room_Controller::List<Ground_Controller>& grounds) {
@@ -73,15 +68,15 @@ Ref<Base_Turret> Room_Controller::Check_And_Build_Skill_2_Safeguard_Real_Door(Ba
 }
 
 bool Room_Controller::Check_Show_Tut_4() {
-    return Is_Mission_Due(Type_Mission_Tut::Mission_4);
+    return Game_Controller::Is_Lesson_Due(Type_Mission_Tut::Mission_4);
 }
 
 bool Room_Controller::Check_Show_Tut_5() {
-    return Is_Mission_Due(Type_Mission_Tut::Mission_5);
+    return Game_Controller::Is_Lesson_Due(Type_Mission_Tut::Mission_5);
 }
 
 bool Room_Controller::Check_Show_Tut_6() {
-    return Is_Mission_Due(Type_Mission_Tut::Mission_6);
+    return Game_Controller::Is_Lesson_Due(Type_Mission_Tut::Mission_6);
 }
 
 void Room_Controller::Listener_Live_Data_Index_Claimed_Mission_Tutorial() {

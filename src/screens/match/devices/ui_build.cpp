@@ -1,10 +1,10 @@
 #include "screens/match/devices/ui_build.h"
 
 #include "defences/devices/base_turret.h"
-#include "defences/devices/device_progress.h"
 #include "engine/animation/animator.h"
 #include "foundation/data/content.h"
 #include "foundation/sound_controller.h"
+#include "match/game/game_controller.h"
 #include "match/players/build_rules.h"
 #include "match/players/data_player.h"
 #include "screens/match/canvas_in_game.h"
@@ -42,8 +42,8 @@ void UI_Build::Update_Backpack_Hint() const {
 }
 
 Type_Turret UI_Build::Get_Lesson_Device() const {
-    if (Device_Progress::Is_Lesson(Type_Mission_Tut::Mission_4)) return Type_Turret::Turret;
-    if (Device_Progress::Is_Lesson(Type_Mission_Tut::Mission_6)) return Type_Turret::Energy_Tower;
+    if (Game_Controller::Is_Lesson_Due(Type_Mission_Tut::Mission_4)) return Type_Turret::Turret;
+    if (Game_Controller::Is_Lesson_Due(Type_Mission_Tut::Mission_6)) return Type_Turret::Energy_Tower;
     return My_Utils::Check_Tut_Mission_7(m_Type_Player) ? Type_Turret::Cross : Type_Turret::None;
 }
 
@@ -95,7 +95,5 @@ void UI_Build::_Btn_Close_OnClick() {
 }
 
 void UI_Build::_Btn_Close_Inter_OnClick() {
-    Ads_Controller::Show_IntertitalClose(While_Alive(*this, [this] {
-        Close_UI();
-    }));
+    Ads_Controller::Show_IntertitalClose(While_Alive(*this, [this] { Close_UI(); }));
 }
