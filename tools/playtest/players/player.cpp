@@ -1,7 +1,6 @@
 #include "playtest/players/player.h"
 
 #include "defences/bed/bed_controller.h"
-#include "defences/devices/device_progress.h"
 #include "foundation/data/content.h"
 #include "foundation/save/database.h"
 #include "match/game/game_controller.h"
@@ -28,7 +27,7 @@ constexpr float kCasualMendsBelow = 0.4f, kSkilledMendsBelow = 0.55f, kSkilledSh
 constexpr float kTilesWorthAStep = 0.7f;  // to the skilled player, in choosing a room
 
 std::optional<Offer> Lesson_Purchase(const Room_View& view) {
-    using Device_Progress::Is_Lesson;
+    constexpr auto Is_Lesson = Game_Controller::Is_Lesson_Due;
     if (Is_Lesson(Type_Mission_Tut::Mission_2)) return view.Upgrade_Of_Lowest(Type_Turret::Bed);
     if (Is_Lesson(Type_Mission_Tut::Mission_3)) return view.Upgrade_Of_Lowest(Type_Turret::Door);
     if (Is_Lesson(Type_Mission_Tut::Mission_5)) return view.Upgrade_Of_Lowest(Type_Turret::Turret);
