@@ -4,6 +4,7 @@
 
 #include "foundation/my_extensions.h"
 #include "screens/widgets/kit.h"
+#include "screens/widgets/numbered_words.h"
 
 namespace {
 
@@ -14,8 +15,7 @@ constexpr Color kBurnWaiting = Color::rgb(0x9892AB);
 }  // namespace
 
 void Night_Display::Show_Night(int level_Index, bool is_Challenge) {
-    kit::Set_Words(*m_Txt_Label_Night,
-                   {fmt::format("Night {}", level_Index + 1), fmt::format("Đêm {}", level_Index + 1)});
+    kit::Set_Words(*m_Txt_Label_Night, kit::Night_Words(level_Index + 1));
     m_Obj_Time->set_active(!is_Challenge);
     m_Layout_Burn->set_active(is_Challenge);
     m_Icon_Burn->set_color(kBurnWaiting);

@@ -6,6 +6,7 @@
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
 #include "foundation/sound_controller.h"
+#include "screens/home/counters/show_key_number.h"
 #include "screens/home/home_channels.h"
 #include "screens/home/hub/ui_home.h"
 #include "screens/home/notices/ui_home_notice_manager.h"
@@ -39,6 +40,8 @@ int Seconds_Since_Free_Spin() {
 void Canvas_Home::on_start() {
     Loop_Time_Update_In_Home();
     call_later(kReturnCall, kReturnDelay, [this] { Delay_Show_Collect_Reward_Win_Lose(); });
+    // The key's counter is in the shop, which the player may not open today.
+    Show_Key_Number::Begin_Period_If_Stopped();
     if (const auto ad_Manager = Root_AD_Qlt::AdManager::Instance) {
         Ads_Controller::Hide_Banner();
         ad_Manager->Start_Check_Internet();
@@ -71,15 +74,18 @@ void Canvas_Home::Delay_Show_Collect_Reward_Win_Lose() {
     DataSaved::Set_Key_Is_Try_Skin(false);
 }
 
+bool Canvas_Home::Is_Free_Spin_Due() {
+    return DataSaved::Get_Is_Free_Spin() || Seconds_Since_Free_Spin() >= m_Total_Time_Count_Down;
+}
+
 void Canvas_Home::Check_Time_Spin() {
     m_Counter_Timer.kill();
-    const int elapsed = Seconds_Since_Free_Spin();
-    if (elapsed < m_Total_Time_Count_Down && !DataSaved::Get_Is_Free_Spin()) return Make_Counter();
+    if (!Is_Free_Spin_Due()) return Make_Counter();
 
     // The stamp keeps to the four-hour grid of the one before.
     DataSaved::Set_Is_Free_Spin(true);
     DataSaved::Set_Last_Time_Claim_Free_Spin(MyExtensions::Now() -
-                                             std::chrono::seconds(elapsed % m_Total_Time_Count_Down));
+                                             std::chrono::seconds(Seconds_Since_Free_Spin() % m_Total_Time_Count_Down));
     Reset_Label_Btn_Spin();
 }
 

@@ -25,8 +25,6 @@ class UIStoryMission;
 
 class Canvas_Home final : public Singleton<Canvas_Home> {
 public:
-    static constexpr int m_Total_Time_Count_Down = 4 * 60 * 60;  // seconds between free spins
-
     static Canvas_Home& Build(Object& object);
 
     UI_Home& Get_UI_Home() const { return *m_UI_Home; }
@@ -50,6 +48,7 @@ public:
     UI_Base& Get_UI_Base() const { return *m_UI_Base; }
     UIStoryMission& Get_UI_Story_Mission() const { return *m_UI_Story_Mission; }
 
+    static bool Is_Free_Spin_Due();
     // Marks the free spin available when it is due, and otherwise restarts its countdown.
     void Check_Time_Spin();
     void Reset_Label_Btn_Spin();
@@ -91,6 +90,8 @@ public:
     Counter m_Gem_Counter, m_Blood_Counter, m_Energy_Counter;
 
 private:
+    static constexpr int m_Total_Time_Count_Down = 4 * 60 * 60;  // seconds between free spins
+
     void on_start() override;
     void on_update() override;
     void on_disable() override;

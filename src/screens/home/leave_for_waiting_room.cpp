@@ -4,10 +4,10 @@
 #include "screens/home/hub/ui_home.h"
 #include "screens/match/waiting_room/ui_waiting_room.h"
 
-void Leave_For_Waiting_Room(Base_UI& popup) {
+void Leave_For_Waiting_Room(Base_UI& panel) {
     const Canvas_Home& canvas = *Canvas_Home::Instance;
     canvas.Get_UI_Home().Close_UI();
     canvas.Get_UI_Waiting_Room().Open_UI();
-    popup.Close_UI();
+    panel.Close_UI();
     canvas.Get_UI_Base().Close_UI();
 }

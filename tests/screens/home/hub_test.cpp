@@ -234,6 +234,26 @@ TEST_F(HubTest, TheFreeKeyComesOnceAndWaits) {
     game.Expect("Free_Key/Txt_Ready");
 }
 
+TEST_F(HubTest, TheWaitForTheFreeKeyBeginsBeforeTheShopIsEverOpened) {
+    game.Move_Clock(25h);
+    game.Tap("Tab_Shop");
+    game.Until("Free_Key/Txt_Ready", 3);
+}
+
+TEST_F(HubTest, BackLeadsToTheStoryPickerAlsoAfterAVisitFromTheMissions) {
+    DataSaved::Set_Max_Level_Unlocked(2);
+    Relaunch();
+    game.Tap("Btn_Story_Mission");
+    game.Tap("Story_Level_1/Btn_Go", 3);
+    Leave_The_Waiting_Room();
+    game.Expect_No("UI_Select_Level_Story");
+
+    game.Tap("Btn_Story", 3);
+    game.Tap("Level_1/Cell", 3);
+    Leave_The_Waiting_Room();
+    game.Expect("UI_Select_Level_Story");
+}
+
 TEST_F(HubTest, DeveloperKeysDoNothingForAPlayer) {
     for (const engine::Key key : {engine::Key::T, engine::Key::U}) engine::input().key_down(key);
     game.Step(2);

@@ -11,6 +11,7 @@
 #include "screens/home/daily_quests/daily_quest_manager.h"
 #include "screens/home/daily_quests/ui_daily_quest_ingame.h"
 #include "screens/home/perks/perk.h"
+#include "screens/home/story_missions/mission_lines.h"
 #include "screens/home/story_missions/story_mission_reward.h"
 #include "screens/home/wheel/ui_spin.h"
 #include "screens/match/canvas_in_game.h"
@@ -254,6 +255,24 @@ TEST_F(ProgressScreensTest, OnlyACompleteMissionOfAnOpenLevelCanBeClaimed) {
     game.Until("Story_Level_10");
     game.Expect_No("UIStoryMission/Btn_Claim");
     game.Expect_No("UIStoryMission/Btn_Go");
+}
+
+TEST_F(ProgressScreensTest, AMissionLineStaysOnTheLastLevelOnceTheStoryIsWon) {
+    for (int level = 0; level < GameData::kStoryLevels; ++level) Database::instance->Increase_Unlock_Level_Story();
+    Database::instance->Select_Mission_Complete(GameData::kStoryLevels - 1, 0, false);
+    Canvas_Home& canvas = *Canvas_Home::Instance;
+    for (const int index : {0, 1}) {
+        const auto build = [&](Object& line) -> ItemStoryMission& {
+            line.set_name(fmt::format("Line_{}", index));
+            return ItemStoryMission::Build(line, canvas.Get_UI_Story_Mission(), index,
+                                           content().story_Missions.Get_Data_Story_Mission(index));
+        };
+        spawn(build, canvas.object());
+    }
+    game.Wait(0.5f);
+    game.Expect("Line_0/Label_Complete");
+    game.Expect_No("Line_0/Btn_Go");
+    game.Expect("Line_1/Btn_Go");
 }
 
 TEST_F(ProgressScreensTest, TheHardMissionsOpenWithTheTenthWinAndLeadToAHardMatch) {

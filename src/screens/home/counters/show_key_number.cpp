@@ -19,15 +19,17 @@ void Show_Key_Number::UpdateData() {
     Update_UI();
 }
 
-// A new counter has shown no time yet, so it starts the period afresh even when a key was waiting.
+void Show_Key_Number::Begin_Period_If_Stopped() {
+    if (DataSaved::Get_Is_Show_Time()) return;
+    DataSaved::Set_Last_Time_Key_Card(MyExtensions::Now());
+    DataSaved::Set_Is_Full_Time_KEY(false);
+    DataSaved::Set_Is_Show_Time(true);
+}
+
+// A countdown that is under way goes on from the last key's grant.
 void Show_Key_Number::Check_Pack_Sale() {
-    if (!DataSaved::Get_Is_Show_Time()) {
-        if (m_Curr_Sec <= 0) {
-            DataSaved::Set_Last_Time_Key_Card(MyExtensions::Now());
-            DataSaved::Set_Is_Full_Time_KEY(false);
-        }
-        DataSaved::Set_Is_Show_Time(true);
-    }
+    if (m_Curr_Sec <= 0) Begin_Period_If_Stopped();
+    DataSaved::Set_Is_Show_Time(true);
     Make_Counter();
 }
 

@@ -15,6 +15,9 @@ public:
 
     explicit Show_Key_Number(Setup setup) : m_Setup(setup) {}
 
+    // Starts the wait for the next key, even when the last one is still unused.
+    static void Begin_Period_If_Stopped();
+
     void UpdateData();
     // Begins a period when none is running.
     void Check_Pack_Sale();

@@ -45,35 +45,55 @@ CoinEffect& Build_Key_Effect(Object& popup, const char* key) {
 
 Item_Daily_Gift& Item_Daily_Gift::Build(Object& object, int day) {
     auto& self = object.add<Item_Daily_Gift>();
-    const bool is_Wide = day == Gift_Day::kLegendaryKey;
-    const Vec2 pile_At = is_Wide ? Vec2{-220, 4} : Vec2{0, 0};
-    const auto tile = kit::Plate(kit::Edit(object).Size(is_Wide ? 848 : 272, 290), "Tile", Hue_Of(day)).Fill();
+    const Shape shape{.width = 272,
+                      .pile_Size = 186,
+                      .glow_Size = 280,
+                      .rays_Size = 400,
+                      .amount_Type = kit::kButtonType,
+                      .pile = {0, 0},
+                      .amount = {0, -96}};
+    self.Build_Tile(object, day, shape, day == Gift_Day::kRareKey ? Build_Rare_Key : nullptr);
+    return self;
+}
+
+Item_Day_7& Item_Day_7::Build(Object& object) {
+    auto& self = object.add<Item_Day_7>();
+    const Shape shape{.width = 848,
+                      .pile_Size = 280,
+                      .glow_Size = 520,
+                      .rays_Size = 700,
+                      .amount_Type = kit::kHeroType,
+                      .pile = {-220, 4},
+                      .amount = {180, -20}};
+    self.Build_Tile(object, Gift_Day::kLegendaryKey, shape, Build_Legendary_Key);
+    return self;
+}
+
+void Item_Daily_Gift::Build_Tile(Object& object, int day, const Shape& shape, Object& (*key)(Object& tile)) {
+    const auto tile = kit::Plate(kit::Edit(object).Size(shape.width, 290), "Tile", Hue_Of(day)).Fill();
     const auto light = kit::Box(tile, "Light").Fill(10, 10, 10, 18).Clipped();
-    kit::Glow(light, "Glow", is_Wide ? 520 : 280, kit::kWhite.with_alpha(0.45f)).At(pile_At.x, pile_At.y);
+    kit::Glow(light, "Glow", shape.glow_Size, kit::kWhite.with_alpha(0.45f)).At(shape.pile.x, shape.pile.y);
 
     const auto today = kit::Box(tile, "Today").Fill();
-    kit::Rays(kit::Box(today, "Light").Fill(10, 10, 10, 18).Clipped(), "Rays", is_Wide ? 700 : 400)
-        .At(pile_At.x, pile_At.y);
+    kit::Rays(kit::Box(today, "Light").Fill(10, 10, 10, 18).Clipped(), "Rays", shape.rays_Size)
+        .At(shape.pile.x, shape.pile.y);
     kit::Highlight(today, "Rim");
-    self.m_Obj_Highlight = today;
+    m_Obj_Highlight = today;
 
     const auto currency = kit::Box(tile, "Currency");
-    kit::Icon(currency, "Pile", kPiles.at(day), is_Wide ? 280 : 186).At(pile_At.x, pile_At.y + 4);
-    const auto amount = kit::Text(currency, "Txt_Amount", "", is_Wide ? kit::kHeroType : kit::kButtonType);
-    self.m_Txt_Amount = is_Wide ? amount.At(180, -20) : amount.At(0, -96);
-    self.m_Obj_Currency = currency;
-    if (day == Gift_Day::kRareKey) self.m_Obj_Key = Build_Rare_Key(tile);
-    if (day == Gift_Day::kLegendaryKey) self.m_Obj_Key = Build_Legendary_Key(tile);
+    kit::Icon(currency, "Pile", kPiles.at(day), shape.pile_Size).At(shape.pile.x, shape.pile.y + 4);
+    m_Txt_Amount = kit::Text(currency, "Txt_Amount", "", shape.amount_Type).At(shape.amount.x, shape.amount.y);
+    m_Obj_Currency = currency;
+    if (key) m_Obj_Key = key(tile);
 
     const auto claimed = kit::Inset(tile, "Claimed", kit::kNight.with_alpha(0.72f)).Fill(4, 4, 4, 10);
     kit::Icon(claimed, "Seal", "icons/complete", 116).At(0, 14).Animate(kit::Motion::Pop);
     kit::Text(claimed, "Txt_Claimed", {"Claimed", "Đã nhận"}).Tint(kit::kLime).At(0, -54);
-    self.m_Obj_Claimed = claimed;
+    m_Obj_Claimed = claimed;
 
     kit::Chip(tile, "Title", {fmt::format("Day {}", day + 1), fmt::format("Ngày {}", day + 1)})
         .Scale(1.15f)
-        .Top(18, is_Wide ? 180 : 0);
-    return self;
+        .Top(18, shape.amount.x);
 }
 
 UI_Daily_Gift& UI_Daily_Gift::Build(Object& object, const Canvas_Home& canvas) {
@@ -88,10 +108,10 @@ UI_Daily_Gift& UI_Daily_Gift::Build(Object& object, const Canvas_Home& canvas) {
         .Top(4);
     const auto days = kit::Box(popup.body, "Days").Column(16).Top(70);
     const auto small_Days = kit::Box(days, "First_Six").Grid(3, 16);
-    for (int day = 0; day < Gift_Day::kCount; ++day) {
-        Object& tile = kit::Box(day + 1 < Gift_Day::kCount ? small_Days : days, fmt::format("Day_{}", day + 1));
-        self.m_Item_Daily.emplace_back(Item_Daily_Gift::Build(tile, day));
-    }
+    for (int day = 0; day + 1 < Gift_Day::kCount; ++day)
+        self.m_Item_Daily.emplace_back(
+            Item_Daily_Gift::Build(kit::Box(small_Days, fmt::format("Day_{}", day + 1)), day));
+    self.m_Item_Daily.emplace_back(Item_Day_7::Build(kit::Box(days, "Day_7")));
 
     const auto buttons = kit::Box(popup.body, "Buttons").Size(848, 140).Row(28).Bottom(14);
     self.m_Btn_Claim = kit::Button(buttons, "Btn_Claim", {"Claim", "Nhận"})

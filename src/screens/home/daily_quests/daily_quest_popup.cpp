@@ -54,10 +54,14 @@ bool Daily_Quest_Row::Is_Complete() const {
 void Daily_Quest_Row::On_Ready_Update_UI() {
     const Data_Daily_Quest& quest = Get_Quest();
     m_Icon->set_sprite(engine::sprite(kQuestIcons.at(To_Int(quest.m_Type_Quest_Daily))));
-    m_Txt_Des->set_text(quest.Get_Descriptions());
+    m_Txt_Des->set_text(Get_Content_Description());
     MyExtensions::Set_Text(m_Txt_Reward, quest.m_Reward.number);
     Set_Content_Progress();
     Update_Status_Button();
+}
+
+std::string Daily_Quest_Row::Get_Content_Description() const {
+    return Get_Quest().Get_Descriptions();
 }
 
 void Daily_Quest_Row::Set_Content_Progress() {

@@ -28,6 +28,7 @@ protected:
 private:
     void on_enable() override;
     void on_disable() override;
+    std::string Get_Content_Description() const;
     void Set_Content_Progress();
 
     Ref<Label> m_Txt_Des, m_Txt_Progress;

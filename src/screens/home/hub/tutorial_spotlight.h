@@ -15,6 +15,7 @@ public:
 
     void Show(int lesson);
     void Hide();
+    bool Is_Showing(Lesson lesson) const { return m_Lessons[lesson]->active(); }
 
 private:
     std::array<Ref<Object>, kLessonCount> m_Lessons;

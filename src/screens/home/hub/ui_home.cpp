@@ -15,12 +15,13 @@
 #include "screens/home/characters/layout_shop_character.h"
 #include "screens/home/daily_gift/ui_daily_gift.h"
 #include "screens/home/daily_quests/daily_quest_manager.h"
+#include "screens/home/experience_bar.h"
 #include "screens/home/home_channels.h"
 #include "screens/home/hub/mode_unlocks.h"
 #include "screens/home/hub/tutorial_spotlight.h"
 #include "screens/home/levels/ui_select_level_story.h"
 #include "screens/home/wheel/ui_spin.h"
-#include "screens/widgets/words.h"
+#include "screens/widgets/numbered_words.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ constexpr int kNightsWithHand = 2;
 
 bool Is_Daily_Gift_On_Offer() {
     return !DataSaved::Get_Is_Show_UI_Daily_Gift() && !DataSaved::Get_Claimed_Gift_Today();
-}
-
-void Set_Numbered(Label& label, std::string_view english, std::string_view vietnamese, int number) {
-    kit::Set_Words(label, {fmt::format("{} {}", english, number), fmt::format("{} {}", vietnamese, number)});
 }
 
 }  // namespace
@@ -99,19 +96,19 @@ void UI_Home::On_Tick() {
 }
 
 void UI_Home::Check_Level() {
-    constexpr int kLast = UI_Select_Level_Story::kLevelCount;
+    constexpr int kLast = GameData::kStoryLevels;
     const Database& profile = *Database::instance;
     const int won = profile.Get_Unlock_Level_Story(false);
     const bool is_Finished = won >= kLast || profile.Get_Unlock_Level_Story(true) >= kLast;
-    Set_Numbered(*txtLevelNight, "Night", "Đêm", Mode_Unlocks::Newest_Night());
-    Set_Numbered(*txtLevelNightStory, "Level", "Màn", is_Finished ? kLast : won + 1);
+    kit::Set_Words(*txtLevelNight, kit::Night_Words(Mode_Unlocks::Newest_Night()));
+    kit::Set_Words(*txtLevelNightStory, kit::Story_Level_Words(is_Finished ? kLast : won + 1));
 }
 
 void UI_Home::Check_Mode_Locks() {
     m_Story_Mode.Show(Mode_Unlocks::Is_Story_Open());
     m_Challenge_Mode.Show(Mode_Unlocks::Is_Challenge_Open());
-    Set_Numbered(*m_Txt_Level_Night_Challenge, "Night", "Đêm",
-                 DataSaved::Get_Max_Level_Unlocked_Index_Mode_Challenge() + 1);
+    kit::Set_Words(*m_Txt_Level_Night_Challenge,
+                   kit::Night_Words(DataSaved::Get_Max_Level_Unlocked_Index_Mode_Challenge() + 1));
 }
 
 void UI_Home::Update_Data_User_Info() {
@@ -124,9 +121,7 @@ void UI_Home::Update_Data_User_Info() {
 void UI_Home::LevelUser() {
     const Database& profile = *Database::instance;
     const int level = profile.ConfigXpToLevel();
-    // Measured against the level's end rather than its span, like the profile's bar.
-    const int gained = profile.GetXpToLevel() - Database::XPLevelUpgrade(level - 1);
-    slider_Lv_User->set_fill(static_cast<float>(gained) / static_cast<float>(Database::XPLevelUpgrade(level)));
+    slider_Lv_User->set_fill(Get_Experience_Fill(profile));
     cur_LeveL_User_Text->set_text(fmt::format("Lv{}", level));
     DataHomeGame::Instance->SetLevelIcon(level);
 }
@@ -150,8 +145,7 @@ void UI_Home::Check_Alert_Skill() {
 }
 
 void UI_Home::Check_Alert_Spin() {
-    const int waited = MyExtensions::Get_Sub_Second(MyExtensions::Now(), DataSaved::Get_Last_Time_Claim_Free_Spin());
-    const bool is_Free_Spin = DataSaved::Get_Is_Free_Spin() || waited >= Canvas_Home::m_Total_Time_Count_Down;
+    const bool is_Free_Spin = Canvas_Home::Is_Free_Spin_Due();
     m_Alert_Spin.Show(is_Free_Spin);
     if (is_Free_Spin) Canvas_Home::Instance->Reset_Label_Btn_Spin();
 }
@@ -205,6 +199,11 @@ void UI_Home::Show_Tut_Shop_Item(int typeTut) {
 
 void UI_Home::Reset_Tut_Shop_Item() {
     m_Spotlight->Hide();
+}
+
+void UI_Home::BtnObjectActive() {
+    if (m_Spotlight->Is_Showing(Tutorial_Spotlight::kCharacters) || m_Spotlight->Is_Showing(Tutorial_Spotlight::kItems))
+        m_Spotlight->Hide();
 }
 
 void UI_Home::Obj_Btn_Set_Active(bool is_Active) {

@@ -49,6 +49,8 @@ public:
     void Reset_Tut_Shop_Item();
     void Check_UI_Tut_Shop_Item() { Reset_Tut_Shop_Item(); }
     void Button_Reset_Tut_Shop_Item() { Reset_Tut_Shop_Item(); }
+    // Takes the spotlight off the characters tab or the items tab.
+    void BtnObjectActive();
     // The hand on the play button.
     void Obj_Btn_Set_Active(bool is_Active);
 

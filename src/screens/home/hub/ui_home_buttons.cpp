@@ -129,6 +129,7 @@ void UI_Home::_Btn_UI_Shop_Iap_On_Click() {
 
 void UI_Home::_Btn_UI_Info_Skin_On_Click() {
     if (!Switch_Tab(Tabs::kCharactersTab)) return;
+    BtnObjectActive();
     Panels().m_UI_Info_Skin->Open_UI(true, Type_Player::None, DataSaved::Get_Skin_Character_Equipped(), true);
     Panels().m_UI_Shop->Close_UI();
     Panels().m_UI_Skill_Tree->Close_UI();
@@ -145,6 +146,7 @@ void UI_Home::_Btn_Home_OnClick() {
 
 void UI_Home::_Btn_UI_Shop_Item_On_Click() {
     if (!Switch_Tab(Tabs::kItemsTab)) return;
+    BtnObjectActive();
     Panels().m_UI_Skill_Tree->Close_UI();
     Close_UI();
     Panels().m_UI_Shop->Open_UI(From_UI::None, From_UI::UI_Home, Shop_Tab::ITEM, Type_Money::Money, false);

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "engine/animation/rig.h"
 #include "screens/home/characters/layout_shop_character.h"
 #include "screens/home/home_frame.h"
@@ -7,6 +5,7 @@
 #include "screens/home/hub/mode_unlocks.h"
 #include "screens/home/hub/ui_home.h"
 #include "screens/widgets/kit.h"
+#include "screens/widgets/numbered_words.h"
 
 namespace {
 
@@ -18,10 +17,6 @@ constexpr float kStripHeight = 236;
 
 // The picture is raised to make room for the strip; the tab bar covers the gap under it.
 constexpr float kSceneryLift = 108;
-
-kit::Words Night(int number) {
-    return {fmt::format("Night {}", number), fmt::format("Đêm {}", number)};
-}
 
 // One face of a side mode's button. Returns its lower line.
 kit::Text_Node Mode_Face(const kit::Box_Node& face, kit::Hue hue, const char* icon, const kit::Words& name) {
@@ -120,7 +115,7 @@ void UI_Home::Build_Mode_Buttons(Object& parent) {
             kit::Box(parent, name).Size(250, kModesHeight - 12).Bottom(kModesBottom, x).On_Click(*this, handler);
         const auto locked = kit::Box(button, "Locked").Fill();
         const auto unlocked = kit::Box(button, "Unlocked").Fill();
-        kit::Set_Words(*Mode_Face(locked, kit::Hue::Grey, "icons/lock", words), Night(opening_Night));
+        kit::Set_Words(*Mode_Face(locked, kit::Hue::Grey, "icons/lock", words), kit::Night_Words(opening_Night));
         return std::pair<Mode_Lock, Ref<Label>>{{locked, unlocked}, Mode_Face(unlocked, hue, icon, words)};
     };
     std::tie(m_Challenge_Mode, m_Txt_Level_Night_Challenge) =

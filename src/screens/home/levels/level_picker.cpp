@@ -7,7 +7,7 @@
 #include "foundation/sound_controller.h"
 #include "screens/home/canvas_home.h"
 #include "screens/home/hub/ui_home.h"
-#include "screens/match/waiting_room/ui_waiting_room.h"
+#include "screens/home/leave_for_waiting_room.h"
 
 void Level_Cell_View::SetData(const LevelCellData* data, Level_Picker& picker) {
     m_Picker = picker;
@@ -58,12 +58,8 @@ Object& Level_Picker::GetCellView(int row) {
 
 void Level_Picker::CellViewSelected(const LevelCellData& night) {
     SoundController::Play_Sound_Plays();
-    Store_Choice(night.Level_Index());
-    Close_UI();
-    Canvas_Home& panels = *Canvas_Home::Instance;
-    panels.m_UI_Home->Close_UI();
-    panels.m_UI_Waiting_Room->Open_UI();
-    panels.m_UI_Base->Close_UI();
+    SelectedChanged(night);
+    Leave_For_Waiting_Room(*this);
 }
 
 void Level_Picker::Return_To_Hub() {

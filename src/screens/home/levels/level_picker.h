@@ -60,12 +60,14 @@ protected:
     // Goes back to the hub, for a picker that took its place.
     void Return_To_Hub();
 
-    virtual void Store_Choice(int level_Index) = 0;
+    // Saves the night as the one to play.
+    virtual void SelectedChanged(const LevelCellData& night) = 0;
     // The row to have at the top: by default the one before the newest night's.
     virtual int Get_Jump_Row() const;
 
 private:
     int GetNumberOfCells() const;
+    float GetCellViewSize() const { return cellHeight; }
     Object& GetCellView(int row);
     void Jump_To_Index();
 

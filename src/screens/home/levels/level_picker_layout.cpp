@@ -13,7 +13,7 @@ void Level_Picker::Build_List(Object& parent, engine::Template<Level_Cell_View> 
     myScroller = kit::List(parent, "Levels", row_Template);
     myScroller->set_spacing(0, padding);
     myScroller->set_source({.row_count = [this] { return GetNumberOfCells(); },
-                            .row_height = [this](int) { return cellHeight; },
+                            .row_height = [this](int) { return GetCellViewSize(); },
                             .row_view = [this](int row) -> Object& { return GetCellView(row); }});
 }
 

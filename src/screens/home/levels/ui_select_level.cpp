@@ -1,7 +1,5 @@
 #include "screens/home/levels/ui_select_level.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
@@ -10,14 +8,13 @@
 #include "screens/home/canvas_home.h"
 #include "screens/home/hub/ui_home.h"
 #include "screens/home/levels/night_pictures.h"
-#include "screens/widgets/words.h"
+#include "screens/widgets/numbered_words.h"
 
 void LevelRowCellView::ShowLevelRowCellByData(const LevelCellData& data) {
     const Data_Info_Level& night = content().main_Levels.Get_Data_Info_Level(data.Level_Index());
     const bool is_Complete = DataSaved::Get_Level_Complete(data.Level_Index());
 
-    kit::Set_Words(*levelNumberText,
-                   {fmt::format("Night {}", data.levelNumber), fmt::format("Đêm {}", data.levelNumber)});
+    kit::Set_Words(*levelNumberText, kit::Night_Words(data.levelNumber));
     kit::Set_Words(*m_Txt_Name, night.m_Name_Level);
     m_Picture->set_sprite(Get_Night_Picture(night));
     m_Picture->set_color(data.Is_Locked() ? kLockedPictureTint : Color{});
@@ -43,6 +40,6 @@ void UI_Select_Level::_Btn_Close_OnClick() {
     Return_To_Hub();
 }
 
-void UI_Select_Level::Store_Choice(int level_Index) {
-    DataSaved::Set_Current_Loading_Level(level_Index);
+void UI_Select_Level::SelectedChanged(const LevelCellData& night) {
+    DataSaved::Set_Current_Loading_Level(night.Level_Index());
 }

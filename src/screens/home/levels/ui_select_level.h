@@ -28,5 +28,5 @@ private:
 
     void on_start() override;
     void OnReadyOpenUI() override;
-    void Store_Choice(int level_Index) override;
+    void SelectedChanged(const LevelCellData& night) override;
 };

@@ -13,7 +13,7 @@
 #include "screens/home/canvas_home.h"
 #include "screens/home/hub/ui_home.h"
 #include "screens/home/levels/night_pictures.h"
-#include "screens/widgets/words.h"
+#include "screens/widgets/numbered_words.h"
 
 namespace {
 
@@ -27,12 +27,11 @@ const Data_Info_Level& Night_Of(const LevelCellData& data) {
 }  // namespace
 
 void Item_Level_Mode_Challenge::on_start() {
-    Language_Manager::Changed().connect(*this, &Item_Level_Mode_Challenge::Update_Content_Txt);
+    Language_Manager::Changed().connect(*this, &Item_Level_Mode_Challenge::On_Language_Change);
 }
 
 void Item_Level_Mode_Challenge::ShowLevelRowCellByData(const LevelCellData& data) {
-    kit::Set_Words(*levelNumberText,
-                   {fmt::format("Night {}", data.levelNumber), fmt::format("Đêm {}", data.levelNumber)});
+    kit::Set_Words(*levelNumberText, kit::Night_Words(data.levelNumber));
     m_Layout_Lock->set_active(data.Is_Locked());
     m_Layout_Unlock->set_active(!data.Is_Locked());
     Turn_On_Anim_Highlight(data.Is_Next());
@@ -72,6 +71,6 @@ void UI_Select_Level_Challenge_Mode::_Btn_Close_OnClick() {
     Return_To_Hub();
 }
 
-void UI_Select_Level_Challenge_Mode::Store_Choice(int level_Index) {
-    DataSaved::Set_Current_Loading_Level_Mode_Challenge(level_Index);
+void UI_Select_Level_Challenge_Mode::SelectedChanged(const LevelCellData& night) {
+    DataSaved::Set_Current_Loading_Level_Mode_Challenge(night.Level_Index());
 }

@@ -12,6 +12,7 @@ private:
     void on_start() override;
 
     void ShowLevelRowCellByData(const LevelCellData& data) override;
+    void On_Language_Change() { Update_Content_Txt(); }
     void Update_Content_Txt();
     int Get_Number_Player() const;
 
@@ -36,5 +37,5 @@ private:
     void on_enable() override { Add_Survivors(); }
     void on_start() override;
     void OnReadyOpenUI() override;
-    void Store_Choice(int level_Index) override;
+    void SelectedChanged(const LevelCellData& night) override;
 };

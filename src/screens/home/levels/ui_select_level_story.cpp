@@ -98,8 +98,10 @@ void UI_Select_Level_Story::Choose_Difficulty(bool hard) {
     Update_Data(hard);
 }
 
-void UI_Select_Level_Story::Store_Choice(int level_Index) {
-    Database::instance->Set_Current_Loading_Level_Story(level_Index, is_Hard);
+void UI_Select_Level_Story::SelectedChanged(const LevelCellData& night) {
+    Database::instance->Set_Current_Loading_Level_Story(night.Level_Index(), is_Hard);
+    // Back must lead here, even if the waiting room was last reached from the missions.
+    Hub().SetFromPopup(false);
 }
 
 void UI_Select_Level_Story::_Btn_Close_OnClick() {

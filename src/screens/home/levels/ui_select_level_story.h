@@ -2,6 +2,7 @@
 // completed missions.
 #pragma once
 
+#include "foundation/save/game_data.h"
 #include "screens/home/levels/level_picker.h"
 
 class Item_Level_Mode_Story final : public Level_Cell_View {
@@ -25,7 +26,7 @@ private:
 
 class UI_Select_Level_Story final : public Level_Picker {
 public:
-    static constexpr int kLevelCount = 10;
+    static constexpr int kLevelCount = GameData::kStoryLevels;
 
     static UI_Select_Level_Story& Build(Object& object);
     UI_Select_Level_Story() : Level_Picker(1, kRowHeight) {}
@@ -42,7 +43,7 @@ private:
     void on_disable() override { tweenCLose.kill(); }
     void OnReadyOpenUI() override;
     void Play_Anim_Close_UI() override;
-    void Store_Choice(int level_Index) override;
+    void SelectedChanged(const LevelCellData& night) override;
     int Get_Jump_Row() const override { return kLevelCount - 1; }
 
     void Click_Change_Mode_Nor();

@@ -1,11 +1,10 @@
 #include "foundation/data/content.h"
+#include "foundation/save/game_data.h"
 #include "screens/home/levels/night_pictures.h"
 #include "screens/home/levels/ui_select_level_story.h"
 #include "screens/widgets/kit.h"
 
 namespace {
-
-constexpr int kMissionsPerLevel = 3;
 
 Object& Last_Monster(Object& cell, std::string name, bool is_Locked) {
     const auto icon = kit::Icon(cell, std::move(name), "", 132).Right(232, 8);
@@ -35,7 +34,7 @@ Item_Level_Mode_Story& Item_Level_Mode_Story::Build(Object& object) {
     // The lock takes the torches' place, so they lie under its plate.
     const auto torches = kit::Capsule(cell, "Torches").Size(210, 74).Row(0).Right(20, 4);
     torches.object().set_sibling_index(locked.object().sibling_index());
-    for (int i = 0; i < kMissionsPerLevel; ++i) self.m_Mision.push_back(kit::Icon(torches, "Torch", "", 60));
+    for (int i = 0; i < KeyValuePair::kMissions; ++i) self.m_Mision.push_back(kit::Icon(torches, "Torch", "", 60));
 
     self.hightLightImage = Next_Night_Rim(cell);
     self.m_Layout_Boss = Last_Monster(cell, "Boss", false);

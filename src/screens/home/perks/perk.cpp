@@ -26,16 +26,25 @@ std::vector<Perk> To_Perks(const std::vector<Kind>& kinds) {
     return std::vector<Perk>(kinds.begin(), kinds.end());
 }
 
-int Progress_After_Purchase(Type_Money currency) {
-    return std::min<int>(Perk::Get_Progress(currency) + 1, std::ssize(Perk::Get_Track(currency)) - 1);
+// A track's progress never falls, and stops at its last perk.
+int Progress_Raised_To(Type_Money currency, int place) {
+    return std::min<int>(std::max(place, Perk::Get_Progress(currency)), std::ssize(Perk::Get_Track(currency)) - 1);
+}
+
+void Set_id(int place) {
+    DataSaved::Set_Data_Id_Tree_Unlock(Progress_Raised_To(Type_Money::Money, place));
+}
+
+void Set_id_Gem(int place) {
+    DataSaved::Set_Data_Id_Gem_Unlock(Progress_Raised_To(Type_Money::Coin, place));
 }
 
 void Increse_id() {
-    DataSaved::Set_Data_Id_Tree_Unlock(Progress_After_Purchase(Type_Money::Money));
+    Set_id(Perk::Get_Progress(Type_Money::Money) + 1);
 }
 
 void Increse_id_Gem() {
-    DataSaved::Set_Data_Id_Gem_Unlock(Progress_After_Purchase(Type_Money::Coin));
+    Set_id_Gem(Perk::Get_Progress(Type_Money::Coin) + 1);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ public:
     // The place in that track of the perk to buy next, or of the last one when all are bought.
     static int Get_Progress(Type_Money currency);
 
+    // The kind on the other track is SKill_None.
+    Type_Skill_Tree Get_Type_Skill_Tree() const { return m_Type_Skill_Tree; }
+    Type_Skill_Tree_Gem Get_Type_Skill_Tree_Gem() const { return m_Type_Skill_Tree_Gem; }
     bool Is_Gem() const { return m_Type_Skill_Tree == Type_Skill_Tree::SKill_None; }
     Type_Money Get_Currency() const { return Is_Gem() ? Type_Money::Coin : Type_Money::Money; }
     const Perk_Definition& Get_Definition() const;

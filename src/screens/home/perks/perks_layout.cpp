@@ -1,10 +1,10 @@
-#include <fmt/format.h>
-
 #include "screens/home/home_frame.h"
+#include "screens/home/perks/item_detail_skill_tree.h"
 #include "screens/home/perks/item_skill_tree.h"
 #include "screens/home/perks/ui_detail_skill_tree.h"
 #include "screens/home/perks/ui_skill_tree.h"
 #include "screens/widgets/kit.h"
+#include "screens/widgets/numbered_words.h"
 
 namespace {
 
@@ -50,10 +50,7 @@ void Build_Night_Signs(Object& page, const std::vector<Perk>& blood, const std::
         const auto sign = kit::Picture(signs, "Sign", "kit/pill").Size(230, 72).At(10, y);
         sign->set_mode(Image::Mode::Capsule);
         kit::Icon(sign, "Moon", "icons/moon", 76).Left(-14);
-        kit::Text(sign, "Txt_Night", {fmt::format("Night {}", night), fmt::format("Đêm {}", night)})
-            .Tint(kit::kLilac)
-            .Width(146)
-            .Right(20);
+        kit::Text(sign, "Txt_Night", kit::Night_Words(night)).Tint(kit::kLilac).Width(146).Right(20);
     }
 }
 
@@ -134,13 +131,17 @@ Item_Skill_Tree& Item_Skill_Tree::Build(Object& object, UI_Skill_Tree& tree, Per
 
 UI_Detail_Skill_Tree& UI_Detail_Skill_Tree::Build(Object& object) {
     auto& self = object.add<UI_Detail_Skill_Tree>();
-    const auto bubble = kit::Picture(object, "Bubble", "controls/bubble")
-                            .Size(760, 380)
-                            .Blocks_Taps()
-                            .Animate(kit::Motion::Open, "Open");
+    const auto bubble = kit::Picture(object, "Bubble", "controls/bubble").Size(760, 380).Blocks_Taps();
     self.m_Bubble = bubble;
-    self.BgAnim = bubble.animator();
     self.m_Tail = kit::Picture(bubble, "Tail", "controls/bubble-tail");
+    self.m_Item_Detail = Item_Detail_Skill_Tree::Build(bubble, self);
+    return self;
+}
+
+Item_Detail_Skill_Tree& Item_Detail_Skill_Tree::Build(Object& bubble, UI_Detail_Skill_Tree& popup) {
+    auto& self = bubble.add<Item_Detail_Skill_Tree>();
+    self.m_UI_Detail_Skill_Tree = popup;
+    self.BgAnim = kit::Edit(bubble).Animate(kit::Motion::Open, "Open").animator();
 
     const auto tile = kit::Plate(bubble, "Tile", kit::Hue::Violet).Size(176, 182).Top_Left(34, 34);
     self.m_Icon = kit::Icon(tile, "Icon", "", 130).At(0, 4);
@@ -155,7 +156,7 @@ UI_Detail_Skill_Tree& UI_Detail_Skill_Tree::Build(Object& object) {
 
     const auto foot = kit::Box(bubble, "Foot").Size(690, 120).Bottom(30);
     const auto buy = kit::Price_Button(foot, "Btn_Buy", "icons/blood").Size(380, 120);
-    self.m_Obj_Btn_Buy = buy.On_Click(self, &UI_Detail_Skill_Tree::_Btn_Buy_OnClick);
+    self.m_Obj_Btn_Buy = buy.On_Click(self, &Item_Detail_Skill_Tree::_Btn_Buy_OnClick);
     self.m_Txt_Price = buy.caption;
     self.m_Icon_Type_Price = buy.icon;
     self.m_BG_Btn_Inactive = buy.Cover("Cannot_Afford");
@@ -176,8 +177,11 @@ UI_Detail_Skill_Tree& UI_Detail_Skill_Tree::Build(Object& object) {
     return self;
 }
 
-void UI_Detail_Skill_Tree::Build_Item_Require_Skill(Object& row, const Perk& required) {
-    const auto tile = kit::Plate(row, "Item_Require_Skill").Size(96);
-    kit::Icon(tile, "Icon", required.Get_Icon(), 72).At(0, 3);
-    if (required.Is_Bought()) kit::Icon(tile, "Tick", "icons/complete", 46).Top_Right(-14, -8);
+Item_Require_Skill& Item_Require_Skill::Build(Object& object) {
+    object.set_name("Item_Require_Skill");
+    auto& self = object.add<Item_Require_Skill>();
+    const auto tile = kit::Plate(kit::Edit(object).Size(96), "Tile").Fill();
+    self.m_Icon = kit::Icon(tile, "Icon", "", 72).At(0, 3);
+    self.m_Obj_Bought = kit::Icon(tile, "Tick", "icons/complete", 46).Top_Right(-14, -8);
+    return self;
 }

@@ -38,8 +38,8 @@ void UI_Skill_Tree::On_Item_Click(Item_Skill_Tree& node) {
 }
 
 void UI_Skill_Tree::On_Data_Coin_Change() {
-    Refresh(m_Left_Unlock);
-    Refresh(m_Right_Unlock);
+    Change_Left_Unlock();
+    Change_Right_Unlock();
 }
 
 void UI_Skill_Tree::Refresh(Track& track) {

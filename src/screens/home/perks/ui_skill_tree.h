@@ -30,6 +30,8 @@ private:
     void Perpare_Before_Close_UI() override;
 
     void On_Data_Coin_Change();
+    void Change_Left_Unlock() { Refresh(m_Left_Unlock); }
+    void Change_Right_Unlock() { Refresh(m_Right_Unlock); }
     void Refresh(Track& track);
 
     Track m_Left_Unlock{Type_Money::Money, {}, {}, {}};

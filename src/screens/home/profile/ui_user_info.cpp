@@ -12,6 +12,7 @@
 #include "foundation/save/saved_channels.h"
 #include "foundation/sound_controller.h"
 #include "screens/home/canvas_home.h"
+#include "screens/home/experience_bar.h"
 #include "screens/home/hub/ui_home.h"
 #include "screens/home/notices/ui_notice.h"
 #include "screens/home/profile/user_info_grid.h"
@@ -19,6 +20,10 @@
 namespace {
 
 constexpr std::string_view kIdCaption = "UID: ";
+
+const Data_Info_User_Title_Unlock& Chosen_Title() {
+    return content().titles.GetListDataInfoUserTitleUnlock().at(Database::instance->GetUnlockTitleCur());
+}
 
 void Refresh_Hub() {
     // Leaving the scene ends an edit of the name too.
@@ -38,23 +43,35 @@ void UI_User_Info::on_disable() {
 void UI_User_Info::OnReadyOpenUI() {
     using enum Type_Condition_Title_User_Info;
     for (const auto condition : kEnumRange<FIRST, LAST>) DataHomeGame::Instance->CheckCondition(condition);
-    Show_Name(Database::instance->GetNameUser());
+    _OnInputOk();
+    mUser->set_text(Database::instance->GetNameUser());
     SetTextUserOpenGame();
+    SetImgBGOpenGame();
     SetImageUser();
     ChangeButtonLayout(m_Is_Avatar_Tab);
 }
 
 void UI_User_Info::SetImageUser() {
-    _image->set_sprite(
-        content().avatars.GetListDataInfoUserIconUnlock().at(Database::instance->GetUnlockIconCur()).sprite);
+    _image->set_sprite(Avatar_User_Info_Child::GetSpriteCur());
     Refresh_Hub();
 }
 
 void UI_User_Info::SetTextUserOpenGame() {
-    const auto& title = content().titles.GetListDataInfoUserTitleUnlock().at(Database::instance->GetUnlockTitleCur());
-    mTitle->set_sprite(title.sprite);
-    curTxtUser->set_text(My_Utils::Get_Content_By_Language(title.title_EN, title.title_VI));
+    const Data_Info_User_Title_Unlock& title = Chosen_Title();
+    SetTextUser(My_Utils::Get_Content_By_Language(title.title_EN, title.title_VI));
     curTxtUser->set_color(title.Color);
+}
+
+void UI_User_Info::SetImgBGOpenGame() {
+    SetImgUserOpenGameBG(Chosen_Title().sprite);
+}
+
+void UI_User_Info::SetTextUser(std::string_view title) {
+    curTxtUser->set_text(title);
+}
+
+void UI_User_Info::SetImgUserOpenGameBG(Sprite plate) {
+    mTitle->set_sprite(plate);
 }
 
 void UI_User_Info::SetTextMission(std::string_view text) {
@@ -65,13 +82,12 @@ void UI_User_Info::SetUID(std::string_view id) {
     mUID->set_text(fmt::format("{}user{}", kIdCaption, id));
 }
 
-// The bar is measured against the level's total, not its span, as on the hub.
 void UI_User_Info::LevelUser() {
-    const int experience = Database::instance->GetXpToLevel();
-    const int level = Database::instance->ConfigXpToLevel();
-    const int next = Database::XPLevelUpgrade(level);
-    imageSlider->set_fill(static_cast<float>(experience - Database::XPLevelUpgrade(level - 1)) /
-                          static_cast<float>(next));
+    imageSlider->set_fill(Get_Experience_Fill(*Database::instance));
+    SetTxtSlider(Database::instance->ConfigXpToLevel());
+}
+
+void UI_User_Info::SetTxtSlider(int level) {
     curTextLevel->set_text(fmt::format("Lv{}", level));
 }
 
@@ -99,9 +115,13 @@ void UI_User_Info::ChangeButtonLayout(bool isImage) {
     (isImage ? m_avatar_User_Info_Child : m_Title_User_Info_Child)->OnReadyData();
 }
 
-void UI_User_Info::Show_Name(const std::string& name) {
+void UI_User_Info::_OnInputOk() {
     EditName->set_active(false);
     userBtn->set_active(true);
+}
+
+void UI_User_Info::OnInputTextNameClick() {
+    const std::string& name = mUserInput->text();
     mUser->set_text(name.empty() ? "USER" : name);
 }
 
@@ -116,7 +136,8 @@ void UI_User_Info::_OnInputEditName() {
 void UI_User_Info::_OnEndEdit(const std::string& text) {
     if (!Database::instance) return;
     Database::instance->SetNameUser(text);
-    Show_Name(text);
+    _OnInputOk();
+    OnInputTextNameClick();
     Refresh_Hub();
 }
 

@@ -15,9 +15,10 @@ class UI_User_Info final : public Base_UI {
 public:
     static UI_User_Info& Build(Object& object);
 
-    // These two show what the profile has chosen.
+    // These three show what the profile has chosen.
     void SetImageUser();
     void SetTextUserOpenGame();
+    void SetImgBGOpenGame();
     // The line that says how the tapped cell is unlocked.
     void SetTextMission(std::string_view text);
     void SetUID(std::string_view id);
@@ -30,15 +31,21 @@ private:
     void on_disable() override;
     void OnReadyOpenUI() override;
     void LevelUser();
+    void SetTxtSlider(int level);
+    void SetTextUser(std::string_view title);
+    void SetImgUserOpenGameBG(Sprite plate);
 
     void LayoutAvatarActive();
     void LayoutTitleActive();
     void LayoutFrameActive();
     void ChangeButtonLayout(bool isImage);
 
-    void Show_Name(const std::string& name);
     void _OnInputEditName();
     void _OnEndEdit(const std::string& text);
+    // Puts the editor away.
+    void _OnInputOk();
+    // Shows the name as it has been typed.
+    void OnInputTextNameClick();
     void CopyText();
 
     bool m_Is_Avatar_Tab = true;

@@ -52,7 +52,7 @@ void User_Info_Cell::SetData(int dataIndex, bool is_Highlighted, bool is_Selecte
 
 void Row_Cell_View_Avatar::ShowLevelRowCellByData(int index) {
     const bool is_Unlocked = Database::instance->GetUnlockIconUnlock(index);
-    icon->set_sprite(Avatars().at(index).sprite);
+    icon->set_sprite(Avatar_User_Info_Child::GetSprite(index));
     icon->set_color(is_Unlocked ? kit::kWhite : kLockedAvatar);
     m_Txt_Name->set_text(Get_Caption(Avatars().at(index)));
     lockImage->set_active(!is_Unlocked);
@@ -61,7 +61,7 @@ void Row_Cell_View_Avatar::ShowLevelRowCellByData(int index) {
 void Row_Cell_View_Title::ShowLevelRowCellByData(int index) {
     const Data_Info_User_Title_Unlock& title = Titles().at(index);
     const bool is_Unlocked = Database::instance->GetUnlockTitle(index);
-    icon->set_sprite(is_Unlocked ? title.sprite : engine::sprite("titles/locked"));
+    icon->set_sprite(is_Unlocked ? Title_User_Info_Child::GetSprite(index) : Title_User_Info_Child::GetSpriteLock());
     desCondition->set_text(Get_Content_By_Language(title.title_EN, title.title_VI));
     desCondition->set_color(is_Unlocked ? title.Color : kit::kLilac);
 }
@@ -69,17 +69,17 @@ void Row_Cell_View_Title::ShowLevelRowCellByData(int index) {
 User_Info_Grid::User_Info_Grid(UI_User_Info& panel) : m_Panel(panel) {}
 
 void User_Info_Grid::OnReadyData() {
-    Highlight(Get_Selected());
+    Set_Cur_Item_View_Avatar(Get_Selected());
     myScroller->set_scroll_position(0);
 }
 
 void User_Info_Grid::CellViewSelected(int index) {
     SoundController::Play_Sound_Plays();
     Select_If_Unlocked(index);
-    Highlight(index);
+    Set_Cur_Item_View_Avatar(index);
 }
 
-void User_Info_Grid::Highlight(int index) {
+void User_Info_Grid::Set_Cur_Item_View_Avatar(int index) {
     index_Bg_HightLight = index;
     m_Panel->SetTextMission(Get_Unlock_Text(index));
     myScroller->reload();
@@ -89,7 +89,7 @@ Object& User_Info_Grid::GetCellView(int row) {
     const Row& view = myScroller->take_row<Row>();
     for (int index = row * numberOfCellPerRow; const auto& cell : view.cells) {
         cell->object().set_active(index < Get_Count());
-        if (index < Get_Count()) cell->SetData(index, index == index_Bg_HightLight, index == Get_Selected());
+        if (index < Get_Count()) cell->SetData(index, index == Get_Cur_Item_View_Avatar(), index == Get_Selected());
         ++index;
     }
     return view.object();
@@ -110,7 +110,19 @@ std::string Avatar_User_Info_Child::Get_Unlock_Text(int index) const {
 void Avatar_User_Info_Child::Select_If_Unlocked(int index) {
     if (!Database::instance->GetUnlockIconUnlock(index)) return;
     Database::instance->SetUnlockIconCur(index);
+    SetSpriteCur();
+}
+
+void Avatar_User_Info_Child::SetSpriteCur() {
     m_Panel->SetImageUser();
+}
+
+Sprite Avatar_User_Info_Child::GetSprite(int index) {
+    return Avatars().at(index).sprite;
+}
+
+Sprite Avatar_User_Info_Child::GetSpriteCur() {
+    return GetSprite(Database::instance->GetUnlockIconCur());
 }
 
 int Title_User_Info_Child::Get_Count() const {
@@ -128,5 +140,22 @@ std::string Title_User_Info_Child::Get_Unlock_Text(int index) const {
 void Title_User_Info_Child::Select_If_Unlocked(int index) {
     if (!Database::instance->GetUnlockTitle(index)) return;
     Database::instance->SetUnlockTitleCur(index);
+    SetTexCurUserInfoOpenGem();
+    SetBGInfoOpenGem();
+}
+
+void Title_User_Info_Child::SetTexCurUserInfoOpenGem() {
     m_Panel->SetTextUserOpenGame();
+}
+
+void Title_User_Info_Child::SetBGInfoOpenGem() {
+    m_Panel->SetImgBGOpenGame();
+}
+
+Sprite Title_User_Info_Child::GetSprite(int index) {
+    return Titles().at(index).sprite;
+}
+
+Sprite Title_User_Info_Child::GetSpriteLock() {
+    return engine::sprite("titles/locked");
 }

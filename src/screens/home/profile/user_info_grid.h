@@ -58,6 +58,10 @@ public:
     void OnReadyData();
     void CellViewSelected(int index);
 
+    // The highlighted cell, whose unlock text the panel shows.
+    int Get_Cur_Item_View_Avatar() const { return index_Bg_HightLight; }
+    void Set_Cur_Item_View_Avatar(int index);
+
 protected:
     using Cell_Template = User_Info_Cell& (*)(Object&, User_Info_Grid&);
 
@@ -80,7 +84,6 @@ private:
 
     int GetNumberOfCells() const { return (Get_Count() + numberOfCellPerRow - 1) / numberOfCellPerRow; }
     Object& GetCellView(int row);
-    void Highlight(int index);
 
     int index_Bg_HightLight = 0;  // the cell last tapped, which may be a locked one
     Ref<engine::RecyclingList> myScroller;
@@ -91,11 +94,15 @@ public:
     static Avatar_User_Info_Child& Build(Object& object, UI_User_Info& panel);
     explicit Avatar_User_Info_Child(UI_User_Info& panel) : User_Info_Grid(panel) {}
 
+    static Sprite GetSprite(int index);
+    static Sprite GetSpriteCur();
+
 private:
     int Get_Count() const override;
     int Get_Selected() const override;
     std::string Get_Unlock_Text(int index) const override;
     void Select_If_Unlocked(int index) override;
+    void SetSpriteCur();
 };
 
 class Title_User_Info_Child final : public User_Info_Grid {
@@ -103,9 +110,14 @@ public:
     static Title_User_Info_Child& Build(Object& object, UI_User_Info& panel);
     explicit Title_User_Info_Child(UI_User_Info& panel) : User_Info_Grid(panel) {}
 
+    static Sprite GetSprite(int index);
+    static Sprite GetSpriteLock();
+
 private:
     int Get_Count() const override;
     int Get_Selected() const override;
     std::string Get_Unlock_Text(int index) const override;
     void Select_If_Unlocked(int index) override;
+    void SetTexCurUserInfoOpenGem();
+    void SetBGInfoOpenGem();
 };

@@ -36,7 +36,9 @@ void UI_Setting::Switch::Show(bool is_On) const {
 
 void UI_Setting::OnReadyOpenUI() {
     Update_Label_Language();
-    Update_Switches();
+    Update_UI_Music();
+    Update_UI_Sound();
+    Update_UI_Vibration();
     m_Language_Dropdown->Close_UI();
 }
 
@@ -53,20 +55,20 @@ void UI_Setting::_Btn_Close_OnClick() {
 void UI_Setting::_Btn_Music_OnClick() {
     SoundController::Play_Sound_Clicks();
     SoundController::Toggle_Music_Click();
-    Update_Switches();
+    Update_UI_Music();
 }
 
 // The click comes second, so that it is heard only when the sound has been turned on.
 void UI_Setting::_Btn_Sound_OnClick() {
     SoundController::Toggle_Sound_Click();
     SoundController::Play_Sound_Clicks();
-    Update_Switches();
+    Update_UI_Sound();
 }
 
 void UI_Setting::_Btn_Vibration_OnClick() {
     SoundController::Toggle_Vibration_Click();
     SoundController::Play_Sound_Clicks();
-    Update_Switches();
+    Update_UI_Vibration();
 }
 
 void UI_Setting::_Btn_Change_Language_OnClick() {
@@ -76,11 +78,22 @@ void UI_Setting::_Btn_Change_Language_OnClick() {
     } else {
         m_Language_Dropdown->Open_UI();
     }
+    Notify_Change_Language();
 }
 
-void UI_Setting::Update_Switches() {
+void UI_Setting::Notify_Change_Language() {
+    Language_Manager::Changed().emit();
+}
+
+void UI_Setting::Update_UI_Music() {
     m_Music.Show(DataSaved::Get_Status_Music());
+}
+
+void UI_Setting::Update_UI_Sound() {
     m_Sound.Show(DataSaved::Get_Status_Sound());
+}
+
+void UI_Setting::Update_UI_Vibration() {
     m_Vibration.Show(DataSaved::Get_Status_Vibration());
 }
 

@@ -44,7 +44,10 @@ private:
     void _Btn_Music_OnClick();
     void _Btn_Sound_OnClick();
     void _Btn_Vibration_OnClick();
-    void Update_Switches();
+    void Update_UI_Music();
+    void Update_UI_Sound();
+    void Update_UI_Vibration();
+    static void Notify_Change_Language();
 
     Ref<Animator> m_Anim_Popup;
     Switch m_Music, m_Sound, m_Vibration;

@@ -6,26 +6,33 @@
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
 #include "foundation/my_extensions.h"
-#include "foundation/my_utils.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
 #include "foundation/sound_controller.h"
+#include "screens/home/hub/mode_unlocks.h"
 #include "screens/home/story_missions/story_mission_reward.h"
 #include "screens/home/story_missions/ui_story_mission.h"
+#include "screens/widgets/numbered_words.h"
 #include "services/analytics/firebase_event.h"
-
-namespace {
-
-constexpr int kNightIndexThatOpensStory = 2;
-
-}  // namespace
 
 void Layout_UI_Mission::SetData(int level_Index, bool is_Hard) {
     object().set_name(fmt::format("Story_Level_{}", level_Index + 1));
-    bgLayout->set_sprite(content().home_Sprites.Get_Icon_Lock_Bg(is_Hard));
-    titleImg->set_sprite(content().home_Sprites.Get_Icon_Title_Bg(is_Hard));
-    txtLevel->set_text(fmt::format("{} {}", My_Utils::Get_Content_By_Language("Level", "Màn"), level_Index + 1));
+    SetBgLayout(is_Hard);
+    SetTitleLayout(is_Hard);
+    SetTextLevel(level_Index);
     for (const auto& item : levelRowCellViews) item->SetData(level_Index, is_Hard);
+}
+
+void Layout_UI_Mission::SetBgLayout(bool isHard) {
+    bgLayout->set_sprite(content().home_Sprites.Get_Icon_Lock_Bg(isHard));
+}
+
+void Layout_UI_Mission::SetTitleLayout(bool isHard) {
+    titleImg->set_sprite(content().home_Sprites.Get_Icon_Title_Bg(isHard));
+}
+
+void Layout_UI_Mission::SetTextLevel(int index) {
+    kit::Set_Words(*txtLevel, kit::Story_Level_Words(index + 1));
 }
 
 Item_UI_Mission_Story::Item_UI_Mission_Story(UIStoryMission& panel, int position)
@@ -43,9 +50,7 @@ void Item_UI_Mission_Story::SetData(int level_Index, bool is_Hard) {
 
 Item_UI_Mission_Story::Status Item_UI_Mission_Story::Get_Status() const {
     const Database& profile = *Database::instance;
-    if (profile.Get_Unlock_Level_Story(isHard) < fixIndex ||
-        DataSaved::Get_Max_Level_Unlocked_Index() < kNightIndexThatOpensStory)
-        return Status::Locked;
+    if (profile.Get_Unlock_Level_Story(isHard) < fixIndex || !Mode_Unlocks::Is_Story_Open()) return Status::Locked;
     if (!profile.Get_Data_Mission_Complete(fixIndex, isHard).at(m_Position)) return Status::Open;
     return profile.Get_Data_Mission_Claiim(fixIndex, isHard).at(m_Position) ? Status::Claimed : Status::Complete;
 }

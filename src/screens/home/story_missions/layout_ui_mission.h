@@ -42,6 +42,10 @@ public:
     void SetData(int level_Index, bool is_Hard);
 
 private:
+    void SetBgLayout(bool isHard);
+    void SetTitleLayout(bool isHard);
+    void SetTextLevel(int index);
+
     std::vector<Ref<Item_UI_Mission_Story>> levelRowCellViews;
     Ref<Label> txtLevel;
     Ref<Image> bgLayout, titleImg;

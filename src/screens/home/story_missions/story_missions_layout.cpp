@@ -1,13 +1,13 @@
 #include <fmt/format.h>
 
+#include "foundation/save/game_data.h"
 #include "screens/home/story_missions/layout_ui_mission.h"
+#include "screens/home/story_missions/mission_lines.h"
 #include "screens/home/story_missions/ui_story_mission.h"
 #include "screens/widgets/kit.h"
 #include "screens/widgets/stamp.h"
 
 namespace {
-
-constexpr int kMissionsPerLevel = 3;
 
 Label& Reward_Amount(Object& parent, std::string name, kit::Art currency, float left, float width) {
     const auto pill =
@@ -52,7 +52,7 @@ Layout_UI_Mission& Layout_UI_Mission::Build(Object& object, UIStoryMission& pane
     self.txtLevel = kit::Text(title, "Txt_Level", "", kit::kButtonType).Width(280).At(0, 9);
 
     const auto missions = kit::Box(board, "Missions").Column(2).Top(58);
-    for (int position = 0; position < kMissionsPerLevel; ++position) {
+    for (int position = 0; position < KeyValuePair::kMissions; ++position) {
         Object& item = kit::Box(missions, fmt::format("Mission_{}", position + 1));
         self.levelRowCellViews.emplace_back(Item_UI_Mission_Story::Build(item, panel, position));
     }
@@ -81,6 +81,19 @@ Item_UI_Mission_Story& Item_UI_Mission_Story::Build(Object& object, UIStoryMissi
                                .Animate(kit::Motion::Pulse)
                                .On_Click(self, &Item_UI_Mission_Story::_Btn_Claim_On_Click);
     self.m_Obj_Btn_Lock = kit::Icon(status, "Lock", "icons/lock", 88);
+    self.m_Label_Complete = kit::Complete_Stamp(status);
+    return self;
+}
+
+ItemStoryMission& ItemStoryMission::Build(Object& object, UIStoryMission& panel, int index,
+                                          const Data_Item_Story_Mission& mission) {
+    auto& self = object.add<ItemStoryMission>(panel, index, mission);
+    const auto paper = kit::Plate(kit::Edit(object).Size(790, 154), "Paper", kit::Hue::Paper).Fill();
+    self.m_Txt_Des = kit::Text(paper, "Txt_Des").Ink().Align_Left().Width(530).Left(36, 4);
+    const auto status = kit::Box(paper, "Status").Size(190, 112).Right(20, 2);
+    self.m_Obj_Btn_Go = kit::Button(status, "Btn_Go", {"Go", "Chơi"}, kit::Hue::Blue)
+                            .Fill()
+                            .On_Click(self, &ItemStoryMission::_Btn_Go_On_Click);
     self.m_Label_Complete = kit::Complete_Stamp(status);
     return self;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
+#include "engine/ui/scroll_view.h"
 #include "foundation/animations.h"
 #include "foundation/data/content.h"
 #include "foundation/my_utils.h"
@@ -61,10 +62,18 @@ void UIStoryMission::SetBGMode() {
 
 void UIStoryMission::LoadData() {
     myScroller->set_source({.row_count = [] { return GameData::kStoryLevels; },
-                            .row_height = [](int) { return Layout_UI_Mission::kHeight; },
+                            .row_height = [](int) { return GetCellViewSize(); },
                             .row_view = [this](int row) -> Object& { return GetCellView(row); }});
     myScroller->reload();
     myScroller->set_scroll_position(0);
+}
+
+void UIStoryMission::EnableScollEact(bool isEnable) {
+    myScroller->view().set_enabled(isEnable);
+}
+
+float UIStoryMission::GetCellViewSize() {
+    return Layout_UI_Mission::kHeight;
 }
 
 Object& UIStoryMission::GetCellView(int row) {

@@ -18,8 +18,15 @@ public:
 
     // Sets out for a story level, in the difficulty on show.
     void _Btn_Go_OnCLick(int fixIndex);
+    // Refills the rows, for a claim that none of them made.
+    void ClaimMission() { LoadData(); }
+
+    bool Is_Hard() const { return isHard; }
+    bool GetInGame() const { return isInGame; }
 
 private:
+    void on_enable() override { EnableScollEact(true); }
+    void on_disable() override { EnableScollEact(false); }
     void OnReadyOpenUI() override;
     void Play_Anim_Close_UI() override;
 
@@ -29,10 +36,13 @@ private:
     void ChangeStatusButton();
     void SetBGMode();
     void LoadData();
+    void EnableScollEact(bool isEnable);
+    static float GetCellViewSize();
     Object& GetCellView(int row);
     void On_Ready_Go_To_Waiting_Room(int fixIndex);
 
     bool isHard = false;
+    bool isInGame = false;  // it is shown over a match
     Ref<Animator> m_Anim_Popup;
     Ref<Object> layoutLock, m_Layout_Hard, m_Layout_Nor;
     Ref<Image> bgLayout;

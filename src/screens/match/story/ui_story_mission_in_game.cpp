@@ -8,11 +8,9 @@
 #include "screens/home/story_missions/story_mission_reward.h"
 
 void ItemStoryMissionInGame::SetData(bool isComplete, const std::string& des) {
+    Item_UI_Mission_StoryLevel::SetData(isComplete, des);
     SetCoinMoneyReward();
-    m_Txt_Des->set_text(des);
     m_Icon_Fire->set_sprite(engine::sprite(isComplete ? "icons/fire-done" : "icons/fire-undone"));
-    m_Label_Complete->set_active(isComplete);
-    m_Label_In_Progress->set_active(!isComplete);
 }
 
 void ItemStoryMissionInGame::SetCoinMoneyReward() {

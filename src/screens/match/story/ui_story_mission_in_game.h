@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "foundation/base_ui.h"
+#include "screens/home/story_missions/mission_lines.h"
 
-class ItemStoryMissionInGame : public Component {
+class ItemStoryMissionInGame : public Item_UI_Mission_StoryLevel {
 public:
     static ItemStoryMissionInGame& Build(Object& object);
 
@@ -15,9 +16,8 @@ public:
 private:
     void SetCoinMoneyReward();
 
-    Ref<Object> m_Label_Complete, m_Label_In_Progress;
     Ref<Image> m_Icon_Fire;
-    Ref<Label> m_Txt_Des, txtCoin, txtMoney;
+    Ref<Label> txtCoin, txtMoney;
 };
 
 class UI_Story_Mission_In_Game : public Base_UI {
