@@ -15,11 +15,11 @@ TEST(Check_Content, NothingIsMissingFromTheShippedContent) {
     for (const Content_Problem& problem : Check_Content().all) ADD_FAILURE() << problem.Describe();
 }
 
-// The shipped tables and pictures beside no sounds, no effects and one faulty rig.
+// The shipped tables, maps and pictures beside no sounds, no effects and one faulty rig.
 TEST(Check_Content, NamesEachMissingRigClipEventEffectAndSound) {
     std::string name = fs::temp_directory_path() / "nightlatch-assets-XXXXXX";
     const fs::path assets = mkdtemp(name.data());
-    for (const char* folder : {"data", "art"})
+    for (const char* folder : {"data", "art", "maps"})
         fs::create_symlink(fs::path(NIGHTLATCH_ASSET_DIR) / folder, assets / folder);
     fs::create_directory(assets / "rigs");
     std::ofstream(assets / "rigs/golem_tree.json")
