@@ -40,6 +40,11 @@ bool Base_Boss::Is_Challenge() {
     return DataSaved::Get_Type_Mode_Gameplay_Playing() == Type_Mode_Gameplay::Challenge;
 }
 
+float Base_Boss::Get_Percent_Health_By_Do_Kho(Type_Level type_Level) {
+    if (type_Level == Type_Level::Easy) return 0.25f;
+    return type_Level == Type_Level::Normal || type_Level == Type_Level::Hard ? 0.5f : 0;
+}
+
 void Base_Boss::on_start() {
     m_Is_Tutorials = Game_Controller::Is_Tutorial_Night();
     Init_Turn_Force_Has_Player(Level_Controller::Instance->Get_Count_All_Room_Has_Player());
@@ -139,7 +144,9 @@ void Base_Boss::Increase_Exp() {
 // Guarded, so that one monster's failure does not cost the other listeners their second.
 void Base_Boss::Loop_Time() {
     if (!m_Is_Live) return;
-    engine::guarded("Error Loop_Time  Loop_Check_Update_Skill_J : ", [this] { Update_Skil_J(); });
+    engine::guarded("Error Loop_Time  Loop_Check_Update_Skill_J : ", [this] {
+        if (m_Has_Skill_J) Update_Skil_J();
+    });
     engine::guarded("Error Loop_Time  Loop_Check_Burn_Health : ", [this] { m_Burns.Loop_Check_Burn_Health(*this); });
     engine::guarded("Error Loop_Time   Loop_Check_Burn_Health_By_Calida : ",
                     [this] { m_Burns_By_Calida.Loop_Check_Burn_Health(*this); });

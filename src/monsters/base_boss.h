@@ -36,12 +36,12 @@ public:
     static Base_Boss& Build(Object& object, Type_Player kind);
     // There monsters neither retreat, nor gain experience, nor tire of a door.
     static bool Is_Challenge();
+    static float Get_Percent_Health_By_Do_Kho(Type_Level type_Level);
 
     // Life and levels
 
     Type_Player Get_Type_Boss() const { return m_Type_Boss; }
     bool Get_Is_Live() const { return m_Is_Live; }
-    bool Get_Boss_ADC() const { return m_Is_Boss_ADC; }
     virtual bool Is_Summoned() const { return false; }
     // The level, counted from 0, that it catches up to as it starts.
     void Set_Level(int level) { m_Target_Level = level; }
@@ -128,6 +128,7 @@ public:
 
     const std::vector<Ref<Boss_Summon>>& Get_Summons() const { return listBossSummon; }
     bool Has_Free_Summon_Slot() const { return !listBossSummonIndexHave.empty(); }
+    const std::vector<Ref<Object>>& Pos_Summon_Boss() const { return m_Anchors.m_Pos_Summon_Boss; }
     // In the first free slot, if its kind has any.
     void Spawn_Boss_Summon();
     void RemoveBossSummonThis(Boss_Summon& bossSummon);
@@ -178,12 +179,14 @@ public:
     void Start_Move_Attack_Player(Ref<Base_Turret> fallen_Door = {});
     bool Is_Going_For_Player() const { return m_Is_Attacking_Player; }
     void Set_Target_Character(Ref<Character_Controller> target);
-    Ref<Character_Controller> Get_Target_Character() const { return m_Target_Character; }
+    Ref<Character_Controller> Get_Target_Character_Controller() const { return m_Target_Character; }
     void Reset_Detect_Character();
     void Resume_After_Chase();
 
     // Shooting
 
+    bool Get_Boss_ADC() const { return m_Is_Boss_ADC; }
+    void Set_Boss_ADC(bool is_Ranged) { m_Is_Boss_ADC = is_Ranged; }
     void Update_Spawn_Bullet_ADC();
     Type_Bullet_Boss Get_Type_Bullet_Boss() const { return type_Bullet_Boss; }
     Vec2 GetPosBulletAdc() const;
@@ -199,11 +202,13 @@ public:
     void Set_Is_Attacking_Golem(bool is_Attacking);
     bool Get_Is_Attacking_Golem() const { return m_Is_Attacking_Golem; }
     Ref<Golem_Controller> Get_Curr_Golem_Attack() const;
+    bool Get_Is_Delay_Active_Collider() const;
     void Take_Damage_To_Golem();
     void Kill_Golem_Success();
     void Notify_Golem_Near_Move_To_Default();
     // Where a golem stands to fight it. Only a ranged monster has the last.
     Vec2 Get_Pos_Golem_Left() const { return m_Anchors.m_Pos_Golem_Left->position(); }
+    Vec2 Get_Local_Pos_Golem_Left() const { return m_Anchors.m_Pos_Golem_Left->local_position(); }
     Vec2 Get_Pos_Golem_Right() const { return m_Anchors.m_Pos_Golem_Right->position(); }
     Vec2 Get_Pos_Golem_ADC() const { return m_Anchors.m_Target_PosADC->position(); }
     Ref<Object> Get_Pos_Golem_ADC_Transform() const { return m_Anchors.m_Target_PosADC; }
@@ -242,19 +247,28 @@ private:
     void Check_Player_Has_Holy_Water();
     void Count_Kill();
     void Play_Anim_Reward_Boss_Die(bool is_Force_Die);
+    void Create_Reward_When_Die(int blood);
+    void Delay_Destroy() { object().destroy(); }
 
     // Stuns and retreat
     void Listen_To_Stun_Channels();
+    void Listener_Live_Data_Item_SP_Stun() { Check_Active_Stun_By_Item_SP(); }
     void Check_Active_Stun_By_Item_SP();
     void Listener_Live_Data_Skill_2_Eilif();
     void Check_Active_Stun_By_Skill_2_Eilif();
+    void Listener_Live_Data_Skill_2_Safeguard() { Check_Active_Stun_By_Skill_2_Safeguard(); }
     void Check_Active_Stun_By_Skill_2_Safeguard();
-    void Follow_Stun_Channel(bool is_On, bool& cause, Object& holder);
+    void Follow_Stun_Channel(bool is_On, bool& cause, void (Base_Boss::*end)());
     void Stun_By_Mirror(float seconds);
     void Set_Stun_Boss();
     void Show_Stun_Effect(Object& holder, std::string_view effect);
     void Schedule_General_Stun_End();
-    void End_Stun_Cause(bool& cause, Object& holder);
+    void Reset_Status_All_Effect_Stun();
+    void Reset_Status_Effect_Stun_By_Trap();
+    void Reset_Status_Effect_Stun_By_Item_SP();
+    void Reset_Status_Effect_Stun_By_Skill_2_Eilif();
+    void Reset_Status_Effect_Stun_By_Skill_2_Safeguard();
+    void End_Stun_Cause(bool& cause);
     bool Check_Is_Not_Stunning() const;
     void Reset_Status_Stun();
     void Start_Restore_Health();
@@ -269,10 +283,11 @@ private:
     void Show_Alert(Type_Alert type_Alert);
     void Use_Attack_Skills();
     bool Room_Has_Turret() const;
-    bool Try_Boost(Timed_Skill& boost, Type_Alert alert);
+    bool Try_Boost(Timed_Skill& boost, Type_Alert alert, Timed_Skill::Step on_End);
     void Set_Active_Skill_A();
     void Set_Active_Skill_D();
     void Set_Active_Skill_I();
+    void Set_Active_Skill_J() { m_Has_Skill_J = true; }
     void Update_Skil_J();
     void Set_Active_Skill_K();
     void Check_Skill_M();
@@ -283,6 +298,25 @@ private:
     void Stop_Using_Skill_A();
     void Stop_Using_Skill_K();
     void Stop_Using_Skill_N();
+    void Start_CD_Skill_A();
+    void Start_CD_Skill_B();
+    void Start_CD_Skill_C();
+    void Start_CD_Skill_K();
+    void Start_CD_Skill_M();
+    void Start_CD_Skill_N();
+    void Start_CD_Skill_O();
+    void Start_CD_Skill_P();
+    void Set_Skill_A_Is_Ready() { m_Skill_A.Set_Ready(); }
+    void Set_Skill_B_Is_Ready() { m_Skill_B.Set_Ready(); }
+    void Set_Skill_C_Is_Ready() { m_Skill_C.Set_Ready(); }
+    void Set_Skill_K_Is_Ready() { m_Skill_K.Set_Ready(); }
+    void Set_Skill_N_Is_Ready() { m_Skill_N.Set_Ready(); }
+    void Set_Skill_O_Is_Ready() { m_Skill_O.Set_Ready(); }
+    void Set_Skill_P_Is_Ready() { m_Skill_P.Set_Ready(); }
+
+    // Its bats
+    void AddBossSummon(Boss_Summon& bossSummon, int index);
+    void RemoveSummonedBoss();
     void RemoveAllBossSummon();
     // Walks a copy, because a bat may leave the list meanwhile.
     void For_Each_Summon(const std::function<void(Base_Boss&)>& visit);
@@ -307,7 +341,8 @@ private:
     // The door, the queue and the bed
     bool Can_Set_Out() const;
     void Schedule_Door_Check();
-    void Move_And_Attack_Temp_Door() { Schedule_Door_Check(); }
+    void Move_And_Attack_Temp_Door(bool is_After_Attack_Golem);
+    void On_Ready_Attack_Temp_Door() { On_Ready_Attack_Door(false); }
     void On_Reach_Fighting_Point(bool is_After_Attack_Golem);
     void Arrive_With_Summons(bool is_After_Attack_Golem);
     void Start_Attack_Loop();
@@ -316,6 +351,7 @@ private:
     void Face_Attack_Target();
     void Move_To_Line_Up();
     void Stand_In_Line_Up();
+    void Update_Look_At_In_Line_Up();
     void On_Ready_Move_Attack_Player();
     void Kill_Player_Done();
     void On_Ready_Kill_Player_Done();
@@ -388,6 +424,7 @@ private:
     Timed_Skill m_Skill_N{Type_Skill_Boss::Skill_N};
     Timed_Skill m_Skill_O{Type_Skill_Boss::Skill_O};
     Timed_Skill m_Skill_P{Type_Skill_Boss::Skill_P};
+    bool m_Has_Skill_J = false;
     bool m_Is_Active_Skill_J = false;
     bool m_Is_Active_Skill_M = false;
     Tween m_Tween_Restore_Health_By_Skill_M;
@@ -423,5 +460,6 @@ private:
     bool m_Is_Attacking_Golem = false;
     bool m_Call_Start_Move_To_Door_From_Golem = false;
     bool m_Is_Moving_Attack_Door_Pause_By_Golem = false;
+    bool m_Is_Listed_After_Golem = false;  // the room still counts it as an attacker from a fight that it has won
     float m_Time_Start_Attack_Golem = 0;
 };

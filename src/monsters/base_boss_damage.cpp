@@ -161,12 +161,12 @@ bool Base_Boss::Begin_Death(bool is_Kill) {
     Set_Active_Collider_Detect_Target(false);
     m_Boss_Movement->Set_State_Die();
     m_Boss_Movement->Set_Active_Ammor_Follow(false);
-    RemoveAllBossSummon();
+    RemoveSummonedBoss();
 
     Set_Inactive_Skill_L();
     MyExtensions::Set_Active(m_Effect_Skill_I, false);
     MyExtensions::Set_Active(m_Effect_Skill_M, false);
-    m_Anchors.Remove_All_Effect_Stun();
+    m_Anchors.Remove_Effects_Of_Every_Stun();
     m_Burns.Remove_Effect_Burn_Health();
     m_Burns_By_Calida.Remove_Effect_Burn_Health();
 
@@ -200,15 +200,17 @@ void Base_Boss::Finish_Death(bool is_Kill) {
     Kill_Missions::TypeMissionBoss(m_Type_Boss);
     m_Health_Bar_UI->object().destroy();
     if (m_Txt_Level) m_Txt_Level->object().destroy();
-    object().destroy_after(kCorpseSeconds);
+    after(kCorpseSeconds, [this] { Delay_Destroy(); });
 }
 
 void Base_Boss::Play_Anim_Reward_Boss_Die(bool is_Force_Die) {
     const bool is_Main_Mode = DataSaved::Get_Type_Mode_Gameplay_Playing() == Type_Mode_Gameplay::Story;
-    if (is_Force_Die || !is_Main_Mode || !DataSaved::Is_Player_Mode()) return;
+    if (!is_Force_Die && is_Main_Mode && DataSaved::Is_Player_Mode()) Create_Reward_When_Die(kBloodForKill);
+}
 
+void Base_Boss::Create_Reward_When_Die(int blood) {
     spawn(Layout_Anim_Boss_Die::Build, Recycle_Bin::Instance->object(),
           m_Anchors.m_Pos_Reward_Anim_When_Die->position())
-        .Set_Data(Type_Money::Money, kBloodForKill);
-    DataSaved::Increase_Money(kBloodForKill, false);
+        .Set_Data(Type_Money::Money, blood);
+    DataSaved::Increase_Money(blood, false);
 }

@@ -73,11 +73,27 @@ void Base_Boss::Start_Move_And_Attack_Door(bool is_After_Kill_Golem) {
            [=, this] { On_Ready_Attack_Door(is_After_Kill_Golem); });
 }
 
+// While a temporary door stands, the way to it is the way to a door.
+void Base_Boss::Move_And_Attack_Temp_Door(bool /*is_After_Attack_Golem*/) {
+    if (!Can_Set_Out() || !m_Room_Attacking) return;
+    const Room_Controller& room = *m_Room_Attacking;
+    if (room.m_Temp_Door) return Schedule_Door_Check();
+
+    const Vec2 at_Door = room.Get_Position_Door_Attack(m_Type_Boss);
+    if (engine::distance_squared(position(), at_Door) < kReachSquared) return On_Ready_Attack_Temp_Door();
+
+    const Action arrive = [this] { On_Ready_Attack_Temp_Door(); };
+    if (!Is_Bool_Golem()) return Run_To(at_Door, arrive);
+    Run_To(m_Is_Boss_ADC ? CaculatorPosAdcNear() : room.Get_Pos_Boss_Fighting(),
+           [=, this] { Is_Bool_Golem() ? arrive() : Run_To(at_Door, arrive); });
+}
+
 Vec2 Base_Boss::CaculatorPosAdcNear() const {
     if (!m_Room_Attacking) return position();
     const std::vector<Vec2>& points = m_Room_Attacking->Get_Pos_ADC_Of_Room();
     if (points.empty()) return m_Room_Attacking->Get_Position_Door();
-    return std::ranges::min(points, {}, [here = position()](Vec2 point) { return engine::distance_squared(point, here); });
+    return std::ranges::min(points, {},
+                            [here = position()](Vec2 point) { return engine::distance_squared(point, here); });
 }
 
 // Arriving
@@ -93,7 +109,8 @@ void Base_Boss::On_Ready_Attack_Door(bool is_After_Kill_Golem) {
     is_Attacking_Player = true;
     Cancle_Start_Move_To_Door();
     // Before the first step, which calls the timer off if it finds the door gone. A bat leaves when its parent does.
-    if (!Is_Summoned()) Restart_Door_Timer(is_After_Kill_Golem ? engine::clock().time() - m_Time_Start_Attack_Golem : 0);
+    if (!Is_Summoned())
+        Restart_Door_Timer(is_After_Kill_Golem ? engine::clock().time() - m_Time_Start_Attack_Golem : 0);
     if (!m_Is_Spam_Attack) Start_Attack_Loop();
 }
 
@@ -115,7 +132,9 @@ void Base_Boss::Reset_Spam_Attack() {
 }
 
 void Base_Boss::Set_Stop_Attacking_Player() {
-    if (std::exchange(is_Attacking_Player, false) && m_Room_Attacking) m_Room_Attacking->Stop_Status_Attacking(*this);
+    const bool is_Listed = is_Attacking_Player || m_Is_Listed_After_Golem;
+    is_Attacking_Player = m_Is_Listed_After_Golem = false;
+    if (is_Listed && m_Room_Attacking) m_Room_Attacking->Stop_Status_Attacking(*this);
 }
 
 // The attack step
@@ -165,7 +184,8 @@ void Base_Boss::Face_Attack_Target() {
 }
 
 Vec2 Base_Boss::Get_Pos_Attack() const {
-    const bool is_At_Door = m_Room_Attacking && m_Room_Attacking->m_Door && !m_Is_Attacking_Player && !m_Is_Attacking_Golem;
+    const bool is_At_Door =
+        m_Room_Attacking && m_Room_Attacking->m_Door && !m_Is_Attacking_Player && !m_Is_Attacking_Golem;
     return is_At_Door ? m_Room_Attacking->m_Door->position() : m_Pos_Attack;
 }
 
@@ -199,7 +219,8 @@ void Base_Boss::Force_Move_And_Attack_Door(Room_Controller& room_Controller) {
     m_Is_Spam_Attack = false;
     m_Is_In_Pos_Line_Up = false;
     m_Room_Attacking = room_Controller;
-    if (RootManager::Check_AB_Boss_Line_Up() && room_Controller.Get_Count_Boss_Attacking() > 1) return Move_To_Line_Up();
+    if (RootManager::Check_AB_Boss_Line_Up() && room_Controller.Get_Count_Boss_Attacking() > 1)
+        return Move_To_Line_Up();
     room_Controller.Add_Boss_Attacking(*this, false);
     Move_And_Attack_Door(false);
 }
@@ -215,6 +236,10 @@ void Base_Boss::Move_To_Line_Up() {
 void Base_Boss::Stand_In_Line_Up() {
     m_Is_In_Pos_Line_Up = true;
     Play_Animation(Type_Animation::Idle);
+    Update_Look_At_In_Line_Up();
+}
+
+void Base_Boss::Update_Look_At_In_Line_Up() {
     if (m_Room_Attacking) m_Boss_Movement->Update_Look_At(m_Room_Attacking->Get_Pos_Look_At(*this));
 }
 

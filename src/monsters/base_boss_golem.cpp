@@ -25,6 +25,10 @@ Ref<Golem_Controller> Base_Boss::Get_Curr_Golem_Attack() const {
     return m_Boss_Attack_Golem->Get_Curr_Golem();
 }
 
+bool Base_Boss::Get_Is_Delay_Active_Collider() const {
+    return m_Boss_Attack_Golem->Get_Is_Delay_Active_Collider();
+}
+
 void Base_Boss::Set_Target_Golem(Golem_Controller& golem_Controller) {
     if (!Can_Set_Out()) return;
     m_Time_Start_Attack_Golem = engine::clock().time();
@@ -51,11 +55,15 @@ void Base_Boss::Set_Is_Attacking_Golem(bool is_Attacking) {
 void Base_Boss::Take_Damage_To_Golem() {
     if (!m_Room_Attacking) return;
     On_Ready_Play_Skill_N();
-    const Ref<Golem_Controller> golem = m_Is_Boss_ADC ? Get_Room_Golem() : Get_Curr_Golem_Attack();
-    if (golem && golem->Get_Is_Live()) golem->Apply_Damage(Get_Damage_Attack());
+    if (m_Is_Boss_ADC) {
+        m_Boss_Attack_Golem->Take_Damage_To_Golem_Of_ADC(Get_Damage_Attack(), Get_Room_Golem());
+    } else {
+        m_Boss_Attack_Golem->Take_Damage_To_Golem(Get_Damage_Attack());
+    }
 }
 
 void Base_Boss::Kill_Golem_Success() {
+    m_Is_Listed_After_Golem = m_Room_Attacking && m_Room_Attacking->Check_Contain_In_Boss_Attacking(*this);
     For_Each_Summon([](Base_Boss& bat) {
         if (!bat.Get_Curr_Golem_Attack()) bat.m_Is_Attacking_Golem = false;
     });

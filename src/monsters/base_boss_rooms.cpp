@@ -78,7 +78,7 @@ void Base_Boss::Attack_Chosen_Room() {
     const Room_Controller& room = *m_Room_Attacking;
     if (room.Check_Bed_Not_Kill()) return Start_Move_Attack_Player();
     if (room.m_Door) return Move_And_Attack_Door(false);
-    if (room.m_Temp_Door) return Move_And_Attack_Temp_Door();
+    if (room.m_Temp_Door) return Move_And_Attack_Temp_Door(false);
     if (const Ref<Golem_Controller> golem = Get_Room_Golem()) return Set_Target_Golem(*golem);
     Start_Move_Attack_Player();
 }
@@ -195,8 +195,9 @@ void Base_Boss::Init_Turn_Force_Has_Player(int sum_Player) {
 // The rooms still to visit
 
 void Base_Boss::Check_Data_Room_Will_Attacking() {
-    std::erase_if(m_List_Room_Will_Attacking,
-                  [](const Ref<Room_Controller>& room) { return !room || room->Get_Player_Owner() == Type_Player::None; });
+    std::erase_if(m_List_Room_Will_Attacking, [](const Ref<Room_Controller>& room) {
+        return !room || room->Get_Player_Owner() == Type_Player::None;
+    });
 }
 
 Ref<Room_Controller> Base_Boss::Get_Room_Has_Player_In_List_Room_Will_Attacking() const {

@@ -24,14 +24,14 @@ constexpr int kHighestSkillLevel = 2;
 constexpr float kSkillLockSeconds = 3;
 constexpr float kAreaRadius = 5;
 
-constexpr float kFrenzyInterval = 0.5f;       // B
-constexpr float kRageDamage = 2;              // C
-constexpr float kRegenerationShare = 0.01f;   // D
-constexpr float kBruteForceDamage = 1.1f;     // E
-constexpr float kQuickClawsSeconds = 0.9f;    // F
-constexpr float kPatienceExperience = 1.1f;   // G
-constexpr float kThickFurRelief = 0.1f;       // H
-constexpr float kDrinkShareOfDamage = 0.1f;   // I
+constexpr float kFrenzyInterval = 0.5f;         // B
+constexpr float kRageDamage = 2;                // C
+constexpr float kRegenerationShare = 0.01f;     // D
+constexpr float kBruteForceDamage = 1.1f;       // E
+constexpr float kQuickClawsSeconds = 0.9f;      // F
+constexpr float kPatienceExperience = 1.1f;     // G
+constexpr float kThickFurRelief = 0.1f;         // H
+constexpr float kDrinkShareOfDamage = 0.1f;     // I
 constexpr float kDefaultWreckerCooldown = 120;  // J
 
 constexpr float kSecondWindBelow = 0.4f;  // M
@@ -74,7 +74,8 @@ void Base_Boss::Increase_Skill() {
     std::vector<Type_Skill_Boss> real_Pool = model_Info_Boss_Curr->m_Pool_Skill;
     std::erase_if(real_Pool, [this](Type_Skill_Boss skill) {
         const Data_Skill_Boss& row = Row_Of(skill);
-        const bool is_Mastered = row.max_Number_Upgrade > 0 && Get_Level_Skill(skill) >= row.max_Number_Upgrade;
+        const bool is_Mastered = row.max_Number_Upgrade > 0 &&
+                                 m_Skill_Boss_Controller->Get_Total_Upgrade_Skill(skill) >= row.max_Number_Upgrade;
         return level_Curr < row.min_Level_Boss || is_Mastered;
     });
     if (!real_Pool.empty()) Learn_Skill(Pick_Skill(real_Pool));
@@ -106,6 +107,8 @@ void Base_Boss::Learn_Skill(Type_Skill_Boss skill) {
         case Skill_G:
             max_Exp *= kPatienceExperience;
             return;
+        case Skill_J:
+            return Set_Active_Skill_J();
         case Skill_L:
             return Set_Active_Skill_L();
         default:
@@ -186,8 +189,12 @@ void Base_Boss::Set_Active_Skill_A() {
     For_Each_In_Area<Golem_Controller>(position(), Layer_Mask::kGolems, [](Golem_Controller& golem) {
         golem.Set_Stun_By_Skill_A(Row_Of(Skill_A).time_Exist, true);
     });
-    m_Skill_A.Start(*this, [this] { Stop_Using_Skill_A(); });
+    m_Skill_A.Start(*this, &Base_Boss::Start_CD_Skill_A);
     Check_Can_Active_Skill();
+}
+
+void Base_Boss::Start_CD_Skill_A() {
+    if (m_Skill_A.Cool_Down(*this, &Base_Boss::Set_Skill_A_Is_Ready)) Stop_Using_Skill_A();
 }
 
 void Base_Boss::Stop_Using_Skill_A() {
@@ -197,20 +204,29 @@ void Base_Boss::Stop_Using_Skill_A() {
 // B and C: faster and harder blows. With them H and L, which bear on the interval too.
 
 // Whether the boost counts now: on the blow that starts it, and then only while skills are not locked.
-bool Base_Boss::Try_Boost(Timed_Skill& boost, Type_Alert alert) {
+bool Base_Boss::Try_Boost(Timed_Skill& boost, Type_Alert alert, Timed_Skill::Step on_End) {
     if (boost.is_CD || !Can_Use_Skill(boost.kind)) return false;
     if (!boost.is_Active) {
         Lock_Use_Skill();
         Show_Alert(alert);
-        boost.Start(*this);
+        boost.Start(*this, on_End);
         Check_Can_Active_Skill();
     }
     return true;
 }
 
+void Base_Boss::Start_CD_Skill_B() {
+    m_Skill_B.Cool_Down(*this, &Base_Boss::Set_Skill_B_Is_Ready);
+}
+
+void Base_Boss::Start_CD_Skill_C() {
+    m_Skill_C.Cool_Down(*this, &Base_Boss::Set_Skill_C_Is_Ready);
+}
+
 float Base_Boss::Get_Speed_Attack() {
     float interval = attack_Speed;
-    if (Try_Boost(m_Skill_B, Type_Alert::Vampire_Use_Skill_B)) interval *= kFrenzyInterval;
+    if (Try_Boost(m_Skill_B, Type_Alert::Vampire_Use_Skill_B, &Base_Boss::Start_CD_Skill_B))
+        interval *= kFrenzyInterval;
 
     const auto fur = static_cast<float>(Get_Capped_Level_Skill(Skill_H));
     if (m_Skill_Boss_Controller->Check_Has_Skill(Skill_L)) interval /= 1 + (1 - Get_Percent_Health()) * fur;
@@ -221,7 +237,8 @@ float Base_Boss::Get_Speed_Attack() {
 }
 
 float Base_Boss::Get_Damage_Attack() {
-    return Try_Boost(m_Skill_C, Type_Alert::Vampire_Use_Skill_C) ? damage * kRageDamage : damage;
+    return Try_Boost(m_Skill_C, Type_Alert::Vampire_Use_Skill_C, &Base_Boss::Start_CD_Skill_C) ? damage * kRageDamage
+                                                                                               : damage;
 }
 
 // D, I and M: healing.
@@ -245,6 +262,11 @@ void Base_Boss::Check_Skill_M() {
     if (Get_Percent_Health() >= kSecondWindBelow) return;
 
     Lock_Use_Skill();
+    Start_CD_Skill_M();
+}
+
+// Its cooldown runs from the start of the healing.
+void Base_Boss::Start_CD_Skill_M() {
     m_Is_Active_Skill_M = true;
     call_later("Set_Skill_M_Is_Ready", Row_Of(Skill_M).time_CD, [this] { m_Is_Active_Skill_M = false; });
     Show_Alert(Type_Alert::Vampire_Use_Skill_M);
@@ -283,8 +305,12 @@ void Base_Boss::Set_Active_Skill_K() {
     for (const Ref<Turret_Controller>& turret : m_All_Turret_Effect_By_Skill_K) {
         if (turret) turret->Set_Scare(true);
     }
-    m_Skill_K.Start(*this, [this] { Stop_Using_Skill_K(); });
+    m_Skill_K.Start(*this, &Base_Boss::Start_CD_Skill_K);
     Check_Can_Active_Skill();
+}
+
+void Base_Boss::Start_CD_Skill_K() {
+    if (m_Skill_K.Cool_Down(*this, &Base_Boss::Set_Skill_K_Is_Ready)) Stop_Using_Skill_K();
 }
 
 void Base_Boss::Stop_Using_Skill_K() {
@@ -312,8 +338,12 @@ void Base_Boss::On_Ready_Play_Skill_N() {
             if (turret) turret->Set_Charm(from, true);
         }
     }
-    m_Skill_N.Start_For(*this, seconds, [this] { Stop_Using_Skill_N(); });
+    m_Skill_N.Start_For(*this, seconds, &Base_Boss::Start_CD_Skill_N);
     Check_Can_Active_Skill();
+}
+
+void Base_Boss::Start_CD_Skill_N() {
+    if (m_Skill_N.Cool_Down(*this, &Base_Boss::Set_Skill_N_Is_Ready)) Stop_Using_Skill_N();
 }
 
 void Base_Boss::Stop_Using_Skill_N() {
@@ -325,8 +355,12 @@ void Base_Boss::Stop_Using_Skill_N() {
 
 void Base_Boss::Set_Active_Skill_O() {
     if (!m_Room_Attacking->m_Door || m_Is_Attacking_Golem) return;
-    m_Skill_O.Start(*this);
+    m_Skill_O.Start(*this, &Base_Boss::Start_CD_Skill_O);
     Check_Can_Active_Skill();
+}
+
+void Base_Boss::Start_CD_Skill_O() {
+    m_Skill_O.Cool_Down(*this, &Base_Boss::Set_Skill_O_Is_Ready);
 }
 
 // P: while this is in use, each blow calls a bat instead.
@@ -334,6 +368,10 @@ void Base_Boss::Set_Active_Skill_O() {
 void Base_Boss::Set_Active_Skill_P() {
     if (!Room_Has_Turret()) return;
     Show_Alert(Type_Alert::Vampire_Use_Skill_P);
-    m_Skill_P.Start(*this);
+    m_Skill_P.Start(*this, &Base_Boss::Start_CD_Skill_P);
     Check_Can_Active_Skill();
+}
+
+void Base_Boss::Start_CD_Skill_P() {
+    m_Skill_P.Cool_Down(*this, &Base_Boss::Set_Skill_P_Is_Ready);
 }

@@ -25,16 +25,16 @@ constexpr float kHealInterval = 1;
 
 void Base_Boss::Listen_To_Stun_Channels() {
     Match_Channels& channels = match_channels();
-    channels.m_Live_Data_Item_SP_Stun.Listen(*this, &Base_Boss::Check_Active_Stun_By_Item_SP);
+    channels.m_Live_Data_Item_SP_Stun.Listen(*this, &Base_Boss::Listener_Live_Data_Item_SP_Stun);
     // A monster that appears among the vines is held by them, but not hurt.
     channels.m_Live_Data_Skill_2_Eilif.OnValueChanged.connect(*this, &Base_Boss::Listener_Live_Data_Skill_2_Eilif);
     Check_Active_Stun_By_Skill_2_Eilif();
-    channels.m_Live_Data_Skill_2_Safeguard.Listen(*this, &Base_Boss::Check_Active_Stun_By_Skill_2_Safeguard);
+    channels.m_Live_Data_Skill_2_Safeguard.Listen(*this, &Base_Boss::Listener_Live_Data_Skill_2_Safeguard);
 }
 
 void Base_Boss::Check_Active_Stun_By_Item_SP() {
     Follow_Stun_Channel(match_channels().m_Live_Data_Item_SP_Stun.Value(), m_Is_Stun_By_Item_SP,
-                        *m_Anchors.m_Pos_Stun_By_Item_SP);
+                        &Base_Boss::Reset_Status_Effect_Stun_By_Item_SP);
 }
 
 void Base_Boss::Listener_Live_Data_Skill_2_Eilif() {
@@ -47,21 +47,21 @@ void Base_Boss::Listener_Live_Data_Skill_2_Eilif() {
 
 void Base_Boss::Check_Active_Stun_By_Skill_2_Eilif() {
     Follow_Stun_Channel(match_channels().m_Live_Data_Skill_2_Eilif.Value(), m_Is_Stun_By_Eilif,
-                        *m_Anchors.m_Pos_Stun_By_Skill_2_Eilif);
+                        &Base_Boss::Reset_Status_Effect_Stun_By_Skill_2_Eilif);
 }
 
 void Base_Boss::Check_Active_Stun_By_Skill_2_Safeguard() {
     Follow_Stun_Channel(match_channels().m_Live_Data_Skill_2_Safeguard.Value(), m_Is_Stun_By_Safeguard,
-                        *m_Anchors.m_Pos_Stun_By_Skill_2_Safeguard);
+                        &Base_Boss::Reset_Status_Effect_Stun_By_Skill_2_Safeguard);
 }
 
-void Base_Boss::Follow_Stun_Channel(bool is_On, bool& cause, Object& holder) {
+void Base_Boss::Follow_Stun_Channel(bool is_On, bool& cause, void (Base_Boss::*end)()) {
     if (!m_Is_Live) return;
     if (is_On) {
         cause = true;
         Set_Stun_Boss();
     } else if (cause) {
-        End_Stun_Cause(cause, holder);
+        (this->*end)();
     }
 }
 
@@ -100,15 +100,14 @@ void Base_Boss::Set_Stun_Boss() {
     const Data_Effect& effects = content().effects;
     if (m_Is_Stun_By_Item_SP) Show_Stun_Effect(*m_Anchors.m_Pos_Stun_By_Item_SP, effects.m_Pref_Effect_Stun_By_Item_SP);
     if (m_Is_Stun_By_Eilif) {
-        m_Anchors.m_Pos_Stun_By_Skill_2_Eilif->destroy_children();
+        m_Anchors.Remove_All_Effect_Stun_By_Eilif();
         spawn(Anim_Day_Leo::Build_On_Monster, m_Anchors.m_Pos_Stun_By_Skill_2_Eilif).Play_Anim();
     }
 
     if (m_Is_Stun_By_Trap) {
         if (!Is_Summoned()) Show_Stun_Effect(*m_Anchors.m_Pos_Trap, effects.m_Pref_Effect_Trap);
         cancel_calls("Reset_Status_Effect_Stun_By_Trap");
-        call_later("Reset_Status_Effect_Stun_By_Trap", m_Time_Stun,
-                   [this] { End_Stun_Cause(m_Is_Stun_By_Trap, *m_Anchors.m_Pos_Trap); });
+        call_later("Reset_Status_Effect_Stun_By_Trap", m_Time_Stun, [this] { Reset_Status_Effect_Stun_By_Trap(); });
     } else if (m_Is_Stun_By_Safeguard) {
         Show_Stun_Effect(*m_Anchors.m_Pos_Stun_By_Skill_2_Safeguard, effects.m_Pref_Effect_Stun_By_Safeguard);
     } else {
@@ -127,13 +126,36 @@ void Base_Boss::Show_Stun_Effect(Object& holder, std::string_view effect) {
 
 void Base_Boss::Schedule_General_Stun_End() {
     cancel_calls("Reset_Status_All_Effect_Stun");
-    call_later("Reset_Status_All_Effect_Stun", m_Time_Stun,
-               [this] { End_Stun_Cause(m_Is_Stun_By_Mirror, *m_Anchors.m_Pos_Stun); });
+    call_later("Reset_Status_All_Effect_Stun", m_Time_Stun, [this] { Reset_Status_All_Effect_Stun(); });
 }
 
-void Base_Boss::End_Stun_Cause(bool& cause, Object& holder) {
+void Base_Boss::Reset_Status_All_Effect_Stun() {
+    m_Anchors.Remove_All_Effect_Stun();
+    End_Stun_Cause(m_Is_Stun_By_Mirror);
+}
+
+void Base_Boss::Reset_Status_Effect_Stun_By_Trap() {
+    m_Anchors.Remove_All_Effect_Stun_By_Trap();
+    End_Stun_Cause(m_Is_Stun_By_Trap);
+}
+
+void Base_Boss::Reset_Status_Effect_Stun_By_Item_SP() {
+    m_Anchors.Remove_All_Effect_Stun_By_Item_SP();
+    End_Stun_Cause(m_Is_Stun_By_Item_SP);
+}
+
+void Base_Boss::Reset_Status_Effect_Stun_By_Skill_2_Eilif() {
+    m_Anchors.Remove_All_Effect_Stun_By_Eilif();
+    End_Stun_Cause(m_Is_Stun_By_Eilif);
+}
+
+void Base_Boss::Reset_Status_Effect_Stun_By_Skill_2_Safeguard() {
+    m_Anchors.Remove_All_Effect_Stun_By_Safeguard();
+    End_Stun_Cause(m_Is_Stun_By_Safeguard);
+}
+
+void Base_Boss::End_Stun_Cause(bool& cause) {
     cause = false;
-    holder.destroy_children();
     if (Check_Is_Not_Stunning()) Reset_Status_Stun();
 }
 
@@ -144,7 +166,7 @@ bool Base_Boss::Check_Is_Not_Stunning() const {
 
 void Base_Boss::Reset_Status_Stun() {
     if (Game_Controller::Get_Is_End_Level() || !m_Is_Live || !std::exchange(m_Is_Stun, false)) return;
-    m_Anchors.Remove_All_Effect_Stun();
+    m_Anchors.Remove_Effects_Of_Every_Stun();
     m_Boss_Movement->Continue_Move();
     if (is_Attacking_Player || m_Is_Attacking_Golem) {
         Reset_Status_Ready_Anim_Attack();
@@ -178,8 +200,8 @@ void Base_Boss::Check_Health_To_Move_To_Health_Point() {
 
 void Base_Boss::Break_Off_Attack() {
     m_Boss_Attack_Golem->Stop_Attack_Golem(false);
-    m_Anchors.m_Pos_Trap->destroy_children();
-    m_Anchors.m_Pos_Stun->destroy_children();
+    m_Anchors.Remove_All_Effect_Stun_By_Trap();
+    m_Anchors.Remove_All_Effect_Stun();
     if (m_Is_Take_Damaged_To_Room && m_Room_Attacking && m_Room_Attacking->m_Bed) Check_Stun_By_Trap();
     Set_Stop_Attacking_Player();
     Cancle_Start_Move_To_Door();

@@ -115,9 +115,9 @@ Base_Boss& Base_Boss::Build(Object& object, Type_Player kind) {
     boss.m_Effect_Skill_M = Add_Hidden_Effect(figure, "monster_power", chest, Order::kEffect);
 
     if (kind == kRangedKind) {
-        boss.m_Is_Boss_ADC = true;
+        boss.Set_Boss_ADC(true);
         boss.type_Bullet_Boss = Type_Bullet_Boss::Default;
-        boss.boss_ADC = object.add<Boss_ADC>(boss);
+        boss.boss_ADC = Boss_ADC::Build(boss);
     }
     return boss;
 }

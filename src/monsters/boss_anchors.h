@@ -16,10 +16,16 @@ struct Boss_Anchors {
     Ref<Object> m_Pos_Holy_Water, m_Pos_Reward_Anim_When_Die;
     Ref<Object> m_Pos_Effect_Skill_A, m_Pos_Effect_Skill_N, m_Pos_Start_Skill_N;
 
-    void Remove_All_Effect_Stun() const {
-        for (const Ref<Object>& holder : {m_Pos_Stun, m_Pos_Trap, m_Pos_Stun_By_Item_SP, m_Pos_Stun_By_Skill_2_Eilif,
-                                          m_Pos_Stun_By_Skill_2_Safeguard}) {
-            holder->destroy_children();
-        }
+    void Remove_All_Effect_Stun() const { m_Pos_Stun->destroy_children(); }
+    void Remove_All_Effect_Stun_By_Trap() const { m_Pos_Trap->destroy_children(); }
+    void Remove_All_Effect_Stun_By_Item_SP() const { m_Pos_Stun_By_Item_SP->destroy_children(); }
+    void Remove_All_Effect_Stun_By_Eilif() const { m_Pos_Stun_By_Skill_2_Eilif->destroy_children(); }
+    void Remove_All_Effect_Stun_By_Safeguard() const { m_Pos_Stun_By_Skill_2_Safeguard->destroy_children(); }
+    void Remove_Effects_Of_Every_Stun() const {
+        Remove_All_Effect_Stun();
+        Remove_All_Effect_Stun_By_Trap();
+        Remove_All_Effect_Stun_By_Item_SP();
+        Remove_All_Effect_Stun_By_Eilif();
+        Remove_All_Effect_Stun_By_Safeguard();
     }
 };

@@ -52,8 +52,13 @@ void Boss_Animation::On_Ready_Play_Anim() {
                                                        : Data_In_Game::Get_Color_Boss_Normal());
     // Idling and dying go at the pace of whatever came before.
     if (Is_Attack(m_Current_Anim) || m_Current_Anim == Run || m_Current_Anim == Move) {
-        m_Anim->set_time_scale(My_Utils::Get_Time_Scale_Anim(m_Anim, clip, m_Speed_Attack));
+        m_Anim->set_time_scale(My_Utils::Get_Time_Scale_Anim(Get_Duration_Anim(m_Current_Anim), m_Speed_Attack));
     }
+}
+
+float Boss_Animation::Get_Duration_Anim(Type_Animation type_Animation) const {
+    return My_Utils::Get_Duration_Anim(m_Anim,
+                                       Animations::Get_Name_Animation(type_Animation, m_Base_Boss->Get_Type_Boss()));
 }
 
 void Boss_Animation::Set_Active_Anim_Door_Attack(bool is_Active) {
@@ -64,6 +69,9 @@ void Boss_Animation::Set_Active_Anim_Door_Attack(bool is_Active) {
         movement.Force_Look_At(target.x);
     } else if (!boss.Get_Is_Attacking_Golem()) {
         movement.Reset_Force_Look_At();
+        // A running monster faces the way it goes.
+        if (m_Current_Anim != Type_Animation::Run && m_Current_Anim != Type_Animation::Move)
+            movement.Update_Look_At(target.x);
     }
 
     Object& claws = m_Anim_Attack->object();

@@ -28,6 +28,8 @@ public:
     // forced attack do nothing.
     void Play_Animation(Type_Animation type_Animation, float speed_Attack, bool is_Force_Attack);
     Type_Animation Get_Curr_Animation() const { return m_Current_Anim; }
+    // Seconds, at the clip's own pace. 1 without a figure.
+    float Get_Duration_Anim(Type_Animation type_Animation) const;
     // Also fixes the facing towards what it strikes, or frees it.
     void Set_Active_Anim_Door_Attack(bool is_Active);
 

@@ -25,7 +25,7 @@ void Boss_Attack_Golem::Move_And_Attack_Golem(Golem_Controller& golem) {
     m_Tween_Delay_Attack_Golem_Golem.kill();
     m_Curr_Golem_Attacking = golem;
     m_Is_Start_Attack_Golem = true;
-    m_Is_Attacking_Golem = m_Is_Start_Attacking_Golem = false;
+    m_Is_Attacking_Golem = m_Is_Start_Attacking_Golem = m_Is_Delay_Active_Collider = false;
     m_Collider_Detect_Golem->Lock_Detect_Golem();
 
     Base_Boss& boss = *m_Base_Boss;
@@ -47,13 +47,21 @@ void Boss_Attack_Golem::Take_Position() {
 }
 
 void Boss_Attack_Golem::Loop_Update() {
-    if (!m_Is_Start_Attack_Golem) return;
+    if (!m_Is_Start_Attack_Golem || CheckStun()) return;
     if (!m_Curr_Golem_Attacking || !m_Curr_Golem_Attacking->Get_Is_Live()) return End_Attack_Golem();
     if (!m_Is_Attacking_Golem) return;
 
     m_Is_Start_Attacking_Golem |= m_Curr_Golem_Attacking->Get_Is_Stop_Move_Attack();
     // Also starts the loop afresh after any interruption.
     if (m_Is_Start_Attacking_Golem && !Is_Attack(m_Base_Boss->Get_Curr_Animation())) m_Base_Boss->Start_Attack();
+}
+
+bool Boss_Attack_Golem::CheckStun() const {
+    return m_Base_Boss->Get_Is_Stunning();
+}
+
+void Boss_Attack_Golem::Take_Damage_To_Golem_Of_ADC(float damage, Ref<Golem_Controller> golemController) {
+    if (golemController && golemController->Get_Is_Live()) golemController->Apply_Damage(damage);
 }
 
 void Boss_Attack_Golem::End_Attack_Golem() {
@@ -74,6 +82,7 @@ void Boss_Attack_Golem::Stop_Attack_Golem(bool is_Delay_Active_Collider) {
     m_Is_Start_Attack_Golem = m_Is_Attacking_Golem = m_Is_Start_Attacking_Golem = false;
 
     m_Tween_Delay_Attack_Golem_Golem.kill();
+    m_Is_Delay_Active_Collider = is_Delay_Active_Collider;
     if (!is_Delay_Active_Collider) return Reset_Lock_Golem();
     m_Tween_Delay_Attack_Golem_Golem = after(kOverlookSeconds, [this] { Reset_Lock_Golem(); });
 }

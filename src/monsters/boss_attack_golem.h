@@ -15,9 +15,14 @@ public:
 
     void Move_And_Attack_Golem(Golem_Controller& golem);
     void Loop_Update();
+    void Take_Damage_To_Golem(float damage) { Take_Damage_To_Golem_Of_ADC(damage, m_Curr_Golem_Attacking); }
+    // A bullet strikes the room's golem whether or not a fight is on.
+    void Take_Damage_To_Golem_Of_ADC(float damage, Ref<Golem_Controller> golemController);
     // With the delay, the monster overlooks golems for a second more.
     void Stop_Attack_Golem(bool is_Delay_Active_Collider);
+    bool Get_Is_Delay_Active_Collider() const { return m_Is_Delay_Active_Collider; }
     void Reset_Lock_Golem();
+    bool CheckStun() const;
     Ref<Golem_Controller> Get_Curr_Golem() const { return m_Curr_Golem_Attacking; }
 
 private:
@@ -30,5 +35,6 @@ private:
     bool m_Is_Start_Attack_Golem = false;     // a fight is on
     bool m_Is_Attacking_Golem = false;        // the monster is in position
     bool m_Is_Start_Attacking_Golem = false;  // so is the golem
+    bool m_Is_Delay_Active_Collider = false;
     Tween m_Tween_Delay_Attack_Golem_Golem;
 };

@@ -28,6 +28,7 @@ public:
 
     // In the order they came, bats included.
     const Bosses& Get_All_Boss() const { return m_All_Obj_Boss; }
+    const Bosses& Get_All_Obj_Boss() const { return m_All_Obj_Boss; }
     int Get_Count_Boss_In_Game() const { return static_cast<int>(m_All_Obj_Boss.size()); }
     bool Check_Is_Kill_All_Boss() const { return m_All_Obj_Boss.empty(); }
     // For the end of the night: all the others are made to die.
@@ -36,6 +37,7 @@ public:
     void Set_Active_Skill_2_Vampire_Hunter();
     // Has a room list the first monster that strikes it without being among its attackers.
     void Check_Boss_Attack_Room();
+    void Loop_Time() { Check_Boss_Attack_Room(); }
 
     // Levels count from 0.
     int Get_Max_Level_Boss() const { return m_Max_Level_Boss; }

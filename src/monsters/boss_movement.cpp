@@ -51,7 +51,7 @@ Boss_Movement& Boss_Movement::Build(Base_Boss& boss, float speed) {
 
 void Boss_Movement::on_start() {
     m_Boss_Attack_Golem = object().get<Boss_Attack_Golem>();
-    m_Order_Layer_Default = Boss_Manager::Instance->Get_Layer_Health_Bar_Boss();
+    Set_Order_Layer_Default(Boss_Manager::Instance->Get_Layer_Health_Bar_Boss());
 }
 
 void Boss_Movement::Set_Anim(Rig& skeleton) {
@@ -69,13 +69,13 @@ void Boss_Movement::on_update() {
     Base_Boss& boss = *m_Base_Boss;
     if (!boss.Get_Is_Live() || Game_Controller::Get_Is_End_Level()) return;
     Update_Sorting_Order();
+    m_Boss_Attack_Golem->Loop_Update();
     if (boss.Get_Is_Stunning()) return;
 
-    m_Boss_Attack_Golem->Loop_Update();
     if (m_Agent->has_path()) Update_Look_At(m_Agent->next_corner().x);
     if (!Get_Is_Moving()) return;
     boss.SetFollowSummonBoss();
-    if (!boss.Get_Target_Character() && Has_Arrived()) Move_To_Target_Done();
+    if (!boss.Get_Target_Character_Controller() && Has_Arrived()) Move_To_Target_Done();
 }
 
 // After the agents have moved, so that the bar does not trail by a frame.
@@ -221,7 +221,7 @@ void Boss_Movement::Move_To_Character() {
 }
 
 void Boss_Movement::Update_Pos_Character() {
-    const Ref<Character_Controller> character = m_Base_Boss->Get_Target_Character();
+    const Ref<Character_Controller> character = m_Base_Boss->Get_Target_Character_Controller();
     if (!character || !character->running() || Game_Controller::Get_Is_End_Level()) {
         End_Chase();
         return m_Base_Boss->Resume_After_Chase();
@@ -242,7 +242,7 @@ void Boss_Movement::Catch_Character(Character_Controller& character) {
 }
 
 void Boss_Movement::End_Anim_Attack_Character() {
-    const Ref<Character_Controller> character = m_Base_Boss->Get_Target_Character();
+    const Ref<Character_Controller> character = m_Base_Boss->Get_Target_Character_Controller();
     if (character && !Game_Controller::Get_Is_End_Level()) character->On_Died();
     End_Chase();
     m_Base_Boss->Resume_After_Chase();

@@ -26,6 +26,7 @@ public:
     Ammor_Follow& Get_Ammor_Follow() const { return *m_Ammor_Follow; }
     void Set_Active_Ammor_Follow(bool is_Active);
     void Set_Anim(Rig& skeleton);
+    void Set_Order_Layer_Default(int order) { m_Order_Layer_Default = order; }
 
     // Walking. Each walk replaces the last, and what that was to do on arrival.
 

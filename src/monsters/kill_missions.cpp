@@ -20,22 +20,44 @@ constexpr std::array<Kill_Mission, 5> kKillMissions{{
     {17, 1, Type_Player::Boss_Dracula},
 }};
 
+KeyValuePair::Ids ListMission(int level) {
+    return Database::instance->ListMissionPass(level, Database::instance->GetHardLevel());
+}
+
+// The level's first kill mission. Null when it has none.
+const Kill_Mission* ConfigMissionUpgrade(int level) {
+    for (const int id : ListMission(level)) {
+        const auto mission = std::ranges::find(kKillMissions, id, &Kill_Mission::id);
+        if (mission != kKillMissions.end()) return &*mission;
+    }
+    return nullptr;
+}
+
+void Complete_Kill_Mission(int level, const Kill_Mission& mission) {
+    Database& profile = *Database::instance;
+    const bool is_Hard = profile.GetHardLevel();
+    profile.Select_Mission_Complete(level, profile.CheckIndexMissionPass(level, mission.id, is_Hard), is_Hard);
+}
+
+void MissionKillNumberBoss(int level, const Kill_Mission& mission) {
+    if (Boss_Manager::Instance->Count_Mission_Death() >= mission.deaths) Complete_Kill_Mission(level, mission);
+}
+
+void MissionKillTargetBoss(int level, const Kill_Mission& mission, Type_Player dead) {
+    if (dead == mission.kind) Complete_Kill_Mission(level, mission);
+}
+
 }  // namespace
 
 void Kill_Missions::TypeMissionBoss(Type_Player dead) {
     if (DataSaved::Get_Type_Mode_Gameplay_Playing() != Type_Mode_Gameplay::Story_Level) return;
 
-    Database& profile = *Database::instance;
-    const bool is_Hard = profile.GetHardLevel();
-    const int level = profile.Get_Current_Loading_Level_Story(is_Hard);
-    const int deaths = Boss_Manager::Instance->Count_Mission_Death();
-
-    for (const int id : profile.ListMissionPass(level, is_Hard)) {
-        const auto mission = std::ranges::find(kKillMissions, id, &Kill_Mission::id);
-        if (mission == kKillMissions.end()) continue;
-        if (deaths >= mission->deaths && (mission->kind == Type_Player::None || mission->kind == dead)) {
-            profile.Select_Mission_Complete(level, profile.CheckIndexMissionPass(level, id, is_Hard), is_Hard);
-        }
-        return;
+    const int level = Database::instance->Get_Current_Loading_Level_Story(Database::instance->GetHardLevel());
+    const Kill_Mission* mission = ConfigMissionUpgrade(level);
+    if (!mission) return;
+    if (mission->kind == Type_Player::None) {
+        MissionKillNumberBoss(level, *mission);
+    } else {
+        MissionKillTargetBoss(level, *mission, dead);
     }
 }

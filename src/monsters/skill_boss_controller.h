@@ -9,7 +9,8 @@
 class Skill_Boss_Controller : public Component {
 public:
     void Increase_Skill(Type_Skill_Boss skill) { ++total_Skill_Upgraded.at(To_Int(skill)); }
-    int Get_Level_Skill(Type_Skill_Boss skill) const { return total_Skill_Upgraded.at(To_Int(skill)); }
+    int Get_Total_Upgrade_Skill(Type_Skill_Boss skill) const { return total_Skill_Upgraded.at(To_Int(skill)); }
+    int Get_Level_Skill(Type_Skill_Boss skill) const { return Get_Total_Upgrade_Skill(skill); }
     bool Check_Has_Skill(Type_Skill_Boss skill) const { return Get_Level_Skill(skill) > 0; }
 
 private:

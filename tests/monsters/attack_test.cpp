@@ -81,6 +81,19 @@ TEST_P(MeleeOrRanged, AGolemIsFoughtBeforeTheDoor) {
     EXPECT_TRUE(strikes_door(10));
 }
 
+TEST_F(Attack, OneThatRetreatsRightAfterFellingAGolemLeavesTheRoomInPeace) {
+    DataSaved::Set_Is_Unlock_Skill_3(Type_Character::Eilif, true);
+    begin({.character = Type_Character::Eilif});
+    Base_Boss& monster = send_sturdy(kGoblin);
+    ASSERT_TRUE(run_until([&] { return monster.Get_Is_Attacking_Golem(); }));
+    monster.Get_Curr_Golem_Attack()->Apply_Damage(kSturdy);
+    ASSERT_TRUE(run_until([&] { return !monster.Get_Is_Attacking_Golem(); }, 1));
+
+    monster.Take_Damage_Percent(0.85f);
+    ASSERT_TRUE(monster.Is_Go_Health());
+    EXPECT_EQ(human_room().Get_Count_Boss_Attacking(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, MeleeOrRanged, testing::Values(kGoblin, kWizard),
                          [](const auto& kind) { return kind.param == kWizard ? "Ranged" : "Melee"; });
 

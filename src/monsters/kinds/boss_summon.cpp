@@ -11,12 +11,6 @@ constexpr float kFollowShare = 0.3f;
 
 }  // namespace
 
-void Boss_Summon::SetSummonBossDad(Base_Boss& parent, int slot, Object& slot_Point) {
-    summoned_Boss = parent;
-    index = slot;
-    bossFollow = slot_Point;
-}
-
 void Boss_Summon::on_start() {
     m_Is_Start = true;
     if (!summoned_Boss || !summoned_Boss->Get_Is_Live()) return Withdraw();

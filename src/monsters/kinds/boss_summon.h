@@ -6,8 +6,10 @@
 
 class Boss_Summon final : public Base_Boss {
 public:
-    void SetSummonBossDad(Base_Boss& parent, int slot, Object& slot_Point);
+    void SetSummonBossDad(Base_Boss& parent) { summoned_Boss = parent; }
     Ref<Base_Boss> GetSummonBossDad() const { return summoned_Boss; }
+    void SetBossFollow(Object& slot_Point) { bossFollow = slot_Point; }
+    void Set_Slot(int slot) { index = slot; }
     int Get_Slot() const { return index; }
     void SetFollowBossParent();
     // Takes position for its parent's golem fight.

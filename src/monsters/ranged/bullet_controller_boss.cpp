@@ -1,6 +1,7 @@
 #include "monsters/ranged/bullet_controller_boss.h"
 
 #include "defences/numbers/spawn_damage_popups.h"
+#include "defences/turrets/look_at_target.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "match/layers.h"
 #include "match/room/room_controller.h"
@@ -12,14 +13,16 @@ namespace {
 // Tiles a second for each second between the monster's shots: the slower it shoots, the faster they fly.
 constexpr float kSpeedPerInterval = 12.5f;
 constexpr float kHitDistance = 0.1f;
-constexpr float kPictureHeading = 90;
+constexpr float kStaffSeconds = 0.075f;  // for which it is drawn behind the figures
+constexpr float kLongestFlight = 1;
 
 }  // namespace
 
 Bullet_Controller_Boss& Bullet_Controller_Boss::Build(Object& object) {
     object.set_name("Bullet_Boss");
-    object.add<SpriteRenderer>(engine::sprite("shots/monster-1"), Order::kBullet);
-    return object.add<Bullet_Controller_Boss>();
+    auto& bullet = object.add<Bullet_Controller_Boss>();
+    bullet.m_Icon = object.add<SpriteRenderer>(engine::sprite("shots/monster-1"), Order::kBullet);
+    return bullet;
 }
 
 void Bullet_Controller_Boss::Set_Target(Object& target, float speed, float damage, Base_Boss& base_Boss) {
@@ -28,19 +31,20 @@ void Bullet_Controller_Boss::Set_Target(Object& target, float speed, float damag
     m_Damage = damage;
     m_Boss = base_Boss;
     is_End = false;
-    Turn_To(target.position());
-}
-
-void Bullet_Controller_Boss::Turn_To(Vec2 point) {
-    object().set_rotation(engine::angle_of(point - position()) - kPictureHeading);
+    m_Age = 0;
+    m_Icon->set_sorting_order(Order::kFigure - 1);
 }
 
 void Bullet_Controller_Boss::Loop_Fixed_Update() {
     if (is_End) return;
     if (!m_Target || !m_Boss || !m_Boss->Get_Is_Live()) return Move_End();
 
+    m_Age += engine::clock().delta();
+    if (m_Age > kLongestFlight) return Spawn_Pool_Bullet_Boss_Controller::Instance->ReturnDamageLabelToPool(*this);
+    if (m_Age >= kStaffSeconds) m_Icon->set_sorting_order(Order::kBullet);
+
     const Vec2 goal = m_Target->position();
-    Turn_To(goal);
+    Look_At_Target::Point_At(object(), goal);
     object().set_position(
         engine::move_towards(position(), goal, m_Speed * kSpeedPerInterval * engine::clock().delta()));
     if (glm::distance(position(), goal) >= kHitDistance) return;
@@ -55,9 +59,11 @@ void Bullet_Controller_Boss::Take_Damage_To_Target() {
 
     if (boss.Is_Bool_Golem()) {
         boss.Take_Damage_To_Golem();
-    } else if (room->m_Door || room->m_Temp_Door) {
+    } else if (room->m_Door) {
         boss.Take_Damage_To_Door();
-    } else if (room->m_Bed && !boss.Is_Going_For_Player()) {
+    } else if (room->m_Temp_Door) {
+        boss.Take_Damage_To_Temp_Door();
+    } else if (room->m_Bed && !boss.Is_Going_For_Player() && room->Get_Type_Character() != Type_Character::Onslaught) {
         boss.Start_Move_Attack_Player();
     }
 }

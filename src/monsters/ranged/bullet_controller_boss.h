@@ -14,13 +14,14 @@ public:
     void Loop_Fixed_Update() override;
 
 private:
-    void Turn_To(Vec2 point);
     void Take_Damage_To_Target();
     void Move_End();
 
+    Ref<SpriteRenderer> m_Icon;
     Ref<Object> m_Target;
     Ref<Base_Boss> m_Boss;
     float m_Speed = 0;
     float m_Damage = 0;
+    float m_Age = 0;  // seconds in flight
     bool is_End = true;
 };

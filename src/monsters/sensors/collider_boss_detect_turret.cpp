@@ -55,12 +55,21 @@ void Collider_Boss_Detect_Turret::On_Ready_Kill() {
         m_Turret_Attacking->Play_Sound_Character_Die();
     }
     call_later("Continue_Move", kStrikeSeconds, [this] { Continue_Move(); });
+    cancel_calls("Loop_Check_Null_Turret_Attacking");
+    call_every("Loop_Check_Null_Turret_Attacking", kStrikeSeconds, kStunCheckSeconds,
+               [this] { Loop_Check_Null_Turret_Attacking(); });
+}
+
+// A blow that a stun has spoiled is not struck again at a device that has gone meanwhile.
+void Collider_Boss_Detect_Turret::Loop_Check_Null_Turret_Attacking() {
+    if (!m_Turret_Attacking && !m_Base_Boss->Get_Is_Stunning()) Continue_Move();
 }
 
 void Collider_Boss_Detect_Turret::Continue_Move() {
     if (Game_Controller::Get_Is_End_Level()) return;
     if (m_Base_Boss->Get_Is_Stunning()) return Loop_Check_Stun(kStunCheckSeconds);
 
+    cancel_all_calls();
     m_Base_Boss->Get_Boss_Movement()->Continue_Move();
     Set_Locked(false);
     if (!m_Turret_Attacking) return;

@@ -19,6 +19,7 @@ private:
 
     void Loop_Check_Stun(float delay);
     void On_Ready_Kill();
+    void Loop_Check_Null_Turret_Attacking();
     void Continue_Move();
 
     Ref<Base_Turret> m_Turret_Attacking;
