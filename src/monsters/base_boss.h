@@ -179,6 +179,7 @@ public:
     void Start_Move_Attack_Player(Ref<Base_Turret> fallen_Door = {});
     bool Is_Going_For_Player() const { return m_Is_Attacking_Player; }
     void Set_Target_Character(Ref<Character_Controller> target);
+    Ref<Object> Get_Target_Character() const;
     Ref<Character_Controller> Get_Target_Character_Controller() const { return m_Target_Character; }
     void Reset_Detect_Character();
     void Resume_After_Chase();

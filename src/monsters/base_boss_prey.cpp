@@ -1,6 +1,7 @@
 // A monster with nothing left in its way: the run to a bed, and the chase of a character caught outside.
 #include "defences/bed/bed_controller.h"
 #include "foundation/save/data_saved.h"
+#include "match/characters/character_controller.h"
 #include "match/game/game_controller.h"
 #include "match/room/room_controller.h"
 #include "monsters/base_boss.h"
@@ -80,6 +81,11 @@ void Base_Boss::Set_Target_Character(Ref<Character_Controller> target) {
     m_Target_Character = target;
     m_Is_Attacking_Player = true;
     if (target) m_Boss_Movement->Move_To_Character();
+}
+
+Ref<Object> Base_Boss::Get_Target_Character() const {
+    if (!m_Target_Character) return {};
+    return m_Target_Character->object();
 }
 
 void Base_Boss::Reset_Detect_Character() {

@@ -75,7 +75,7 @@ void Boss_Movement::on_update() {
     if (m_Agent->has_path()) Update_Look_At(m_Agent->next_corner().x);
     if (!Get_Is_Moving()) return;
     boss.SetFollowSummonBoss();
-    if (!boss.Get_Target_Character_Controller() && Has_Arrived()) Move_To_Target_Done();
+    if (!boss.Get_Target_Character() && Has_Arrived()) Move_To_Target_Done();
 }
 
 // After the agents have moved, so that the bar does not trail by a frame.

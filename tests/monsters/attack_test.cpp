@@ -89,7 +89,8 @@ TEST_F(Attack, OneThatRetreatsRightAfterFellingAGolemLeavesTheRoomInPeace) {
     monster.Get_Curr_Golem_Attack()->Apply_Damage(kSturdy);
     ASSERT_TRUE(run_until([&] { return !monster.Get_Is_Attacking_Golem(); }, 1));
 
-    monster.Take_Damage_Percent(0.85f);
+    set_health(monster, 0.1f);
+    monster.Take_Damage(1);
     ASSERT_TRUE(monster.Is_Go_Health());
     EXPECT_EQ(human_room().Get_Count_Boss_Attacking(), 0);
 }

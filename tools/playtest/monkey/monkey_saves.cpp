@@ -22,6 +22,7 @@ void Finish_Lessons() {
           DataSaved::Set_Complete_Tut_Back_Shop, DataSaved::Set_Complete_Show_Tut_Chest}) {
         finish(true);
     }
+    DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_7) + 1);
 }
 
 void Win_Some_Nights(engine::Random& random) {
