@@ -63,6 +63,7 @@ void Save_Choices(const Night& night) {
     DataSaved::Set_Type_Mode_Gameplay_Playing(night.mode);
     DataSaved::Set_Type_Mode_Play(night.side);
     DataSaved::Set_Is_Complete_Tutorial(!night.tutorials);
+    if (!night.tutorials) DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_7) + 1);
     DataSaved::Set_Is_Complete_Tut_Fix_Door(!night.tutorials);
     DataSaved::Set_Is_Complete_Tut_Gift_In_Game(!night.tutorials);
     DataSaved::Set_Complete_Tut_Use_Item(!night.tutorials);
