@@ -24,10 +24,6 @@ void UI_Buy_Item_Support::Open_UI(Item_Support& item_Support) {
     Open_UI();
 }
 
-void UI_Buy_Item_Support::on_enable() {
-    call_every("Loop_Check_BG_No_Ads", 0, Ads_Controller::kVideoCheckSeconds, [this] { Loop_Check_BG_No_Ads(); });
-}
-
 void UI_Buy_Item_Support::OnReadyOpenUI() {
     if (!m_Item_Support) return Close_UI();
     const Data_Item_Support& booster = Record_Of(m_Type_Item_Support);
@@ -36,17 +32,12 @@ void UI_Buy_Item_Support::OnReadyOpenUI() {
     kit::Set_Words(*m_Txt_Des, booster.m_Des);
     MyExtensions::Set_Text(m_Txt_Price, booster.m_Price);
     Show_Stock();
-    Loop_Check_BG_No_Ads();
 }
 
 void UI_Buy_Item_Support::Show_Stock() {
     MyExtensions::Set_Text(m_Txt_Number, DataSaved::Get_Sum_Item_Support(m_Type_Item_Support));
     MyExtensions::Set_Text(m_Txt_Gems, DataSaved::Get_Sum_Coin());
     m_BG_Not_Enough_Gem->set_active(DataSaved::Get_Sum_Coin() < Record_Of(m_Type_Item_Support).m_Price);
-}
-
-void UI_Buy_Item_Support::Loop_Check_BG_No_Ads() {
-    m_BG_No_Ads->set_active(!Ads_Controller::Is_Avable_Video());
 }
 
 void UI_Buy_Item_Support::_Btn_Buy_By_Gem_OnClick() {

@@ -15,17 +15,14 @@ public:
     void _Btn_Close_OnClick() override;
 
 private:
-    void on_enable() override;
-    void on_disable() override { cancel_calls("Loop_Check_BG_No_Ads"); }
     void OnReadyOpenUI() override;
 
     void Show_Stock();
-    void Loop_Check_BG_No_Ads();
     void Buy_Item_Support_Success();
 
     Ref<Item_Support> m_Item_Support;
     Type_Item_Support m_Type_Item_Support{};
     Ref<Image> m_Icon;
     Ref<Label> m_Txt_Name, m_Txt_Des, m_Txt_Number, m_Txt_Price, m_Txt_Gems;
-    Ref<Object> m_BG_Not_Enough_Gem, m_BG_No_Ads;
+    Ref<Object> m_BG_Not_Enough_Gem;
 };

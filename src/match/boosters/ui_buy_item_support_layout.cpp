@@ -1,5 +1,6 @@
 #include "match/boosters/ui_buy_item_support.h"
 #include "screens/widgets/kit.h"
+#include "screens/widgets/no_video.h"
 
 UI_Buy_Item_Support& UI_Buy_Item_Support::Build(Object& object) {
     auto& self = object.add<UI_Buy_Item_Support>();
@@ -24,6 +25,6 @@ UI_Buy_Item_Support& UI_Buy_Item_Support::Build(Object& object) {
     self.m_BG_Not_Enough_Gem = gems.Cover("BG_Not_Enough_Gem");
     const auto video = kit::Video_Button(popup.body, "Btn_Buy_By_Ads", {"Free", "Miễn phí"}).Bottom(14, 190);
     video.On_Click(self, &UI_Buy_Item_Support::_Btn_Buy_Buy_Ads_OnClick);
-    self.m_BG_No_Ads = video.Cover("BG_No_Ads");
+    No_Video_Cover::Add(video.Cover("BG_No_Ads"));
     return self;
 }

@@ -51,7 +51,11 @@ void Canvas_In_Game::Check_Show_Warning(bool is_Show) {
 }
 
 void Canvas_In_Game::Set_Status_Loading(Status_Loading_In_Game status) {
-    if (Instance) Instance->m_UI_Loading->Set_Status_Loading(status);
+    if (Instance) Instance->Set_Status_Loadings(status);
+}
+
+void Canvas_In_Game::Set_Status_Loadings(Status_Loading_In_Game status) {
+    m_UI_Loading->Set_Status_Loading(status);
 }
 
 void Canvas_In_Game::Show_Notice_No_Internet() {

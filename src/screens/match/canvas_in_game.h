@@ -39,6 +39,7 @@ public:
     void Check_Show_Tutorials();
     void Set_Active_Btn_Join_Stick(bool is_Active);
     void Check_Show_Warning(bool is_Show);
+    void Set_Status_Loadings(Status_Loading_In_Game status);
 
     Ref<Camera_Movement> Get_Camera_Movement() const { return m_Camera_Movement; }
     Ref<UI_Upgrade> Get_UI_Upgrade() const { return m_UI_Upgrade; }

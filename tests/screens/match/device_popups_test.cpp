@@ -1,10 +1,13 @@
 // The build, backpack and upgrade popups, played by taps in a real night.
+#include <fmt/format.h>
+
 #include "defences/bed/bed_controller.h"
 #include "defences/devices/ground_controller.h"
 #include "defences/door/door_controller.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "match/players/build_rules.h"
+#include "screens/match/devices/device_face.h"
 #include "screens/match/popup_test.h"
 
 namespace {
@@ -190,6 +193,57 @@ TEST_F(DevicePopupsTest, ABedWaitsForItsRequirement) {
     EXPECT_FALSE(sees("Second_Card"));
     press("First_Card/Btn_Upgrade");
     EXPECT_EQ(bed.level_Curr, level);
+}
+
+TEST_F(DevicePopupsTest, ACardNamesNoConditionThatItDoesNotHoldThePlayerTo) {
+    start_in_bed();
+    Base_Turret& turret = build(Turret);
+    while (My_Utils::Check_Requirement(Type_Player::Player_1, turret.model_Info_Turret_Upgrade.requirement_Upgrades)) {
+        if (turret.Is_Last_Level()) GTEST_SKIP() << "no turret has a requirement";
+        turret.Upgrade_Item_Success();
+    }
+    const int level = turret.level_Curr;
+    set_purse(kRich, kRich);
+    open(turret);
+    EXPECT_FALSE(sees("First_Card/\"Condition*\""));
+    press("First_Card/Btn_Upgrade");
+    EXPECT_EQ(turret.level_Curr, level + 1);
+}
+
+TEST_F(DevicePopupsTest, EachKindOfCardAddsItsOwnReckoningOfTheCharactersGrowth) {
+    constexpr Type_Character kHero = Type_Character::Miner;
+    constexpr int kLevels = 3;
+    DataSaved::Set_Is_Show_Star_Lv_SKin(kHero, 2, false);
+    DataSaved::Set_Is_Show_Lv_Rank_SKin(kHero, kLevels, false);
+    const Data_Info_Character& hero = content().characters.Get_Data_Info_Character(kHero);
+    const auto& stars = content().ranks.Get_Data_Info_Character(hero.m_Rank_Character).m_Info_Type_Rank;
+    const float first_Star = 5 * stars[0].m_Dame_Increase_With_Each_Level_Star;
+    const float each_Level = stars[1].m_Dame_Increase_With_Each_Level_Star;
+    const float each_Star = stars[1].m_Dame_Increase_With_Each_Star;
+    const float own = each_Level * kLevels + each_Star + hero.m_Atk;
+    const auto shows_damage = [](std::string_view card, int level, float bonus) {
+        const float damage = content().devices.Get_Data_Info_Turret(Turret, level).model_Skills->damage + bonus;
+        return sees(fmt::format("{}/\"Damage: {}\"", card, static_cast<int>(damage)));
+    };
+
+    start_in_bed({.character = kHero});
+    open(free_tile());
+    EXPECT_TRUE(shows_damage("Item_Turret", 0, own)) << Describe_Screen();
+    press("UI_Build/Btn_Close");
+    open(build(Turret));
+    EXPECT_TRUE(shows_damage("First_Card", 1, 2 * (first_Star + own))) << Describe_Screen();
+    EXPECT_FLOAT_EQ(Stat_Bonus::Of_Rank(kHero).m_dame_Bonus, each_Level * (1 + kLevels + 10) + each_Star);
+}
+
+TEST_F(DevicePopupsTest, ADoorThatGoesDuringItsVideoIsNotUpgraded) {
+    start_in_bed();
+    Base_Turret& door = *human_room().Get_Door_Of_Room();
+    open(door);
+    press("Second_Card/Btn_Upgrade");
+    door.object().destroy();
+    watch_video();
+    EXPECT_FALSE(sees("UI_Upgrade"));
+    EXPECT_EQ(engine::clock().time_scale(), 1);
 }
 
 }  // namespace

@@ -6,34 +6,25 @@
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
+#include "foundation/settings.h"
 #include "monsters/base_boss.h"
-#include "playtest/target.h"
 #include "screens/match/alerts/ui_alert.h"
 #include "screens/match/alerts/ui_alert_boss.h"
 #include "screens/match/alerts/ui_alert_ingame.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/device_choice/ui_select_turret.h"
 #include "screens/match/hud/ui_gameplay.h"
+#include "screens/match/popup_test.h"
 #include "screens/match/story/ui_story_dialoge_in_game.h"
-#include "support/match_test.h"
 
 namespace {
 
-class HudTest : public MatchTest {
+class HudTest : public PopupTest {
 protected:
     static UI_GamePlay& hud() { return *Canvas_In_Game::Instance->m_UI_GamePlay; }
     static bool is_frozen() { return engine::clock().time_scale() == 0; }
-    static bool sees(std::string_view target) { return !Find_Targets(target).empty(); }
 
-    void press(std::string_view target) {
-        ASSERT_TRUE(run_until([&] { return Find_Tap_Point(target).has_value(); }, 10)) << Explain_Untappable(target);
-        tap(*Find_Tap_Point(target));
-    }
-
-    void skip_video() {
-        press("Btn_Skip");
-        run_seconds(1);
-    }
+    void press(std::string_view target) { PopupTest::press(target, 10); }
 
     void break_door() {
         human_room().Get_Door_Of_Room()->Take_Damage_Percent(1);
@@ -292,6 +283,23 @@ TEST_F(HudTest, OnTheLastStoryLevelAKillMovesTheDialogueOn) {
     first.Boss_Died(true);
     run_frames(3);
     EXPECT_TRUE(is_showing("UI_Story_Dialoge_In_Game"));
+}
+
+TEST_F(HudTest, AVideoButtonFollowsTheConnectionEvenOverAFrozenMatch) {
+    start_night();
+    go_to_bed();
+    app().state<Settings>().online = false;
+    break_door();
+    EXPECT_TRUE(sees("Btn_Fix_By_Ads/No_Ads"));
+    press("Btn_Fix_By_Ads");
+    run_seconds(0.5f);
+    EXPECT_TRUE(sees("\"No internet connection!\""));
+
+    app().state<Settings>().online = true;
+    run_seconds(2);
+    EXPECT_TRUE(is_frozen());
+    EXPECT_FALSE(sees("Btn_Fix_By_Ads/No_Ads"));
+    EXPECT_FALSE(sees("UI_Notice_No_Internet"));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "foundation/save/data_saved.h"
+#include "screens/home/chests/chest_lesson.h"
+#include "screens/home/daily_quests/daily_quest_manager.h"
 #include "screens/match/popup_test.h"
 
 namespace {
@@ -78,6 +80,52 @@ TEST_F(ResultTest, AMonsterWinsWithoutARoomOfItsOwn) {
     EXPECT_TRUE(DataSaved::Get_Is_Win_Game());
     EXPECT_EQ(claim(), (Pending{1, 100}));
     EXPECT_FALSE(DataSaved::Get_Level_Complete(0));
+}
+
+TEST_F(ResultTest, AWinCompletesTheQuestsThatItHasEarned) {
+    using enum Type_Quest_Daily;
+    using Done = std::array<bool, kQuestSlots.size()>;
+    const auto play = [this](
+                          std::array<Type_Quest_Daily, kQuestSlots.size()> quests, Status_Win_Lose status,
+                          const Action& meanwhile = [] {}) {
+        start_night({.level = 1});
+        DataSaved::Set_Level_Night_Story_Quest(1);
+        for (std::size_t i = 0; i < quests.size(); ++i) {
+            DataSaved::Set_Type_Quest_Mission_Daily(kQuestSlots[i], quests[i]);
+            DataSaved::Set_Is_Complete_Mission_Daily(kQuestSlots[i], false);
+            DataSaved::Set_Progress_Mission_Daily(kQuestSlots[i], 0);
+        }
+        meanwhile();
+        game().Show_UI_Win_Lose(status);
+        run_seconds(0.5f);
+        Done done;
+        std::ranges::transform(kQuestSlots, done.begin(), DataSaved::Get_Is_Complete_Mission_Daily);
+        claim();
+        return done;
+    };
+    const std::array deeds{Survive_1_Night, Win_And_No_Build_Turret, Kill_All_Monster};
+    EXPECT_EQ(play(deeds, Player_Mode_Lose), (Done{false, false, false}));
+    EXPECT_EQ(play(deeds, Player_Mode_Win_Out_Of_Time), (Done{true, true, false}));
+    EXPECT_EQ(play(deeds, Player_Mode_Win_Kill_All_Vampire, [] { human().sum_Turret_Builded = 1; }),
+              (Done{false, false, true}))
+        << "a night that was already won is not survived again";
+    EXPECT_EQ(play(deeds, Player_Mode_Win_Kill_All_Vampire, [] { DataSaved::Set_Level_Night_Story_Quest(2); }),
+              (Done{false, false, false}))
+        << "a night before the quests' own counted";
+
+    const std::array restraints{Win_And_No_Use_Fix_Door_Now, Win_And_No_Build_Repair_Station, Kill_3_Monster};
+    EXPECT_EQ(play(restraints, Player_Mode_Win_Out_Of_Time, [] { DataSaved::Increase_Count_Using_Fix_Door_Now(); }),
+              (Done{false, true, false}));
+    EXPECT_EQ(play(restraints, Player_Mode_Win_Out_Of_Time, [] { human().sum_Repair_Station_Builded = 1; }),
+              (Done{true, false, false}));
+}
+
+TEST_F(ResultTest, LosingTheFirstNightTwiceBringsTheChestLesson) {
+    for (const bool is_Due : {false, true}) {
+        end_night({.level = 0}, Player_Mode_Lose);
+        EXPECT_EQ(Chest_Lesson::Is_At(Chest_Lesson::Stage::Due), is_Due);
+        claim();
+    }
 }
 
 }  // namespace

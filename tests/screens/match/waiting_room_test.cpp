@@ -95,4 +95,17 @@ TEST_F(WaitingRoomTest, AMonsterIsOfferedNoTrialAndPlaysOneOfItsKind) {
     EXPECT_FALSE(match_roster().m_All_Player_Join_Game.at(0).name.empty());
 }
 
+TEST_F(WaitingRoomTest, ATrialFromHomePlaysWithAllItsSkillsAndLeavesTheStudentEquipped) {
+    DataSaved::Add_Try_Skin_Character_Array(Eilif, 1);
+    DataSaved::Set_Skin_Character_Equipped(Eilif);
+    DataSaved::Set_Try_Skin_Character_Equipped_Home(Eilif);
+    open_lobby();
+    EXPECT_FALSE(sees("Btn_Try_Skin"));
+    press("Btn_Ready");
+    EXPECT_EQ(human_character(), Eilif);
+    EXPECT_TRUE(DataSaved::Get_Is_Unlock_Skill_3(Eilif));
+    EXPECT_EQ(DataSaved::Get_Skin_Character_Equipped(), Student);
+    EXPECT_FALSE(DataSaved::Get_Is_Ready_Try_Skin_Character(Eilif));
+}
+
 }  // namespace

@@ -71,7 +71,7 @@ void Upgrade_Pages(Gallery& gallery, const Room_Controller& room) {
     Shoot_Upgrade(gallery, "bed-condition", *room.Get_Bed_Controller(), 17);
     Shoot_Upgrade(gallery, "door", *room.Get_Door_Of_Room(), 2);
     Shoot_Upgrade(gallery, "turret", build(Type_Turret::Turret), 2);
-    Shoot_Upgrade(gallery, "turret-condition", build(Type_Turret::Turret), 17);
+    Shoot_Upgrade(gallery, "turret-last", build(Type_Turret::Turret), 17);
     Shoot_Upgrade(gallery, "piercing", build(Type_Turret::Turret_Pierce));
     Shoot_Upgrade(gallery, "tower", build(Type_Turret::Energy_Tower), 7);
     Shoot_Upgrade(gallery, "bed-turret", build(Type_Turret::Turret_Bed));

@@ -14,7 +14,6 @@ constexpr float kRaisedHeight = 675;
 constexpr float kRiseSeconds = 0.2f;
 constexpr float kFeetInBackdrop = 60;  // above the middle of the picture
 
-constexpr float kPictureHeight = 570;
 constexpr float kFigureScale = 3.2f;
 
 const char* Appear_Clip(Type_Rank_Character rank) {
@@ -41,7 +40,7 @@ Character_Stage& Character_Stage::Build(Object& object) {
     kit::Picture(boards, "Backdrop", "backdrops/stage").At(0, -kFeetInBackdrop);
     self.lightSpine = kit::Box(boards, "Rank_Light").object().add<Rig>("rank-light", "idle");
     self.appearSpine = kit::Box(boards, "Rank_Flare").object().add<Rig>("rank-appear");
-    self.m_Icon = kit::Picture(boards, "Picture").At(0, kPictureHeight / 2);
+    self.m_Icon = kit::Picture(boards, "Picture").At(0, m_Default_Height / 2);
     self.m_Anim_Character = kit::Box(boards, "Figure").Scale(kFigureScale).object().add<Rig>();
     self.fx_Upgrade = kit::Box(boards, "Burst").At(0, 220).Hidden().object().add<Particles>("character_upgrade");
 
@@ -55,21 +54,22 @@ Character_Stage& Character_Stage::Build(Object& object) {
 void Character_Stage::Update_Animation(Type_Character character, bool is_Skin_2, bool is_Forced) {
     const std::string& address = content().skeletons.Get_Skeleton_Asset_Character_Asset_Reference(is_Skin_2, character);
     if (address == m_Figure_Address && !is_Forced) return;
-    m_Figure_Address = address;
 
     const Type_Rank_Character rank = content().characters.Get_Type_Rank(character);
     lightSpine->set_skin(std::to_string(To_Int(rank)));
     SetAppearSpine(rank);
-    Show_Picture(character, is_Skin_2);
+    Show_Picture(content().home_Sprites.Get_Icon_Skin_Character(character, is_Skin_2),
+                 content().ratios.Get_Ratio_H_W_Icon_Character(character, is_Skin_2));
+    m_Figure_Address = address;
     BundleObjectLoader::Instance->LoadSkeletonDataAssetFromFile(*this, address, [this, address](const auto& figure) {
         if (address == m_Figure_Address) On_Ready_Update_Anim(figure);
     });
 }
 
-void Character_Stage::Show_Picture(Type_Character character, bool is_Skin_2) {
-    const float ratio = content().ratios.Get_Ratio_H_W_Icon_Character(character, is_Skin_2);
-    m_Icon->set_sprite(content().home_Sprites.Get_Icon_Skin_Character(character, is_Skin_2));
-    m_Icon->widget().set_size({ratio * kPictureHeight, kPictureHeight});
+void Character_Stage::Show_Picture(Sprite picture, float ratio_H_W) {
+    m_Figure_Address.clear();
+    m_Icon->set_sprite(picture);
+    m_Icon->widget().set_size({ratio_H_W * m_Default_Height, m_Default_Height});
     m_Icon->object().set_active(true);
     m_Anim_Character->object().set_active(false);
 }
@@ -84,7 +84,11 @@ void Character_Stage::On_Ready_Update_Anim(const engine::RigData& figure) {
 void Character_Stage::SetAppearSpine(Type_Rank_Character rank) {
     const char* clip = Appear_Clip(rank);
     appearSpine->object().set_active(clip != nullptr);
-    if (clip) appearSpine->play(clip, true);
+    if (clip) TweenAppear(clip);
+}
+
+void Character_Stage::TweenAppear(std::string_view clip) {
+    appearSpine->play(clip, true);
 }
 
 void Character_Stage::Set_Raised(bool is_Raised) {

@@ -18,7 +18,7 @@ public:
 private:
     void On_Ready_Update_UI();
     bool Has_Second_Skin() const { return m_Type_Character <= Type_Character::Scientist; }
-    Status_Item_Shop_Character Get_Status_Item() const;
+    void Update_Status_Item();
 
     void _Btn_Change_Skin_On_Click();
     void _Btn_Buy_On_Click();
@@ -27,6 +27,7 @@ private:
     Ref<UI_Info_Skin> m_UI_Info_Skin;
     Type_Character m_Type_Character{};
     bool m_Is_Skin_2 = false;
+    Status_Item_Shop_Character m_Status_Item{};
     Model_Type_Money m_Price;
 
     Ref<Image> m_Icon_Character;

@@ -57,10 +57,21 @@ Skill_Badge Skill_Badge::Build(Object& parent, std::string name, float side) {
 void Skill_Badge::Show(const Character_Skill& skill) const {
     root->set_active(skill.Exists());
     if (!skill.Exists()) return;
-    const bool is_Usable = DataSaved::Get_Skin_Character_Bought(skill.character) && skill.Is_Unlocked();
-    icon->set_sprite(skill.Icon());
-    icon->set_alpha(is_Usable ? 1 : kLockedAlpha);
-    lock->set_active(!is_Usable);
+    SetIconSkill(skill.Icon());
+    LockSkillActive(DataSaved::Get_Skin_Character_Bought(skill.character) && skill.Is_Unlocked());
+}
+
+void Skill_Badge::SetIconSkill(Sprite picture) const {
+    icon->set_sprite(picture);
+}
+
+void Skill_Badge::LockSkillActive(bool isUnLock) const {
+    lock->set_active(!isUnLock);
+    SkillsIconActiveUnlock(isUnLock);
+}
+
+void Skill_Badge::SkillsIconActiveUnlock(bool isUnLock) const {
+    icon->set_alpha(isUnLock ? 1 : kLockedAlpha);
 }
 
 Skill_Row Skill_Row::Build(Object& parent, std::string name) {
@@ -93,10 +104,14 @@ void Skill_Row::Show(const Character_Skill& skill) const {
     kit::Set_Words(*description, skill.Description());
     description->set_color(is_Unlocked ? kit::kInk : kLockedText);
     unlocked->set_active(is_Unlocked);
-    star_Hint->set_active(!is_Unlocked);
+    UpdateStarFuture(skill);
     buy->set_active(!is_Unlocked);
     if (is_Unlocked) return;
-    stars->Update_Star(skill.index, skill.character);
     price->set_text(Wallet::Price_Text(skill.Price()));
     buy_Inactive->set_active(!Wallet::Can_Pay(skill.Price()));
+}
+
+void Skill_Row::UpdateStarFuture(const Character_Skill& skill) const {
+    star_Hint->set_active(!skill.Is_Unlocked());
+    if (!skill.Is_Unlocked()) stars->Update_Star(skill.index, skill.character);
 }

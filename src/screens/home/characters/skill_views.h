@@ -28,6 +28,9 @@ struct Character_Skill {
 struct Skill_Badge {
     static Skill_Badge Build(Object& parent, std::string name, float side);
     void Show(const Character_Skill& skill) const;
+    void SetIconSkill(Sprite picture) const;
+    void LockSkillActive(bool isUnLock) const;
+    void SkillsIconActiveUnlock(bool isUnLock) const;
 
     Ref<Object> root, lock;
     Ref<Image> icon;
@@ -36,6 +39,7 @@ struct Skill_Badge {
 struct Skill_Row {
     static Skill_Row Build(Object& parent, std::string name);
     void Show(const Character_Skill& skill) const;
+    void UpdateStarFuture(const Character_Skill& skill) const;
 
     Ref<Object> root, unlocked, star_Hint, buy, buy_Inactive;
     Skill_Badge badge;

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/graphics/sprite.h"
 #include "foundation/data/actor_types.h"
 #include "foundation/prelude.h"
 
@@ -16,4 +17,5 @@ public:
 
 private:
     std::array<Ref<Image>, 5> m_Star;
+    Sprite star_White, Star_Yellow, Star_Purple;  // for the rank table's codes 0, 1 and 2
 };

@@ -60,7 +60,8 @@ void UI_Info_Skin::Open_UI(bool is_Character, Type_Player type_Boss, Type_Charac
 
 void UI_Info_Skin::on_enable() {
     saved_channels().m_Live_Data_Coin_Change.OnValueChanged.connect(*this, &UI_Info_Skin::Update_Content);
-    home_channels().m_Live_Data_Update_Skin_Character.OnValueChanged.connect(*this, &UI_Info_Skin::OnReadyOpenUI);
+    home_channels().m_Live_Data_Update_Skin_Character.OnValueChanged.connect(
+        *this, &UI_Info_Skin::Listener_Live_Data_Update_Skin_Character);
     LoopAnimUpgrade();
 }
 
@@ -109,10 +110,6 @@ bool UI_Info_Skin::Is_Owned() const {
                           : DataSaved::Get_Skin_Boss_Bought(m_Type_Boss);
 }
 
-Model_Type_Money UI_Info_Skin::Price() const {
-    return {Definition().price, Definition().type_Money};
-}
-
 void UI_Info_Skin::Init_Check_Using_Skill_2() {
     m_Is_Using_Skill_2 = DataSaved::Get_Is_Using_Skin_2(m_Type_Character);
 }
@@ -123,7 +120,7 @@ void UI_Info_Skin::Swap_Skin() {
 }
 
 void UI_Info_Skin::Update_Content() {
-    Hide_Skill_Des();
+    SetSkillDesStatus(false);
     Update_Content_Character();
     Update_Tut_Hand();
     m_Layout_Skin->Set_Data(m_Type_Character, m_Is_Using_Skill_2, Definition().price_Skin_2);
@@ -132,11 +129,21 @@ void UI_Info_Skin::Update_Content() {
 void UI_Info_Skin::Update_Content_Character() {
     m_Stage->Update_Animation(m_Type_Character, m_Is_Using_Skill_2, false);
     Update_UI_Name_Des();
-    Update_UI_Layout_Price();
+    Update_UI_Layout_Price(DataSaved::Get_Status_Try_Skin_Character(m_Type_Character),
+                           {Definition().price, Definition().type_Money});
     const Character_Growth growth(m_Type_Character);
     Update_Level(growth);
     Update_Upgrade_Button(growth);
     UpdateStatusSkill();
+}
+
+void UI_Info_Skin::Update_Content_Boss() {
+    const Data_Info_Boss_Home& monster = content().home_Monsters.Get_Data_Info_Boss(m_Type_Boss);
+    m_Stage->Show_Picture(content().home_Sprites.Get_Icon_Boss(m_Type_Boss),
+                          content().ratios.Get_Ratio_H_W_Icon_Boss(m_Type_Boss));
+    for (const Summary& summary : m_Summaries) kit::Set_Words(*summary.name, monster.name_Boss);
+    kit::Set_Words(*m_Txt_Description, monster.descriptions);
+    Update_UI_Layout_Price(Status::Normal, {monster.price, monster.type_Money});
 }
 
 void UI_Info_Skin::Update_UI_Name_Des() {
@@ -149,7 +156,8 @@ void UI_Info_Skin::Update_UI_Name_Des() {
     m_Icon_Skill_1->set_sprite(Character_Skill{m_Type_Character, 0}.Icon());
 }
 
-void UI_Info_Skin::Update_UI_Layout_Price() {
+void UI_Info_Skin::Update_UI_Layout_Price(Status trial, Model_Type_Money price) {
+    m_Price = price;
     const bool is_Owned = Is_Owned();
     const Status status = m_Is_Character ? My_Utils::Get_Status_Skin_Character(m_Type_Character)
                                          : My_Utils::Get_Status_Skin_Boss(m_Type_Boss);
@@ -160,11 +168,10 @@ void UI_Info_Skin::Update_UI_Layout_Price() {
 
     m_Obj_Btn_Btn_Unlock->set_active(!is_Owned);
     m_Obj_Btn_Btn_Buy->set_active(!is_Owned);
-    m_BG_Buy_Inactive->set_active(!Wallet::Can_Pay(Price()));
-    m_Icon_Price->set_sprite(Wallet::Icon(Price().m_Type_Money));
-    m_Txt_Price->set_text(Wallet::Price_Text(Price()));
+    m_BG_Buy_Inactive->set_active(!Wallet::Can_Pay(m_Price));
+    m_Icon_Price->set_sprite(Wallet::Icon(m_Price.m_Type_Money));
+    m_Txt_Price->set_text(Wallet::Price_Text(m_Price));
 
-    const Status trial = DataSaved::Get_Status_Try_Skin_Character(m_Type_Character);
     m_Obj_Btn_Btn_Buy_Ads->set_active(trial == Status::Normal);
     m_Obj_Btn_Btn_Pick_Ads->set_active(trial == Status::Bought);
     m_Obj_Btn_Btn_Picked_Ads->set_active(trial == Status::Selected);
@@ -191,16 +198,16 @@ void UI_Info_Skin::OnOffUINormal(bool isActive) {
 }
 
 void UI_Info_Skin::LoopAnimUpgrade() {
+    repeatingTween = AnimUpgrade().interval(kBouncePeriod - 2 * kBounceSeconds).loops(engine::kForever).real_time();
+}
+
+// One bounce.
+Tween UI_Info_Skin::AnimUpgrade() {
     buttonUpgradeAnim->set_local_position({});
     const auto move_to = [this](float y) {
         return tween::move_local_y(*this, *buttonUpgradeAnim, y, kBounceSeconds).ease(Ease::InOutSine);
     };
-    repeatingTween = tween::sequence(*this)
-                         .append(move_to(kBounceHeight))
-                         .append(move_to(0))
-                         .interval(kBouncePeriod - 2 * kBounceSeconds)
-                         .loops(engine::kForever)
-                         .real_time();
+    return tween::sequence(*this).append(move_to(kBounceHeight)).append(move_to(0));
 }
 
 void UI_Info_Skin::Turn_Page(bool is_Next) {
@@ -221,12 +228,11 @@ void UI_Info_Skin::Update_Type(bool is_Next) {
 
 void UI_Info_Skin::_Btn_Buy_On_Click() {
     SoundController::Play_Sound_Clicks();
-    const Model_Type_Money price = Price();
-    if (Is_Owned() || price.m_Type_Money == Type_Money::Daily_Gift) return;
-    if (Wallet::Try_Pay(price)) {
+    if (Is_Owned() || m_Price.m_Type_Money == Type_Money::Daily_Gift) return;
+    if (Wallet::Try_Pay(m_Price)) {
         On_Buy_Item_Success();
     } else {
-        Report_Shortage(price.m_Type_Money);
+        Report_Shortage(m_Price.m_Type_Money);
     }
 }
 
@@ -282,23 +288,32 @@ void UI_Info_Skin::_Btn_Pick_On_Click() {
 void UI_Info_Skin::_Btn_Unlock_On_Click() {
     SoundController::Play_Sound_Clicks();
     Canvas_Home::Instance->m_UI_Shop->Open_UI(From_UI::None, From_UI::UI_Home, Type_Tab_Shop_Update_V070::NONE,
-                                              Price().m_Type_Money, false);
+                                              m_Price.m_Type_Money, false);
 }
 
 void UI_Info_Skin::SelectSkill(int indexSkill) {
     const bool is_Shown = skillCur == indexSkill;
-    Hide_Skill_Des();
+    SetSkillDesStatus(false);
     if (is_Shown) return;
     skillCur = indexSkill;
     const Character_Skill skill{m_Type_Character, indexSkill - 1};
     kit::Set_Words(*txtDesSkill, skill.Description());
     skillDes->set_local_position({skillDes->local_position().x, skills.at(skill.index).root->local_position().y});
-    skillDes->set_active(true);
-    _tweenDes = after(kBubbleSeconds, [this] { Hide_Skill_Des(); }).real_time();
+    SetSkillDesStatus(true);
 }
 
-void UI_Info_Skin::Hide_Skill_Des() {
-    skillCur = 0;
-    skillDes->set_active(false);
+void UI_Info_Skin::SetSkillDesStatus(bool status) {
+    skillDes->set_active(status);
     _tweenDes.kill();
+    if (status) {
+        _tweenDes = after(kBubbleSeconds, [this] { SetSkillDesStatus(false); }).real_time();
+    } else {
+        skillCur = 0;
+    }
+}
+
+void UI_Info_Skin::ButtonComingSoon() {
+    SoundController::Play_Sound_Clicks();
+    SetSkillDesStatus(false);
+    UI_Notice::Instance->Play_Anim_ComingSOON();
 }

@@ -27,6 +27,10 @@ public:
     void Swap_Skin();
     // The shop, which was opened over this page, is closing.
     void Return_From_Shop();
+    // Turns the page into that of the monster it was opened for.
+    void Update_Content_Boss();
+    // For a button whose feature is not out yet.
+    void ButtonComingSoon();
 
 private:
     // What both views show of the character.
@@ -46,11 +50,11 @@ private:
     void on_enable() override;
     void on_disable() override;
     void Remove_Listener();
+    void Listener_Live_Data_Update_Skin_Character() { OnReadyOpenUI(); }
     void Perpare_Before_Close_UI() override;
 
     const Data_Info_Character& Definition() const;
     bool Is_Owned() const;
-    Model_Type_Money Price() const;
     static void Report_Shortage(Type_Money currency);
 
     // The page
@@ -58,13 +62,14 @@ private:
     void Update_Content();
     void Update_Content_Character();
     void Update_UI_Name_Des();
-    void Update_UI_Layout_Price();
+    void Update_UI_Layout_Price(Status_Item_Shop_Character trial, Model_Type_Money price);
     void State_Item_Button(bool is_For_Sale);
     void Update_Tut_Hand();
     void OnOffUINormal(bool isActive);
     void Update_Type(bool is_Next);
     void Turn_Page(bool is_Next);
     void LoopAnimUpgrade();
+    Tween AnimUpgrade();
 
     // The normal view
     void _Btn_Buy_On_Click();
@@ -77,12 +82,13 @@ private:
     void ButtonUpgrade();
     // `indexSkill` counts from 1.
     void SelectSkill(int indexSkill);
-    void Hide_Skill_Des();
+    void SetSkillDesStatus(bool status);
 
     // The upgrade view
     void Update_Level(const Character_Growth& growth);
     void Update_Upgrade_Button(const Character_Growth& growth);
     void UpdateStatusSkill();
+    void SkillsActive();
     void _Btn_Back_On_Click();
     void _Btn_Buy_Update_Lv_On_Click();
     void On_Buy_Update_Lv_Success(const Character_Growth& before);
@@ -95,6 +101,7 @@ private:
     bool m_Is_Character = true;
     Type_Player m_Type_Boss = Type_Player::None;
     Type_Character m_Type_Character{};
+    Model_Type_Money m_Price;
     bool m_Is_Using_Skill_2 = false;  // the second skin is on show
     int skillCur = 0;                 // the skill that the bubble describes; 0 for none
 

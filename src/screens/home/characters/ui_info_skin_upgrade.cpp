@@ -80,10 +80,12 @@ void UI_Info_Skin::Update_Upgrade_Button(const Character_Growth& growth) {
 }
 
 void UI_Info_Skin::UpdateStatusSkill() {
-    for (int index = 0; index < Character_Skill::kMost; ++index) {
-        skills[index].Show({m_Type_Character, index});
-        skillsUpgrade[index].Show({m_Type_Character, index});
-    }
+    for (int index = 0; index < Character_Skill::kMost; ++index) skillsUpgrade[index].Show({m_Type_Character, index});
+    SkillsActive();
+}
+
+void UI_Info_Skin::SkillsActive() {
+    for (int index = 0; index < Character_Skill::kMost; ++index) skills[index].Show({m_Type_Character, index});
 }
 
 void UI_Info_Skin::_Btn_Buy_Update_Lv_On_Click() {

@@ -21,7 +21,9 @@
 using Chest_Lesson::Stage;
 
 Item_Shop_Chest::Item_Shop_Chest(Type_Chest_Rank rank)
-    : Shop_Tile(Type_Money::Coin), m_Data_Info_Chest(content().chests.Get_Data_Info_Chest(rank)) {}
+    : Shop_Tile(Type_Money::Coin),
+      m_Data_Info_Chest(content().chests.Get_Data_Info_Chest(rank)),
+      m_Data_Info_Key(content().keys.Get_Data_Info_Key_Chest(Key())) {}
 
 Model_Name Item_Shop_Chest::CompileName_Chest(std::string_view text) {
     const auto names = [text](std::string_view rank) { return text.find(rank) != text.npos; };
@@ -40,7 +42,7 @@ Type_Key_Chest_Rank Item_Shop_Chest::Key() const {
 }
 
 Model_Type_Money Item_Shop_Chest::Key_Price() const {
-    return {content().keys.Get_Data_Info_Key_Chest(Key()).Get_Gem_Price(), Type_Money::Coin};
+    return {m_Data_Info_Key.Get_Gem_Price(), Type_Money::Coin};
 }
 
 void Item_Shop_Chest::on_enable() {

@@ -10,6 +10,7 @@
 
 class UI_Detail_Shop_Chest;
 struct Data_Info_Chest;
+struct Data_Info_Key;
 
 class Item_Shop_Chest final : public Shop_Tile {
 public:
@@ -36,6 +37,7 @@ private:
     void _Btn_Item_On_Click();
 
     const Data_Info_Chest& m_Data_Info_Chest;
+    const Data_Info_Key& m_Data_Info_Key;
     Ref<UI_Detail_Shop_Chest> m_UI_Detail_Skill_Tree;
     Ref<Label> m_Txt_Price, m_Txt_Key_Chest, m_Txt_Remaining_Times;
     Ref<Object> m_Btn_Value_Gem, m_Obj_Bg_Normal_InActive, m_Btn_Value_Key_Chest, m_Layout_Ads, m_Obj_Tut_Hand;

@@ -6,6 +6,7 @@
 #include "engine/graphics/particles.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "foundation/animations.h"
 #include "foundation/data/content.h"
 #include "foundation/my_extensions.h"
 #include "foundation/sound_controller.h"
@@ -64,13 +65,13 @@ void UI_Popup_Chest::OnReadyOpenUI() {
     m_Card.root->set_active(false);
     m_Money->set_active(false);
     btn_Open->set_active(true);
-    m_Hint->set_scale(1);
+    m_Txt_Open_Chest->set_scale(1);
     btn_Close->set_active(false);
 }
 
 void UI_Popup_Chest::Open_Chest() {
     btn_Open->set_active(false);
-    tween::scale(*this, *m_Hint, 0, kHintSeconds);
+    tween::scale(*this, *m_Txt_Open_Chest, 0, kHintSeconds);
     m_Anim->play("Open", false);
     m_Tween_Chest = tween::sequence(*this)
                         .interval(kLidSeconds)
@@ -132,6 +133,10 @@ void UI_Popup_Chest::Reveal_Card() {
                            SoundController::Play_Sounds(Type_Sound::Pop_Up);
                        });
     Bring_To_Light(m_Tween_Card, *m_Card.m_Image_Character, *m_Card.m_Txt_Unlock);
+}
+
+void UI_Popup_Chest::Play_Anim_Close_UI() {
+    Animations::Play_Animation_Close(m_Anim_Popup);
 }
 
 void UI_Popup_Chest::Close_UI() {

@@ -29,6 +29,7 @@ private:
     void Build_Money(Object& parent);
 
     void OnReadyOpenUI() override;
+    void Play_Anim_Close_UI() override;
     void Load_Card(const Chest_Outcome& outcome);
     void Open_Chest();
     void On_Lid_Burst();
@@ -41,10 +42,11 @@ private:
     Type_Key_Chest_Rank m_Type_Chest{};
     bool is_Flag = false;  // no character was drawn
 
+    Ref<Animator> m_Anim_Popup;
     Ref<Rig> m_Anim;
     Ref<Particles> m_Burst;
     Card_Character m_Card;
-    Ref<Object> m_Money, m_Target, m_Target_2, btn_Open, m_Hint, btn_Close;
+    Ref<Object> m_Money, m_Target, m_Target_2, btn_Open, m_Txt_Open_Chest, btn_Close;
     Ref<Image> m_Image_Money;
     Ref<Label> m_Txt_Title, m_Txt_Money;
     Tween m_Tween_Chest, m_Tween_Card, m_Tween_Money;

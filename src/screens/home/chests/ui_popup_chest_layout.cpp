@@ -19,6 +19,7 @@ Ref<Label> Card_Stat(Object& row, std::string name, kit::Art icon) {
 UI_Popup_Chest& UI_Popup_Chest::Build(Object& object) {
     auto& self = object.add<UI_Popup_Chest>();
     const auto screen = kit::Screen(object, "UI_Popup_Chest", "backdrops/menu").Animate(kit::Motion::Fade_In);
+    self.m_Anim_Popup = screen.Animate(kit::Motion::Fade_Out, "Close").animator();
     kit::Solid(screen, "Dusk", kit::kNight.with_alpha(0.45f)).Fill();
     self.m_Anim = kit::Box(screen, "Chest").At(kChestPlace.x, kChestPlace.y).object().add<Rig>("chest");
     self.m_Anim->set_real_time(true);
@@ -32,7 +33,7 @@ UI_Popup_Chest& UI_Popup_Chest::Build(Object& object) {
     self.Build_Card(screen);
 
     const auto hint = kit::Box(screen, "Hint").Bottom(210);
-    self.m_Hint = hint;
+    self.m_Txt_Open_Chest = hint;
     kit::Text(hint, "Txt_Open_Chest", {"Tap Anywhere Open Chest", "Nhấn vào bất kỳ đâu để tiếp tục"}, kit::kTitleType)
         .Width(960)
         .Animate(kit::Motion::Pulse);

@@ -15,12 +15,6 @@
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_event.h"
 
-namespace {
-
-constexpr engine::CallName kCoverCall = "Loop_Check_BG_No_Ads";
-
-}  // namespace
-
 void UI_Refill_Energy::With_Energy(Action action) {
     if (DataSaved::Get_Sum_Energy() > 0 || DataSaved::Get_Is_Energy_Infinity()) return action();
     Canvas_Home::Instance->m_UI_Refill_Energy->Open_UI(std::move(action));
@@ -31,28 +25,15 @@ void UI_Refill_Energy::Open_UI(Action action_Watch_Ads_Success) {
     Open_UI();
 }
 
-void UI_Refill_Energy::on_enable() {
-    call_every(kCoverCall, 0, Ads_Controller::kVideoCheckSeconds, [this] { Loop_Check_BG_No_Ads(); });
-}
-
-void UI_Refill_Energy::on_disable() {
-    cancel_calls(kCoverCall);
-}
-
 void UI_Refill_Energy::OnReadyOpenUI() {
     MyExtensions::Set_Text(m_Txt_Price_Coin, m_Price_Coin);
     m_Txt_Meter->set_text(fmt::format("{}/{}", DataSaved::Get_Sum_Energy(), RootManager::Get_Max_Energy()));
     m_Meter->set_fill(static_cast<float>(DataSaved::Get_Sum_Energy()) /
                       static_cast<float>(RootManager::Get_Max_Energy()));
-    Loop_Check_BG_No_Ads();
 }
 
 void UI_Refill_Energy::Play_Anim_Close_UI() {
     Animations::Play_Animation_Close(m_Anim_Popup);
-}
-
-void UI_Refill_Energy::Loop_Check_BG_No_Ads() {
-    m_BG_Btn_No_Ads->set_active(!Ads_Controller::Is_Avable_Video());
 }
 
 void UI_Refill_Energy::_Btn_Refill_By_Coin() {

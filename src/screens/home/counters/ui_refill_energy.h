@@ -17,19 +17,15 @@ public:
 private:
     static constexpr int m_Price_Coin = 20;
 
-    void on_enable() override;
-    void on_disable() override;
     void OnReadyOpenUI() override;
     void Play_Anim_Close_UI() override;
 
     void _Btn_Refill_By_Coin();
     void _Btn_Refill_By_Ads();
     void On_Video_Watched();
-    void Loop_Check_BG_No_Ads();
 
     Ref<Label> m_Txt_Price_Coin, m_Txt_Meter;
     Ref<Image> m_Meter;
-    Ref<Object> m_BG_Btn_No_Ads;
     Ref<Animator> m_Anim_Popup;
     Action m_Action_Watch_Ads_Success;
 };

@@ -1,5 +1,6 @@
 #include "screens/home/counters/ui_refill_energy.h"
 #include "screens/widgets/kit.h"
+#include "screens/widgets/no_video.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ UI_Refill_Energy& UI_Refill_Energy::Build(Object& object) {
 
     const auto offers = kit::Box(popup.body, "Offers").Row(24).Bottom(6);
     const auto one = Offer(offers, "One", {"+1 energy", "+1 thể lực"}, 1);
-    self.m_BG_Btn_No_Ads = kit::Video_Button(one, "Btn_Refill_By_Ads", {"Free", "Miễn phí"})
-                               .Bottom(20)
-                               .On_Click(self, &UI_Refill_Energy::_Btn_Refill_By_Ads)
-                               .Cover("No_Ads");
+    No_Video_Cover::Add(kit::Video_Button(one, "Btn_Refill_By_Ads", {"Free", "Miễn phí"})
+                            .Bottom(20)
+                            .On_Click(self, &UI_Refill_Energy::_Btn_Refill_By_Ads)
+                            .Cover("No_Ads"));
     const auto full = Offer(offers, "Full", {"Full refill", "Nạp đầy"}, 3);
     self.m_Txt_Price_Coin = kit::Price_Button(full, "Btn_Refill_By_Coin", "icons/gem")
                                 .Bottom(20)

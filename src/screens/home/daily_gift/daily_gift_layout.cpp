@@ -5,6 +5,7 @@
 #include "screens/home/daily_gift/ui_daily_gift.h"
 #include "screens/home/reward_flight.h"
 #include "screens/widgets/kit.h"
+#include "screens/widgets/no_video.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ UI_Daily_Gift& UI_Daily_Gift::Build(Object& object, const Canvas_Home& canvas) {
                           {fmt::format("Claim ×{}", kVideoFactor), fmt::format("Nhận ×{}", kVideoFactor)})
             .Size(400, 136);
     self.m_Btn_Claim_Ads = video.On_Click(self, &UI_Daily_Gift::_Btn_Claim_Ads_OnClick);
-    self.m_Bg_No_Ads = video.Cover("No_Ads");
+    No_Video_Cover::Add(video.Cover("No_Ads"));
     const auto come_Back = kit::Box(buttons, "Come_Back").Row(18);
     kit::Icon(come_Back, "Icon", "icons/calendar", 88);
     kit::Text(come_Back, "Txt_Come_Back", {"Come back tomorrow!", "Hẹn gặp lại ngày mai!"}, kit::kButtonType).Ink();

@@ -46,12 +46,9 @@ void UI_Daily_Gift::OnReadyOpenUI() {
     Load_Data();
     DataSaved::Set_Is_Show_UI_Daily_Gift(true);
     Show_Days();
-    cancel_calls("Loop_Check_Video");
-    call_every("Loop_Check_Video", 1, 1, [this] { Loop_Check_Video(); });
 }
 
 void UI_Daily_Gift::on_disable() {
-    cancel_calls("Loop_Check_Video");
     m_Tween_Close.kill();
 }
 
@@ -92,11 +89,6 @@ void UI_Daily_Gift::Update_Status_Button() {
     m_Btn_Claim->set_active(!m_Today_Claimed);
     m_Btn_Claim_Ads->set_active(!m_Today_Claimed && has_Video);
     m_Obj_Come_Back->set_active(m_Today_Claimed);
-    Loop_Check_Video();
-}
-
-void UI_Daily_Gift::Loop_Check_Video() {
-    m_Bg_No_Ads->set_active(!Ads_Controller::Is_Avable_Video());
 }
 
 void UI_Daily_Gift::_Btn_Claim_OnClick() {

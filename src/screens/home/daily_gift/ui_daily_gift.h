@@ -28,7 +28,6 @@ private:
     void Load_Data();
     void Show_Days();
     void Update_Status_Button();
-    void Loop_Check_Video();
     int Get_Day() const;
     Status_Collect_Daily Get_Status(int day) const;
     bool Is_Key_Day() const;
@@ -47,7 +46,7 @@ private:
     Tween m_Tween_Close;
 
     std::vector<Ref<Item_Daily_Gift>> m_Item_Daily;
-    Ref<Object> m_Btn_Claim, m_Btn_Claim_Ads, m_Bg_No_Ads, m_Obj_Come_Back;
+    Ref<Object> m_Btn_Claim, m_Btn_Claim_Ads, m_Obj_Come_Back;
     Ref<Animator> m_Anim_Popup;
     Ref<Reward_Flight> m_Reward_Flight;
     Ref<CoinEffect> m_Rare_Key_Effect, m_Legendary_Key_Effect;

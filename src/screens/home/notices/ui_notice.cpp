@@ -4,8 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/my_utils.h"
-#include "foundation/save/util_game.h"
-#include "services/ads/ads_controller.h"
+#include "screens/widgets/no_video.h"
 
 namespace {
 
@@ -61,14 +60,8 @@ void UI_Notice::Play_Anim_Max_Level() {
 }
 
 void UI_Notice::Play_Anim_Not_Connect() {
-    using My_Utils::Get_Content_By_Language;
     Play(*m_Anim_No_Internet);
-    if (!UtilGame::IsConnectionNetwork()) {
-        m_Content_Alert_No_Internet->set_text(
-            Get_Content_By_Language("No internet connection!", "Không có kết nối Internet!"));
-    } else if (!Ads_Controller::Is_Avable_Video_Alone()) {
-        m_Content_Alert_No_Internet->set_text(Get_Content_By_Language("Video not available!", "Video không có sẵn!"));
-    }
+    Write_Why_No_Video(*m_Content_Alert_No_Internet);
 }
 
 void UI_Notice::Play_Anim_CoppyDone() {

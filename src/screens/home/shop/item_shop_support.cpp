@@ -11,6 +11,11 @@
 #include "screens/home/shop/wallet.h"
 #include "services/analytics/firebase_event.h"
 
+Item_Shop_Support::Item_Shop_Support(Type_Item_Support booster)
+    : Shop_Tile(Type_Money::Coin),
+      m_Type_Item_Support(booster),
+      m_Data_Item_Support(content().boosters.Get_Data_Item_Support(booster)) {}
+
 bool Item_Shop_Support::Check_Condition_Tut_Home_Buy_Item_Door() {
     return DataSaved::Get_Complete_Tut_Use_Item() && !DataSaved::Get_Complete_Tut_Home_Buy_Item_Door();
 }
@@ -20,7 +25,7 @@ bool Item_Shop_Support::Is_Free() const {
 }
 
 Model_Type_Money Item_Shop_Support::Price() const {
-    return {Is_Free() ? 0 : content().boosters.Get_Data_Item_Support(m_Type_Item_Support).m_Price, Type_Money::Coin};
+    return {Is_Free() ? 0 : m_Data_Item_Support.m_Price, Type_Money::Coin};
 }
 
 void Item_Shop_Support::Update_UI() {

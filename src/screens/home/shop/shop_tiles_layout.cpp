@@ -1,8 +1,8 @@
 // The tiles of the shop, other than the chests.
 #include <fmt/format.h>
 
-#include "screens/home/reward_flight.h"
 #include "foundation/data/content.h"
+#include "screens/home/reward_flight.h"
 #include "screens/home/shop/item_buy_money.h"
 #include "screens/home/shop/item_shop.h"
 #include "screens/home/shop/item_shop_support.h"
@@ -10,6 +10,7 @@
 #include "screens/home/shop/ui_shop.h"
 #include "screens/home/shop/wallet.h"
 #include "screens/widgets/kit.h"
+#include "screens/widgets/no_video.h"
 
 namespace {
 
@@ -60,11 +61,11 @@ Item_Shop& Item_Shop::Build(Object& object, UI_Shop& shop, Reward_Flight& flight
     const int gems = content().shop.Get_Model_Pack(self.m_Type_Pack).list_Reward.at(0).number;
     self.m_Heap = Offer(tile, {"loot/gems-1", "loot/gems-2", "loot/gems-3"}, kit::kSky, "icons/gem", gems);
     self.m_CoinEffect = flight;
-    self.m_Bg_No_Ads = kit::Video_Button(tile, "Btn_Free_Gems", {"Free", "Miễn phí"})
-                           .Size(480, 140)
-                           .Bottom(28)
-                           .On_Click(self, &Item_Shop::_Btn_Item_On_Click)
-                           .Cover("No_Ads");
+    self.m_Bg_No_Ads = No_Video_Cover::Add(kit::Video_Button(tile, "Btn_Free_Gems", {"Free", "Miễn phí"})
+                                               .Size(480, 140)
+                                               .Bottom(28)
+                                               .On_Click(self, &Item_Shop::_Btn_Item_On_Click)
+                                               .Cover("No_Ads"));
     return self;
 }
 

@@ -2,7 +2,7 @@
 
 #include "foundation/animations.h"
 #include "screens/widgets/kit.h"
-#include "services/ads/ads_controller.h"
+#include "screens/widgets/no_video.h"
 
 UI_Card_Bonus& UI_Card_Bonus::Build(Object& object) {
     auto& self = object.add<UI_Card_Bonus>();
@@ -15,13 +15,8 @@ UI_Card_Bonus& UI_Card_Bonus::Build(Object& object) {
     kit::Icon(well, "Card", "loot/card-legendary", 260).Animate(kit::Motion::Bob);
     const auto row = kit::Box(popup.body, "Buttons").Row(30).Bottom(10);
     kit::Price_Button(row, "Btn_Buy", "icons/gem", std::to_string(m_Price_Card));
-    self.m_BG_Btn_No_Ads = kit::Video_Button(row, "Btn_Video", {"Free", "Miễn phí"}).Cover("No_Ads");
+    No_Video_Cover::Add(kit::Video_Button(row, "Btn_Video", {"Free", "Miễn phí"}).Cover("No_Ads"));
     return self;
-}
-
-void UI_Card_Bonus::on_enable() {
-    call_every("Loop_Check_Video", 0, Ads_Controller::kVideoCheckSeconds,
-               [this] { m_BG_Btn_No_Ads->set_active(!Ads_Controller::Is_Avable_Video()); });
 }
 
 void UI_Card_Bonus::Play_Anim_Close_UI() {

@@ -10,10 +10,7 @@ public:
 private:
     static constexpr int m_Price_Card = 20;
 
-    void on_enable() override;
-    void on_disable() override { cancel_calls("Loop_Check_Video"); }
     void Play_Anim_Close_UI() override;
 
-    Ref<Object> m_BG_Btn_No_Ads;
     Ref<Animator> m_Anim_Popup;
 };

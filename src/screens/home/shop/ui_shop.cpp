@@ -16,6 +16,7 @@
 #include "screens/home/reward_flight.h"
 #include "screens/home/shop/item_shop.h"
 #include "screens/home/shop/item_shop_turret.h"
+#include "screens/widgets/no_video.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_event.h"
 #include "services/outside/while_alive.h"
@@ -56,6 +57,11 @@ void Grant_Pack(Item_Shop& tile, const Model_Pack& pack) {
 void Tab_Shop::Set_Active(bool is_active) const {
     m_Obj_Btn_Active_Tab->set_active(is_active);
     page->object().set_active(is_active);
+}
+
+void Tab_Shop::_Btn_Tab_OnClick() const {
+    SoundController::Play_Sound_Clicks();
+    m_UI_Shop->On_Change_Tab(m_Type_Tab_Shop);
 }
 
 void UI_Shop::Open_UI(From_UI prev_UI, From_UI from_UI, Tab type_Tab_Shop, Type_Money type_Money, bool is_Buy_Coin) {
@@ -104,14 +110,6 @@ void UI_Shop::on_start() {
     Base_UI::on_start();
 }
 
-void UI_Shop::on_enable() {
-    call_every("Loop_Check_Video", 0, Ads_Controller::kVideoCheckSeconds, [this] { Update_Status_Bg_No_Ads(); });
-}
-
-void UI_Shop::on_disable() {
-    cancel_calls("Loop_Check_Video");
-}
-
 void UI_Shop::OnReadyOpenUI() {
     if (m_From_UI == From_UI::UI_Skill_Tree) Canvas_Home::Instance->m_UI_Skill_Tree->Close_UI();
     Update_UI_Content();
@@ -120,6 +118,7 @@ void UI_Shop::OnReadyOpenUI() {
 }
 
 void UI_Shop::Update_UI_Content() {
+    m_Item_Free_Gem->OnReadyUpdateUI();
     for (const Ref<Shop_Tile>& tile : m_All_Tiles) tile->Update_UI(m_Prev_UI, m_From_UI);
     Update_Status_Bg_No_Ads();
 }
@@ -163,7 +162,7 @@ void UI_Shop::Show_Tut_Back() {
 }
 
 void UI_Shop::Update_Status_Bg_No_Ads() {
-    m_Item_Free_Gem->Show_No_Ads(!Ads_Controller::Is_Avable_Video());
+    m_Item_Free_Gem->Get_No_Video_Cover().Loop_Check_BG_No_Ads();
 }
 
 void UI_Shop::On_Item_Shop_Click(Item_Shop& item_Shop, const Model_Pack& model_Pack) {

@@ -12,12 +12,16 @@ class Item_Shop;
 class Item_Shop_Turret;
 class Reward_Flight;
 class Shop_Tile;
+class UI_Shop;
 struct Model_Pack;
 
 // One of the shop's tabs: its button and its page.
 struct Tab_Shop {
     void Set_Active(bool is_active) const;
+    void _Btn_Tab_OnClick() const;
 
+    Ref<UI_Shop> m_UI_Shop;
+    Type_Tab_Shop_Update_V070 m_Type_Tab_Shop{};
     Ref<Object> m_Obj_Btn_Active_Tab;
     Ref<ScrollView> page;
 };
@@ -53,8 +57,6 @@ private:
     void Build_Item_Page(ScrollView& page);
 
     void on_start() override;
-    void on_enable() override;
-    void on_disable() override;
     void Perpare_Before_Close_UI() override;
 
     ScrollView& Page() const { return *m_Layout_Tab.at(To_Int(m_Curr_Tab)).page; }

@@ -1,7 +1,6 @@
 #include "engine/animation/rig.h"
 #include "engine/graphics/painter.h"
 #include "foundation/data/content.h"
-#include "foundation/sound_controller.h"
 #include "screens/home/chests/item_shop_chest.h"
 #include "screens/home/chests/ui_detail_shop_chest.h"
 #include "screens/home/home_frame.h"
@@ -75,11 +74,11 @@ void UI_Shop::Build_Tab_Buttons(Object& screen) {
     const auto add_tab = [&](Type_Tab_Shop_Update_V070 tab, std::string name, kit::Art icon, kit::Words words,
                              float x) {
         const auto button = kit::Tab(bar, std::move(name), std::move(words), {430, 120});
-        button.Icon(icon, 76).Bottom(8, x).On_Click(*this, [this, tab] {
-            SoundController::Play_Sound_Clicks();
-            On_Change_Tab(tab);
-        });
-        m_Layout_Tab.at(To_Int(tab)).m_Obj_Btn_Active_Tab = button.on;
+        Tab_Shop& entry = m_Layout_Tab.at(To_Int(tab));
+        entry.m_UI_Shop = *this;
+        entry.m_Type_Tab_Shop = tab;
+        entry.m_Obj_Btn_Active_Tab = button.on;
+        button.Icon(icon, 76).Bottom(8, x).On_Click(*this, [&entry] { entry._Btn_Tab_OnClick(); });
         return button;
     };
     add_tab(Type_Tab_Shop_Update_V070::NONE, "Btn_Treasure", "loot/chest-rare", {"Treasure", "Kho báu"}, -150);

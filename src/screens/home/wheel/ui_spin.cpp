@@ -47,10 +47,6 @@ int UI_Spin::Get_Prize() const {
     return content().free_Rewards.m_Data_Rewards.at(m_Index_Reward);
 }
 
-void UI_Spin::on_enable() {
-    call_every("Loop_Check_BG_No_Ads", 0, Ads_Controller::kVideoCheckSeconds, [this] { Loop_Check_BG_No_Ads(); });
-}
-
 void UI_Spin::OnReadyOpenUI() {
     if (m_Is_Spinning) return;
     DataSaved::Set_Is_Show_UI_Spin(true);
@@ -67,15 +63,10 @@ void UI_Spin::OnReadyOpenUI() {
     m_Obj_Btn_Spin_Free->set_active(is_Free);
     m_Obj_Btn_Spin_Ads->set_active(!is_Free);
     m_Obj_Count_Down->set_active(!is_Free);
-    Loop_Check_BG_No_Ads();
 }
 
 void UI_Spin::Play_Anim_Close_UI() {
     Animations::Play_Animation_Close(m_Anim_Popup);
-}
-
-void UI_Spin::Loop_Check_BG_No_Ads() {
-    m_BG_Inactive_Ads->set_active(!Ads_Controller::Is_Avable_Video());
 }
 
 void UI_Spin::_Btn_Spin_Free_On_Click() {

@@ -26,8 +26,6 @@ public:
     Ref<Label> m_Value_Time_Count_Down;  // the canvas writes on it
 
 private:
-    void on_enable() override;
-    void on_disable() override { cancel_calls("Loop_Check_BG_No_Ads"); }
     void Play_Anim_Close_UI() override;
 
     void _Btn_Spin_Free_On_Click();
@@ -36,7 +34,6 @@ private:
     void On_Complete_Spin();
     void Turn_Wheel(float degrees);
     void Hide_All_Button();
-    void Loop_Check_BG_No_Ads();
     int Get_Prize() const;
 
     int m_Index_Reward = 0;
@@ -45,7 +42,7 @@ private:
 
     Ref<Object> m_Wheels, m_Pointer;
     std::vector<Ref<Animator>> m_Item_Wheel;  // the prize of each sector
-    Ref<Object> m_Btn_Close, m_Obj_Btn_Spin_Free, m_Obj_Btn_Spin_Ads, m_BG_Inactive_Ads, m_Obj_Count_Down;
+    Ref<Object> m_Btn_Close, m_Obj_Btn_Spin_Free, m_Obj_Btn_Spin_Ads, m_Obj_Count_Down;
     Ref<Animator> m_Anim_Popup;
     Ref<Reward_Flight> m_Reward_Flight;
 };

@@ -5,6 +5,7 @@
 #include "screens/home/reward_flight.h"
 #include "screens/home/wheel/ui_spin.h"
 #include "screens/widgets/kit.h"
+#include "screens/widgets/no_video.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ UI_Spin& UI_Spin::Build(Object& object, const Canvas_Home& canvas) {
                                    .On_Click(self, &UI_Spin::_Btn_Spin_Free_On_Click);
     const auto video = kit::Video_Button(place, "Btn_Spin_Ads", {"Spin", "Quay"}).Type(kit::kTitleType).Fill();
     self.m_Obj_Btn_Spin_Ads = video.On_Click(self, &UI_Spin::_Btn_Spin_Ads_OnClick);
-    self.m_BG_Inactive_Ads = video.Cover("No_Ads");
+    No_Video_Cover::Add(video.Cover("No_Ads"));
 
     const auto wait = kit::Capsule(popup.body, "Count_Down", Color::rgb(0x4A3572)).Size(640, 72).Bottom(-66);
     kit::Icon(wait, "Icon", "icons/clock", 80).Left(-12);

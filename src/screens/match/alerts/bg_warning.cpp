@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr float kMinAlpha = 0.3f;
-constexpr float kMaxAlpha = 1;
 constexpr float kSwingSeconds = 1;
 
 }  // namespace
@@ -15,8 +13,8 @@ void BG_Warning::Show_Effect(bool is_Active) {
     object().set_active(is_Active);
     m_Pulse.kill();
     if (!is_Active) return;
-    m_Img_Warning->set_alpha(kMinAlpha);
-    m_Pulse = tween::alpha(*this, *m_Img_Warning, kMaxAlpha, kSwingSeconds)
+    m_Img_Warning->set_alpha(m_Min_Alpha);
+    m_Pulse = tween::alpha(*this, *m_Img_Warning, m_Max_Alpha, kSwingSeconds)
                   .ease(Ease::InOutSine)
                   .loops(engine::kForever, engine::Loop::Yoyo);
 }

@@ -11,5 +11,7 @@ public:
 
 private:
     Ref<Image> m_Img_Warning;
+    float m_Min_Alpha = 0.3f;
+    float m_Max_Alpha = 1;
     Tween m_Pulse;
 };

@@ -8,10 +8,7 @@
 
 namespace {
 
-constexpr std::size_t kLeastLines = 2;
-constexpr std::size_t kMostLines = 5;
 constexpr float kLineSeconds = 2;
-constexpr float kSpareLineSeconds = 5;
 
 }  // namespace
 
@@ -30,7 +27,7 @@ void UI_Alert::Show_Alerts_Vampire_Level_Up(std::string_view content, int level)
 }
 
 void UI_Alert::Show_Alert(std::string_view subject, Type_Alert type_Alert, std::string_view tail) {
-    if (m_All_Item_Playing.size() == kMostLines) return;
+    if (m_All_Item_Playing.size() == m_Max_Item) return;
     if (m_All_Item_Waiting.empty()) Add_Waiting_Line();
     const Ref<Item_Alert_UI> line = m_All_Item_Waiting.back();
     m_All_Item_Waiting.pop_back();
@@ -41,7 +38,7 @@ void UI_Alert::Show_Alert(std::string_view subject, Type_Alert type_Alert, std::
 }
 
 void UI_Alert::on_start() {
-    while (m_All_Item_Waiting.size() < kLeastLines) Add_Waiting_Line();
+    while (m_All_Item_Waiting.size() < m_Min_Item) Add_Waiting_Line();
 }
 
 void UI_Alert::on_update() {
@@ -53,7 +50,7 @@ void UI_Alert::on_update() {
     oldest.item->object().set_active(false);
     m_All_Item_Waiting.push_back(oldest.item);
     cancel_calls("Clear_Data");
-    call_later("Clear_Data", kSpareLineSeconds, [this] { Clear_Data(); });
+    call_later("Clear_Data", m_Time_Clear_Data, [this] { Clear_Data(); });
 }
 
 void UI_Alert::Add_Waiting_Line() {
@@ -61,7 +58,7 @@ void UI_Alert::Add_Waiting_Line() {
 }
 
 void UI_Alert::Clear_Data() {
-    for (; m_All_Item_Waiting.size() > kLeastLines; m_All_Item_Waiting.pop_back()) {
+    for (; m_All_Item_Waiting.size() > m_Min_Item; m_All_Item_Waiting.pop_back()) {
         m_All_Item_Waiting.back()->object().destroy();
     }
 }

@@ -41,6 +41,9 @@ private:
     void Add_Waiting_Line();
     void Clear_Data();
 
+    std::size_t m_Min_Item = 2;  // lines that are kept ready
+    std::size_t m_Max_Item = 5;
+    float m_Time_Clear_Data = 5;  // seconds of quiet before the spare lines go
     std::vector<Ref<Item_Alert_UI>> m_All_Item_Waiting;
     std::deque<Playing_Line> m_All_Item_Playing;  // oldest first
 };

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "screens/match/alerts/ui_notice_no_internet.h"
+#include "screens/widgets/no_video.h"
 
 void UI_Alert_InGame::Disable_All_Anims() {
     if (Instance) Instance->Disable_All_Anim();
@@ -17,13 +18,14 @@ void UI_Alert_InGame::Play_Anim_Not_Connects() {
 
 void UI_Alert_InGame::Disable_All_Anim() {
     m_Removal.kill();
-    for (const auto& toast : {m_Anim_Not_Enough_Gem, m_Anim_Not_Enough_Energy, m_Obj_Anim_Max_Level, m_Anim_No_Internet}) {
+    for (const auto& toast :
+         {m_Anim_Not_Enough_Gem, m_Anim_Not_Enough_Energy, m_Obj_Anim_Max_Level, m_Anim_No_Internet}) {
         toast->object().set_active(false);
     }
 }
 
 void UI_Alert_InGame::Play_Anim_Not_Connect() {
-    UI_Notice_No_Internet::Write_Why_No_Video(*m_Content_Alert_No_Internet);
+    Write_Why_No_Video(*m_Content_Alert_No_Internet);
     Play(m_Anim_No_Internet);
 }
 

@@ -1,20 +1,11 @@
 #include "screens/match/alerts/ui_notice_no_internet.h"
 
 #include "foundation/animations.h"
-#include "foundation/save/util_game.h"
+#include "screens/widgets/no_video.h"
 #include "screens/widgets/words.h"
-#include "services/ads/ads_controller.h"
 
 Model_Name UI_Notice_No_Internet::Not_Enough_Gem_Text() {
     return kit::Words("Not enough  <sprite=2>", "Không đủ  <sprite=2>");
-}
-
-void UI_Notice_No_Internet::Write_Why_No_Video(Label& label) {
-    if (!UtilGame::IsConnectionNetwork()) {
-        kit::Set_Words(label, {"No internet connection!", "Không có kết nối Internet!"});
-    } else if (!Ads_Controller::Is_Avable_Video_Alone()) {
-        kit::Set_Words(label, {"Video not available!", "Video không có sẵn!"});
-    }
 }
 
 void UI_Notice_No_Internet::Open_UI(Type_Notice_In_Game type_Notice) {

@@ -12,8 +12,6 @@ public:
     static UI_Notice_No_Internet& Build(Object& object);
 
     static Model_Name Not_Enough_Gem_Text();
-    // Leaves the label as it is when a video is ready after all.
-    static void Write_Why_No_Video(Label& label);
 
     using Base_UI::Open_UI;
     void Open_UI(Type_Notice_In_Game type_Notice) override;

@@ -5,18 +5,27 @@
 
 class Gauge;
 
-class Exp_Bar_UI : public Component {
+class Exp_Bar : public Component {
 public:
-    explicit Exp_Bar_UI(Gauge& progress);
+    explicit Exp_Bar(Gauge& progress);
 
     void Set_New_Level(float max_Exp);
     void Set_Exp(float exp);
     void Set_Show_Bar(bool is_Show);
-    // For those who never gain a level.
-    void Set_Force_Hide();
+
+protected:
+    bool m_Is_Force_Hide = false;
 
 private:
     Ref<Gauge> m_Progress;
     float m_Max_Exp = 0;
-    bool m_Is_Force_Hide = false;
+};
+
+// The one on the bars' canvas, where minions have it too.
+class Exp_Bar_UI final : public Exp_Bar {
+public:
+    using Exp_Bar::Exp_Bar;
+
+    // For those who never gain a level.
+    void Set_Force_Hide();
 };

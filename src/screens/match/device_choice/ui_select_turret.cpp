@@ -7,6 +7,7 @@
 #include "screens/match/canvas_in_game.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_event.h"
+#include "services/outside/while_alive.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ void UI_Select_Turret::Open_UI(int total_Open) {
 
 void UI_Select_Turret::OnReadyOpenUI() {
     engine::clock().set_time_scale(0);
-    after(kReadySeconds, [this] { m_Is_Lock_Click = false; }).real_time();
+    m_Is_Ready_Open_UI = m_Is_Lock_Click = false;
+    after(kReadySeconds, [this] { m_Is_Ready_Open_UI = true; }).real_time();
 
     const std::vector<Model_Item_Select_Turret> offers = Draw_Offers();
     for (std::size_t i = 0; i < m_All_Item_Select_Turret.size(); ++i) {
@@ -44,15 +46,15 @@ std::vector<Model_Item_Select_Turret> UI_Select_Turret::Draw_Offers() {
 }
 
 void UI_Select_Turret::On_Item_Click(const Model_Item_Select_Turret& item_Select) {
-    if (m_Is_Lock_Click) return;
+    if (!m_Is_Ready_Open_UI || m_Is_Lock_Click) return;
     if (item_Select.m_Type_Item == Type_Item_Select_Turret::Free) return Take(item_Select);
     if (!Ads_Controller::Is_Avable_Video()) return Canvas_In_Game::Show_Notice_No_Internet();
 
-    Ads_Controller::Show_Video_Reward([self = Ref(*this), item_Select](bool is_Rewarded) {
-        if (!is_Rewarded || !self || self->m_Is_Lock_Click) return;
-        self->Take(item_Select);
+    Ads_Controller::Show_Video_Reward(While_Alive(*this, [this, item_Select](bool is_Rewarded) {
+        if (!is_Rewarded || m_Is_Lock_Click) return;
+        Take(item_Select);
         Firebase_Event::Log_Event_ADS_TURRET_PERK();
-    });
+    }));
 }
 
 void UI_Select_Turret::Take(const Model_Item_Select_Turret& offer) {

@@ -29,5 +29,6 @@ private:
     std::vector<Ref<Item_Select_Turret>> m_All_Item_Select_Turret;
     Ref<Animator> m_Anim_Layout;
     int m_Total_Open = 0;  // this choice included
-    bool m_Is_Lock_Click = true;
+    bool m_Is_Ready_Open_UI = false;
+    bool m_Is_Lock_Click = false;  // a choice has been made
 };

@@ -21,16 +21,6 @@ bool Has_Stats(Type_Turret kind) {
            kind == Turret_Pierce;
 }
 
-std::vector<std::string> Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus) {
-    if (!Has_Stats(info.type_Turret)) return {My_Utils::Get_Content_By_Language(info.description_EN, info.description_VI)};
-
-    const std::optional<Model_Requirement>& needs = info.requirement_Upgrades;
-    std::vector<std::string> lines = My_Utils::Get_Des_Stat_Update(info.model_Skills, needs, bonus.damage, bonus.health);
-    // Several levels share a name, so the name alone does not say what is needed.
-    if (needs && needs->type_Turret != None && needs->level > 0) lines.back() += " " + Device_Face::Get_Level_Text(needs->level);
-    return lines;
-}
-
 int Count_Built(const Data_Player& owner, Type_Turret kind) {
     switch (kind) {
         case Turret:
@@ -45,6 +35,31 @@ int Count_Built(const Data_Player& owner, Type_Turret kind) {
 }
 
 }  // namespace
+
+Stat_Bonus Stat_Bonus::Of_Rank(Type_Character character) {
+    constexpr float kLevelsToAStar = 10;
+    const int stars_Gained = DataSaved::Get_Is_Show_Star_Lv_SKin(character) - 1;
+    const int levels = DataSaved::Get_Is_Show_Lv_Rank_SKin(character);
+    const Info_Type_Rank& star =
+        content().ranks.Data_Info_Type_CharacteR(stars_Gained, content().characters.Get_Type_Rank(character));
+    const auto bonus = [&](float each_Level, float each_Star) {
+        return each_Level + each_Level * levels + (each_Star + kLevelsToAStar * each_Level) * stars_Gained;
+    };
+    return {bonus(star.m_Dame_Increase_With_Each_Level_Star, star.m_Dame_Increase_With_Each_Star),
+            bonus(star.m_Health_Increase_With_Each_Level_Star, star.m_Health_Increase_With_Each_Star)};
+}
+
+std::vector<std::string> Device_Face::Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus) {
+    if (!Has_Stats(info.type_Turret))
+        return {My_Utils::Get_Content_By_Language(info.description_EN, info.description_VI)};
+    // The other kinds' requirements only steer the computer players, and a card must not claim that they bind.
+    const auto needs = info.type_Turret == Bed ? info.requirement_Upgrades : std::nullopt;
+    std::vector<std::string> lines =
+        My_Utils::Get_Des_Stat_Update(info.model_Skills, needs, bonus.m_dame_Bonus, bonus.m_Health_Bonus);
+    // Several levels share a name, so the name alone does not say what is needed.
+    if (needs && needs->type_Turret != None && needs->level > 0) lines.back() += " " + Get_Level_Text(needs->level);
+    return lines;
+}
 
 std::string Device_Face::Get_Level_Text(int level) {
     return fmt::format("{} {}", My_Utils::Get_Content_By_Language("Lv", "Cấp"), level);

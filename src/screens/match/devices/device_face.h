@@ -11,8 +11,11 @@ inline constexpr float kDeviceMenuDeafSeconds = 0.25f;
 
 // What a character adds to the numbers on a card.
 struct Stat_Bonus {
-    float damage = 0;
-    float health = 0;
+    // The reckoning of the backpack and the device choice, which leaves out the character's base numbers.
+    static Stat_Bonus Of_Rank(Type_Character character);
+
+    float m_dame_Bonus = 0;
+    float m_Health_Bonus = 0;
 };
 
 struct Device_Face {
@@ -26,6 +29,8 @@ struct Device_Face {
 
     // `level` counts from 1.
     static std::string Get_Level_Text(int level);
+    // The device's stats, or its description when it has none.
+    static std::vector<std::string> Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus);
 
     void Show(const Model_Info_Turret& info, Stat_Bonus bonus) const;
     void Show(Sprite icon, std::string_view name, std::span<const std::string> lines) const;

@@ -9,24 +9,6 @@
 #include "match/players/player_manager.h"
 #include "screens/match/devices/ui_packback.h"
 
-namespace {
-
-// The backpack has a reckoning of its own, which leaves out the character's base numbers.
-Stat_Bonus Get_Stat_Bonus(Type_Character character) {
-    constexpr float kLevelsToAStar = 10;
-    const int stars_Gained = DataSaved::Get_Is_Show_Star_Lv_SKin(character) - 1;
-    const int levels = DataSaved::Get_Is_Show_Lv_Rank_SKin(character);
-    const Info_Type_Rank& star =
-        content().ranks.Data_Info_Type_CharacteR(stars_Gained, content().characters.Get_Type_Rank(character));
-    const auto bonus = [&](float each_Level, float each_Star) {
-        return each_Level + each_Level * levels + (each_Star + kLevelsToAStar * each_Level) * stars_Gained;
-    };
-    return {bonus(star.m_Dame_Increase_With_Each_Level_Star, star.m_Dame_Increase_With_Each_Star),
-            bonus(star.m_Health_Increase_With_Each_Level_Star, star.m_Health_Increase_With_Each_Star)};
-}
-
-}  // namespace
-
 void Item_Packback::Set_Data(Type_Player type_Player, UI_Packback& uI_Packback, Type_Turret kind) {
     object().set_name("Item_" + Enum_Name(kind));
     m_Type_Player = type_Player;
@@ -35,7 +17,7 @@ void Item_Packback::Set_Data(Type_Player type_Player, UI_Packback& uI_Packback, 
 
     const Data_Tab_Buy_Turret_Manager& tabs = content().build_Tabs;
     m_Face.Show(content().devices.Get_Data_Info_Turret(kind, 0),
-                Get_Stat_Bonus(Player_Manager::Instance->Get_Type_Character(Type_Player::Player_1)));
+                Stat_Bonus::Of_Rank(Player_Manager::Instance->Get_Type_Character(Type_Player::Player_1)));
     m_Limit.Set_Data(type_Player, kind, tabs.Get_Type_Buy_Turret(kind), tabs.Get_Number_Limit(kind));
     m_BG_InActive_Btn->set_active(m_Limit.Is_Reached());
     MyExtensions::Set_Text(m_Txt_Amount, DataSaved::Get_Sum_Item_Shop_Turret(kind));

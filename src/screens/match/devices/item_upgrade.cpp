@@ -109,19 +109,24 @@ void Item_Upgrade::Config_Dame_Bonus_Total() {
         if (star == 3) return first + kSecondStarLevels * stars.at(1).*each_Level + stars.at(1).*each_Star;
         return star == 2 ? first : 0;
     };
-    m_Dame_Total = total(&Info_Type_Rank::m_Dame_Increase_With_Each_Level_Star, &Info_Type_Rank::m_Dame_Increase_With_Each_Star);
-    m_Hp_Total = total(&Info_Type_Rank::m_Health_Increase_With_Each_Level_Star, &Info_Type_Rank::m_Health_Increase_With_Each_Star);
+    m_Dame_Total =
+        total(&Info_Type_Rank::m_Dame_Increase_With_Each_Level_Star, &Info_Type_Rank::m_Dame_Increase_With_Each_Star);
+    m_Hp_Total = total(&Info_Type_Rank::m_Health_Increase_With_Each_Level_Star,
+                       &Info_Type_Rank::m_Health_Increase_With_Each_Star);
 }
 
-Stat_Bonus Item_Upgrade::Get_Stat_Bonus() const {
+Stat_Bonus Item_Upgrade::Config_Dame_HP_Bonus() const {
     const Data_Info_Character& character = content().characters.Get_Data_Info_Character(m_Type_Character);
-    const Info_Type_Rank& star = Stars_Of(m_Type_Character).at(DataSaved::Get_Is_Show_Star_Lv_SKin(m_Type_Character) - 1);
+    const Info_Type_Rank& star =
+        Stars_Of(m_Type_Character).at(DataSaved::Get_Is_Show_Star_Lv_SKin(m_Type_Character) - 1);
     const auto levels = static_cast<float>(DataSaved::Get_Is_Show_Lv_Rank_SKin(m_Type_Character));
     const auto bonus = [&](float each_Level, float each_Star, float total, int base) {
         return To_Hundredths(std::ldexp(each_Level * levels + each_Star + total + base, m_Model_Info_Turret.level));
     };
-    return {bonus(star.m_Dame_Increase_With_Each_Level_Star, star.m_Dame_Increase_With_Each_Star, m_Dame_Total, character.m_Atk),
-            bonus(star.m_Health_Increase_With_Each_Level_Star, star.m_Health_Increase_With_Each_Star, m_Hp_Total, character.m_Hp)};
+    return {bonus(star.m_Dame_Increase_With_Each_Level_Star, star.m_Dame_Increase_With_Each_Star, m_Dame_Total,
+                  character.m_Atk),
+            bonus(star.m_Health_Increase_With_Each_Level_Star, star.m_Health_Increase_With_Each_Star, m_Hp_Total,
+                  character.m_Hp)};
 }
 
 // Drawing
@@ -136,7 +141,7 @@ void Item_Upgrade::On_Ready_Update_UI() {
 
 void Item_Upgrade::Fill_Upgrade() {
     const bool is_Paid = type_Item_Upgrade == Type_Item_Upgrade::Upgrade_Normal;
-    m_Face.Show(m_Model_Info_Turret, Get_Stat_Bonus());
+    m_Face.Show(m_Model_Info_Turret, Config_Dame_HP_Bonus());
     m_Txt_Level->set_text(Device_Face::Get_Level_Text(m_Model_Info_Turret.level + 1));
     m_Obj_Anim_Tut_Hand->set_active(is_Paid && Check_Condition_Tut());
     Show_Button(is_Paid ? Get_Price() : Model_Price{}, Get_Price_To_Pay());
@@ -145,8 +150,8 @@ void Item_Upgrade::Fill_Upgrade() {
 }
 
 void Item_Upgrade::Fill_Remove() {
-    const std::array lines{
-        Get_Content_By_Language("Remove and return certain resources", "Phá huỷ và trả lại một số tài nguyên nhất định")};
+    const std::array lines{Get_Content_By_Language("Remove and return certain resources",
+                                                   "Phá huỷ và trả lại một số tài nguyên nhất định")};
     m_Face.Show(content().match_Sprites.Get_Sprite_Remove_Item(), Get_Content_By_Language("Remove", "Phá huỷ"), lines);
     m_Obj_Anim_Tut_Hand->set_active(false);
     Show_Button(m_Reward_After_Remove, m_Reward_After_Remove);

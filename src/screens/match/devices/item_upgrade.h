@@ -56,7 +56,7 @@ private:
     void Set_Data_Upgrade(Type_Item_Upgrade type, UI_Upgrade& uI_Upgrade, const Model_Info_Turret& info,
                           Type_Character character);
     void Config_Dame_Bonus_Total();
-    Stat_Bonus Get_Stat_Bonus() const;
+    Stat_Bonus Config_Dame_HP_Bonus() const;
     Model_Price Get_Price() const;
 
     void Fill_Upgrade();

@@ -7,6 +7,7 @@
 #include "screens/match/canvas_in_game.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_event.h"
+#include "services/outside/while_alive.h"
 
 int UI_Fix_Door_Now::Get_Price(int number_Save) {
     if (number_Save > 1) return 5;
@@ -16,15 +17,15 @@ int UI_Fix_Door_Now::Get_Price(int number_Save) {
 void UI_Fix_Door_Now::Open_UI(Action action_Success, Action action_Fail, int number_Save) {
     m_Action_Fix_Door_Success = std::move(action_Success);
     m_Action_Fix_Door_Fail = std::move(action_Fail);
-    m_Price_Coin = Get_Price(number_Save);
+    m_Number_Save = number_Save;
     Open_UI();
 }
 
 void UI_Fix_Door_Now::OnReadyOpenUI() {
     engine::clock().set_time_scale(0);
+    m_Price_Coin = Get_Price(m_Number_Save);
     m_Txt_Value_Coin->set_text(std::to_string(m_Price_Coin));
     m_Txt_Sum_Coin->set_text(std::to_string(DataSaved::Get_Sum_Coin()));
-    m_Obj_BG_No_Ads->set_active(!Ads_Controller::Is_Avable_Video());
     m_Bg_Enough_Gem->set_active(DataSaved::Get_Sum_Coin() < m_Price_Coin);
 }
 
@@ -43,9 +44,9 @@ void UI_Fix_Door_Now::_Btn_Fix_By_Ads_OnClick() {
     if (!Is_Undecided()) return;
     SoundController::Play_Sound_Clicks();
     if (!Ads_Controller::Is_Avable_Video()) return Canvas_In_Game::Show_Notice_No_Internet();
-    Ads_Controller::Show_Video_Reward([self = Ref(*this)](bool is_Rewarded) {
-        if (self && self->Is_Undecided()) self->On_Video_Ended(is_Rewarded);
-    });
+    Ads_Controller::Show_Video_Reward(While_Alive(*this, [this](bool is_Rewarded) {
+        if (Is_Undecided()) On_Video_Ended(is_Rewarded);
+    }));
 }
 
 void UI_Fix_Door_Now::On_Video_Ended(bool is_Rewarded) {

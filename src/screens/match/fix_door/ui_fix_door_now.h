@@ -28,7 +28,8 @@ private:
     void Decide(Action outcome);
 
     Ref<Label> m_Txt_Value_Coin, m_Txt_Sum_Coin;
-    Ref<Object> m_Obj_BG_No_Ads, m_Bg_Enough_Gem;
+    Ref<Object> m_Bg_Enough_Gem;
     Action m_Action_Fix_Door_Success, m_Action_Fix_Door_Fail;
+    int m_Number_Save = 0;
     int m_Price_Coin = 0;
 };

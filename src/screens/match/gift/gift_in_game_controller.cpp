@@ -6,17 +6,10 @@
 #include "screens/match/gift/item_gift_in_game.h"
 #include "screens/match/gift/ui_gift_in_game.h"
 
-namespace {
-
-constexpr float kSecondsInPlay = 20;
-constexpr float kSecondsAway = 30;
-
-}  // namespace
-
 void Gift_In_Game_Controller::Start_Show_Gift() {
     m_Item_Gift_In_Game->Set_Show_Item();
     cancel_all_calls();
-    call_later("Auto_Hide_Item", kSecondsInPlay, [this] { Auto_Hide_Item(); });
+    call_later("Auto_Hide_Item", m_Time_Show_Item, [this] { Auto_Hide_Item(); });
 }
 
 void Gift_In_Game_Controller::Auto_Hide_Item() {
@@ -26,7 +19,7 @@ void Gift_In_Game_Controller::Auto_Hide_Item() {
 void Gift_In_Game_Controller::Start_CD_Time() {
     m_Item_Gift_In_Game->object().set_active(false);
     cancel_calls("Start_Show_Gift");
-    call_later("Start_Show_Gift", kSecondsAway, [this] { Start_Show_Gift(); });
+    call_later("Start_Show_Gift", m_CD, [this] { Start_Show_Gift(); });
 }
 
 void Gift_In_Game_Controller::_Btn_Item_Gift_On_Click() {

@@ -18,5 +18,7 @@ public:
     void Auto_Hide_Item();
 
 private:
+    float m_Time_Show_Item = 20;  // seconds in play
+    float m_CD = 30;              // seconds away
     Ref<Item_Gift_In_Game> m_Item_Gift_In_Game;
 };

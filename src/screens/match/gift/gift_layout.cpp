@@ -4,6 +4,7 @@
 #include "screens/match/gift/ui_gift_in_game.h"
 #include "screens/match/gift/ui_reward_gift_in_home.h"
 #include "screens/widgets/kit.h"
+#include "screens/widgets/no_video.h"
 
 using kit::Motion;
 
@@ -61,13 +62,15 @@ UI_Gift_In_Game& UI_Gift_In_Game::Build(Object& object) {
 
     const auto well = Lit_Well(popup.body);
     kit::Picture(well, "Box", "controls/gift-box").Scale(2).At(0, 50).Animate(Motion::Wiggle);
-    kit::Text(well, "Hint", {"Gold, power or a device", "Vàng, năng lượng hoặc thiết bị"}, kit::kCounterType).Width(630).Bottom(34);
+    kit::Text(well, "Hint", {"Gold, power or a device", "Vàng, năng lượng hoặc thiết bị"}, kit::kCounterType)
+        .Width(630)
+        .Bottom(34);
 
     self.m_Btn_Free = Foot_Button(kit::Button(popup.body, "Btn_Free", {"Free", "Miễn phí"}))
                           .On_Click(self, &UI_Gift_In_Game::_Btn_Free_On_Click);
     const auto video = Foot_Button(kit::Video_Button(popup.body, "Btn_Ads", {"Open", "Mở quà"}));
     self.m_Btn_Ads = video.On_Click(self, &UI_Gift_In_Game::_Btn_Ads_OnClick);
-    self.m_Bg_No_Ads = video.Cover("No_Ads");
+    No_Video_Cover::Add(video.Cover("No_Ads"));
     return self;
 }
 
@@ -75,6 +78,8 @@ UI_Reward_Gift_In_Home& UI_Reward_Gift_In_Home::Build(Object& object) {
     auto& self = object.add<UI_Reward_Gift_In_Home>();
     const auto popup = kit::Popup(object, "UI_Reward_Gift_In_Home", {"Reward", "Phần thưởng"}, kPopupSize);
     popup.close.Hidden();
+    self.m_Sprite_Reward_Coin = engine::sprite("icons/coin");
+    self.m_Sprite_Reward_Energy = engine::sprite("icons/power");
 
     const auto well = Lit_Well(popup.body);
     self.m_Txt_Name_Reward = kit::Text(well, "Txt_Name", "", kit::kTitleType).Tint(kit::kGold).Width(630).Top(20);

@@ -11,12 +11,7 @@
 
 void UI_Gift_In_Game::OnReadyOpenUI() {
     m_Canvas_Group->set_alpha(1);
-    cancel_calls("Update_Status_Button");
     Update_Status_Button();
-}
-
-void UI_Gift_In_Game::on_disable() {
-    cancel_calls("Update_Status_Button");
 }
 
 // Showing the free offer spends it, taken or not.
@@ -24,12 +19,6 @@ void UI_Gift_In_Game::Update_Status_Button() {
     const bool is_Free = !std::exchange(m_Is_Receive_Free_Box, true);
     m_Btn_Free->set_active(is_Free);
     m_Btn_Ads->set_active(!is_Free);
-    if (is_Free) return;
-
-    const bool has_Video = Ads_Controller::Is_Avable_Video();
-    m_Bg_No_Ads->set_active(!has_Video);
-    if (!has_Video)
-        call_later("Update_Status_Button", Ads_Controller::kVideoCheckSeconds, [this] { Update_Status_Button(); });
 }
 
 void UI_Gift_In_Game::_Btn_Free_On_Click() {

@@ -14,10 +14,9 @@ public:
 
 private:
     void OnReadyOpenUI() override;
-    void on_disable() override;
     void Update_Status_Button();
 
     Ref<Group> m_Canvas_Group;
-    Ref<Object> m_Btn_Ads, m_Btn_Free, m_Bg_No_Ads;
+    Ref<Object> m_Btn_Ads, m_Btn_Free;
     bool m_Is_Receive_Free_Box = false;
 };

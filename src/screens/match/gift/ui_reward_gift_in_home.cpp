@@ -19,7 +19,6 @@ using My_Utils::Get_Content_By_Language;
 
 namespace {
 
-constexpr int kLateSeconds = 300;
 constexpr int kEarlyGold = 200;
 constexpr int kEarlyPower = 150;
 // Gold's chance against power, in percent, when the room has no tile for a device.
@@ -29,7 +28,7 @@ constexpr int kLateGoldChance = 50;
 }  // namespace
 
 void UI_Reward_Gift_In_Home::OnReadyOpenUI() {
-    m_Is_Prev_5_Minutes = Game_Controller::Instance->Get_Time_Increase() < kLateSeconds;
+    m_Is_Prev_5_Minutes = Game_Controller::Instance->Get_Time_Increase() < m_Time_Break_Point;
     Init_Data();
     if (!Level_Controller::Instance->Check_Is_Empty_Slot_To_Build()) m_Curr_Reward = {Choose_Coin_Or_Energy()};
     Show_Reward();
@@ -69,23 +68,29 @@ Type_Turret UI_Reward_Gift_In_Home::Choose_Coin_Or_Energy() const {
 }
 
 void UI_Reward_Gift_In_Home::Show_Reward() const {
-    const auto show = [this](Sprite icon, std::string_view name, std::string_view amount) {
-        m_Icon_Reward->set_sprite(icon);
-        m_Txt_Name_Reward->set_text(name);
-        m_Txt_Amount_Reward->set_text(amount);
-    };
-    const auto sum = [this](int amount) { return m_Is_Prev_5_Minutes ? fmt::format("+{}", amount) : "X 2"; };
-
     const Type_Turret kind = m_Curr_Reward.type_Turret;
-    if (kind == Type_Turret::Coin) {
-        show(engine::sprite("icons/coin"), Get_Content_By_Language("Gold", "Vàng"), sum(m_Curr_Sum_Coin));
-    } else if (kind == Type_Turret::Energy) {
-        show(engine::sprite("icons/power"), Get_Content_By_Language("Power", "Năng lượng"), sum(m_Curr_Sum_Energy));
-    } else {
-        show(content().match_Sprites.Get_Sprite_Turret(kind, m_Curr_Reward.level),
-             Get_Content_By_Language(content().devices.Get_Data_Info_Turret(kind, m_Curr_Reward.level).model_Names),
-             "+1");
-    }
+    if (kind == Type_Turret::Coin) return Show_UI_Reward_Coin();
+    if (kind == Type_Turret::Energy) return Show_UI_Reward_Energy();
+    Show(content().match_Sprites.Get_Sprite_Turret(kind, m_Curr_Reward.level),
+         Get_Content_By_Language(content().devices.Get_Data_Info_Turret(kind, m_Curr_Reward.level).model_Names), "+1");
+}
+
+void UI_Reward_Gift_In_Home::Show_UI_Reward_Coin() const {
+    Show(m_Sprite_Reward_Coin, Get_Content_By_Language("Gold", "Vàng"), Amount_Text(m_Curr_Sum_Coin));
+}
+
+void UI_Reward_Gift_In_Home::Show_UI_Reward_Energy() const {
+    Show(m_Sprite_Reward_Energy, Get_Content_By_Language("Power", "Năng lượng"), Amount_Text(m_Curr_Sum_Energy));
+}
+
+std::string UI_Reward_Gift_In_Home::Amount_Text(int amount) const {
+    return m_Is_Prev_5_Minutes ? fmt::format("+{}", amount) : "X 2";
+}
+
+void UI_Reward_Gift_In_Home::Show(Sprite icon, std::string_view name, std::string_view amount) const {
+    m_Icon_Reward->set_sprite(icon);
+    m_Txt_Name_Reward->set_text(name);
+    m_Txt_Amount_Reward->set_text(amount);
 }
 
 void UI_Reward_Gift_In_Home::_Btn_Claim_OnClick() {

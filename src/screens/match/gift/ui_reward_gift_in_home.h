@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/graphics/sprite.h"
 #include "foundation/base_ui.h"
 #include "foundation/data/data_reward_gift_in_game.h"
 
@@ -23,12 +24,18 @@ private:
     void Init_Data();
     Type_Turret Choose_Coin_Or_Energy() const;
     void Show_Reward() const;
+    void Show_UI_Reward_Coin() const;
+    void Show_UI_Reward_Energy() const;
+    std::string Amount_Text(int amount) const;
+    void Show(Sprite icon, std::string_view name, std::string_view amount) const;
 
+    Sprite m_Sprite_Reward_Coin, m_Sprite_Reward_Energy;
     Ref<Image> m_Icon_Reward;
     Ref<Label> m_Txt_Amount_Reward, m_Txt_Name_Reward;
 
     const Data_Reward_Gift_in_Game* m_Table = nullptr;  // that m_All_Ratios began as
     Data_Reward_Gift_in_Game m_All_Ratios;
+    int m_Time_Break_Point = 300;  // the second of the night from which it is late
     bool m_Is_Prev_5_Minutes = true;
     int m_Curr_Sum_Coin = 0;
     int m_Curr_Sum_Energy = 0;

@@ -102,7 +102,11 @@ void UI_GamePlay::Update_Status_Alert_Quest() {
 }
 
 void UI_GamePlay::SetMissionModeStoryLevel() {
-    if (!Is_Playing(Type_Mode_Gameplay::Story_Level)) return;
+    if (Is_Playing(Type_Mode_Gameplay::Story_Level)) SetImaDone();
+}
+
+// The flames count the missions; they do not say which.
+void UI_GamePlay::SetImaDone() {
     const Database& profile = *Database::instance;
     const bool is_Hard = profile.GetHardLevel();
     const int level = profile.Get_Current_Loading_Level_Story(is_Hard);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/graphics/sprite.h"
 #include "foundation/data/actor_types.h"
 #include "foundation/prelude.h"
 
@@ -74,6 +75,7 @@ private:
     void Build_Boosters();
     void Build_Skills();
 
+    void SetImaDone();
     bool Check_Active_Btn_Skill_2();
     void Hold_Channel(Bool_Global_Variable& channel, float seconds);
     void Play_Anim_Reward_Coin_Skill_2(int number_Reward);
@@ -96,6 +98,7 @@ private:
     std::vector<Ref<Image>> imgStoryFire;
 
     Ref<Cooldown_Button> m_Btn_Skill_1, m_Btn_Skill_2, m_Btn_Golem;
+    Sprite m_Ic_Golem_Fire_On, m_Ic_Golem_Fire_Off, m_Ic_Golem_Tree_On, m_Ic_Golem_Tree_Off;
     Tween m_Tween_Delay_Off_Skill_2;
     Ref<Label> m_Txt_Reward_Coin_Skill_2;
     Ref<Animator> m_Anim_Reward_Coin_Skill_2;

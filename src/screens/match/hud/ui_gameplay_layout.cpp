@@ -2,6 +2,7 @@
 #include "match/boosters/item_support.h"
 #include "match/game/night_display.h"
 #include "screens/match/hud/cooldown_button.h"
+#include "screens/match/hud/layout_tut_use_item.h"
 #include "screens/match/hud/match_counters.h"
 #include "screens/match/hud/ui_gameplay.h"
 #include "screens/match/roster/layout_mode_defence.h"
@@ -144,6 +145,10 @@ void UI_GamePlay::Build_Skills() {
 
     m_Btn_Golem = Add_Skill(Holder(object(), "Holder_Golem", kGolemAt), "Btn_Golem", "", 148, *this,
                             &UI_GamePlay::_Btn_Golem_On_Click);
+    m_Ic_Golem_Fire_On = engine::sprite("controls/golem-fire-on");
+    m_Ic_Golem_Fire_Off = engine::sprite("controls/golem-fire-off");
+    m_Ic_Golem_Tree_On = engine::sprite("controls/golem-tree-on");
+    m_Ic_Golem_Tree_Off = engine::sprite("controls/golem-tree-off");
 }
 
 void UI_GamePlay::Build_Tutorials(Object& layer) {
@@ -155,6 +160,7 @@ void UI_GamePlay::Build_Tutorials(Object& layer) {
                    -100);
 
     m_Layout_Tut_Use_Item = kit::Box(layer, "Layout_Tut_Use_Item").Fill().Hidden();
+    m_Layout_Tut_Use_Item->add<Layout_Tut_Use_Item>();
     m_Holder_Tut_Door_Protect = Add_Lesson(
         *m_Layout_Tut_Use_Item, kFirstBoosterAt, {"A monster is at your door!", "Quái vật đang phá cửa!"},
         {"Tap the shield to protect your door for a while.", "Chạm vào khiên để bảo vệ cửa trong một lúc."}, 30);

@@ -125,14 +125,16 @@ void UI_GamePlay::Play_Anim_Reward_Coin_Skill_2(int number_Reward) {
     m_Anim_Reward_Coin_Skill_2->object().set_active(true);
     Animations::Play_Animation_Play(m_Anim_Reward_Coin_Skill_2);
     m_Tween_Alert_Reward_Skill_2.kill();
-    m_Tween_Alert_Reward_Skill_2 = after(kShownSeconds, [this] { m_Anim_Reward_Coin_Skill_2->object().set_active(false); });
+    m_Tween_Alert_Reward_Skill_2 =
+        after(kShownSeconds, [this] { m_Anim_Reward_Coin_Skill_2->object().set_active(false); });
 }
 
 void UI_GamePlay::Init_Data_Btn_Golem() {
     const Type_Character character = Human_Character();
     if ((character == Calida || character == Eilif) && DataSaved::Get_Is_Unlock_Skill_3(character)) {
-        const std::string golem = character == Eilif ? "controls/golem-tree" : "controls/golem-fire";
-        m_Btn_Golem->Set_Icon(engine::sprite(golem + "-on"), engine::sprite(golem + "-off"));
+        const bool is_Tree = character == Eilif;
+        m_Btn_Golem->Set_Icon(is_Tree ? m_Ic_Golem_Tree_On : m_Ic_Golem_Fire_On,
+                              is_Tree ? m_Ic_Golem_Tree_Off : m_Ic_Golem_Fire_Off);
         m_Btn_Golem->Set_Shown(true);
     }
     m_Btn_Golem->End_Cooldown();

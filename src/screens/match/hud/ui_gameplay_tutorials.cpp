@@ -4,11 +4,12 @@
 #include "match/map/level_controller.h"
 #include "match/players/data_player.h"
 #include "match/room/room_controller.h"
-#include "screens/match/devices/ui_build.h"
 #include "screens/match/canvas_in_game.h"
-#include "screens/match/hud/cooldown_button.h"
-#include "screens/match/hud/ui_gameplay.h"
+#include "screens/match/devices/ui_build.h"
 #include "screens/match/devices/ui_upgrade.h"
+#include "screens/match/hud/cooldown_button.h"
+#include "screens/match/hud/layout_tut_use_item.h"
+#include "screens/match/hud/ui_gameplay.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ bool Is_Booster_Needed() {
 }
 
 }  // namespace
+
+void Layout_Tut_Use_Item::on_enable() {
+    Canvas_In_Game::Instance->m_UI_Build->object().set_active(false);
+    Canvas_In_Game::Instance->m_UI_Upgrade->object().set_active(false);
+}
 
 void UI_GamePlay::Show_Tut_Fix_Door() {
     m_Is_Show_Tut_Fix_Door = true;
@@ -68,8 +74,6 @@ void UI_GamePlay::Show_Tut_Use_Item_Door_Protect() {
 }
 
 void UI_GamePlay::Open_Tut_Use_Item() {
-    Canvas_In_Game::Instance->m_UI_Build->object().set_active(false);
-    Canvas_In_Game::Instance->m_UI_Upgrade->object().set_active(false);
     m_Obj_Btn_Item_Support_Door_Protect->set_parent(m_Holder_Tut_Door_Protect);
     m_Obj_Btn_Item_Support_Door_Protect->set_active(true);
     m_Layout_Tut_Use_Item->set_active(true);

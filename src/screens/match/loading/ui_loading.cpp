@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kShortestSeconds = 5.5f;
 constexpr float kLongestSeconds = 8;
-constexpr float kDotSeconds = 0.4f;
 // How full the bar is at each stage.
 constexpr std::array kStageFill{0.1f, 0.15f, 0.2f, 0.25f};
 
@@ -57,7 +56,7 @@ Routine UI_Loading::Play_Aim_Loading() {
     constexpr std::string_view kDots = "...";
     for (std::size_t shown = 0;; shown = (shown + 1) % (kDots.size() + 1)) {
         m_Anim_Label_Loading->set_text(kDots.substr(0, shown));
-        co_await engine::wait::real_seconds(kDotSeconds);
+        co_await engine::wait::real_seconds(m_Speed_Anim);
     }
 }
 
@@ -75,10 +74,10 @@ void UI_Loading::Check_Close_Loading() {
         return;
     }
     m_Tween_Loading_After.kill();
-    m_Tween_Loading_After =
-        tween::value(*this, kStageFill.back(), 1, m_Time_Loading - m_Curr_Time, [this](float share) { Show_Progress(share); })
-            .ease(Ease::Linear)
-            .real_time();
+    m_Tween_Loading_After = tween::value(*this, kStageFill.back(), 1, m_Time_Loading - m_Curr_Time,
+                                         [this](float share) { Show_Progress(share); })
+                                .ease(Ease::Linear)
+                                .real_time();
 }
 
 void UI_Loading::Perpare_Before_Close_UI() {

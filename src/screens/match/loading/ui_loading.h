@@ -28,7 +28,8 @@ private:
     Ref<Label> m_Label_Loading, m_Anim_Label_Loading;
     Ref<Object> m_Obj_Runners;  // they keep up with the end of the bar
 
-    float m_Time_Loading = 0;  // the least seconds on the screen
+    float m_Speed_Anim = 0.4f;  // seconds from one dot to the next
+    float m_Time_Loading = 0;   // the least seconds on the screen
     float m_Curr_Time = 0;
     bool m_Is_Ready_Close_Loading = false;  // the least time has run out
     bool m_Is_Load_Data_Game_Done = false;  // the owner has asked to close

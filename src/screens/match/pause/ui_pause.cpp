@@ -3,6 +3,7 @@
 #include "foundation/save/data_saved.h"
 #include "foundation/sound_controller.h"
 #include "services/ads/ads_controller.h"
+#include "services/outside/while_alive.h"
 
 void UI_Pause::OnReadyOpenUI() {
     engine::clock().set_time_scale(0);
@@ -24,9 +25,8 @@ void UI_Pause::_Btn_Continue_On_Click() {
 void UI_Pause::_Btn_Home_On_Click() {
     DataSaved::Set_Try_Skin_Character_Equipped_Home(Type_Character::None);
     SoundController::Play_Sound_Backs();
-    Ads_Controller::Show_Intertital(false, false, [self = Ref(*this)] {
-        if (!self) return;
-        self->Close_UI();
-        app().scenes().load(Enum_Name(Type_Scene::Home));
-    });
+    Ads_Controller::Show_Intertital(false, false, While_Alive(*this, [this] {
+                                        Close_UI();
+                                        app().scenes().load(Enum_Name(Type_Scene::Home));
+                                    }));
 }

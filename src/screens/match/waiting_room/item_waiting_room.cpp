@@ -16,7 +16,8 @@ constexpr float kRevealSeconds = 0.35f;
 
 }  // namespace
 
-void Item_Waiting_Room::Show(bool is_Player_Control, Sprite icon, std::string_view name) {
+void Item_Waiting_Room::Show(bool is_Player_Control, State_Item_Waiting_Room state, Sprite icon,
+                             std::string_view name) {
     m_Is_Player_Control = is_Player_Control;
     m_Icon->set_sprite(icon);
     m_Txt_Name->set_text(is_Player_Control ? My_Utils::Get_Content_By_Language("You", "Bạn") : name);
@@ -24,7 +25,11 @@ void Item_Waiting_Room::Show(bool is_Player_Control, Sprite icon, std::string_vi
     m_Obj_Bg_Not_Player->set_active(!is_Player_Control);
     m_Label_Hide->set_active(!is_Player_Control);
     m_Anim->set_enabled(!is_Player_Control);
-    Animations::Play_Animation_Idle(m_Anim);
+    if (state == State_Item_Waiting_Room::Hide) {
+        Animations::Play_Animation_Idle(m_Anim);
+    } else {
+        Animations::Play_Animation_Play(m_Anim);
+    }
 }
 
 void Item_Waiting_Room::Play_Anim_Show() {
@@ -47,16 +52,18 @@ Tween Item_Waiting_Room::Play_Reveal() {
         .join(tween::alpha(*this, *m_Flash, 0, kRevealSeconds));
 }
 
-void Item_Waiting_Room_Boss::Set_Data(bool is_Player_Control, const Model_Info_Level_Boss& info_Boss) {
+void Item_Waiting_Room_Boss::Set_Data(bool is_Player_Control, State_Item_Waiting_Room state,
+                                      const Model_Info_Level_Boss& info_Boss) {
     const Model_Name& name = content().home_Monsters.Get_Data_Info_Boss(info_Boss.type_Boss).name_Boss;
-    Show(is_Player_Control, content().home_Sprites.Get_Icon_Boss_Small(info_Boss.type_Boss),
+    Show(is_Player_Control, state, content().home_Sprites.Get_Icon_Boss_Small(info_Boss.type_Boss),
          My_Utils::Get_Content_By_Language(name));
     m_Layout_Amount->set_active(!is_Player_Control);
     MyExtensions::Set_Text(m_Txt_Amount, info_Boss.amount);
 }
 
-void Item_Waiting_Room_Player::Set_Data(bool is_Player_Control, const Model_Player_Join_Game& info_Player) {
-    Show(is_Player_Control,
+void Item_Waiting_Room_Player::Set_Data(bool is_Player_Control, State_Item_Waiting_Room state,
+                                        const Model_Player_Join_Game& info_Player) {
+    Show(is_Player_Control, state,
          content().home_Sprites.Get_Icon_Skin_Small_Character(info_Player.type_Character, info_Player.is_Using_Skin_2),
          info_Player.name);
 }

@@ -6,6 +6,8 @@
 #include "foundation/prelude.h"
 #include "screens/widgets/theme.h"
 
+enum class State_Item_Waiting_Room { Hide, Show };
+
 class Item_Waiting_Room : public Component {
 public:
     virtual void Play_Anim_Show();
@@ -13,7 +15,7 @@ public:
 protected:
     // For layouts.
     void Assemble(const char* name, Vec2 size, float name_Height, kit::Hue hue);
-    void Show(bool is_Player_Control, Sprite icon, std::string_view name);
+    void Show(bool is_Player_Control, State_Item_Waiting_Room state, Sprite icon, std::string_view name);
 
     bool m_Is_Player_Control = false;
 
@@ -31,7 +33,7 @@ class Item_Waiting_Room_Boss final : public Item_Waiting_Room {
 public:
     static Item_Waiting_Room_Boss& Build(Object& object);
 
-    void Set_Data(bool is_Player_Control, const Model_Info_Level_Boss& info_Boss);
+    void Set_Data(bool is_Player_Control, State_Item_Waiting_Room state, const Model_Info_Level_Boss& info_Boss);
 
 private:
     Ref<Object> m_Layout_Amount;
@@ -42,6 +44,6 @@ class Item_Waiting_Room_Player final : public Item_Waiting_Room {
 public:
     static Item_Waiting_Room_Player& Build(Object& object);
 
-    void Set_Data(bool is_Player_Control, const Model_Player_Join_Game& info_Player);
+    void Set_Data(bool is_Player_Control, State_Item_Waiting_Room state, const Model_Player_Join_Game& info_Player);
     void Play_Anim_Show() override;
 };

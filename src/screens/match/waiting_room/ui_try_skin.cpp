@@ -8,24 +8,18 @@
 #include "foundation/data/content.h"
 #include "foundation/my_extensions.h"
 #include "foundation/my_utils.h"
-#include "foundation/save/data_home_game.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/sound_controller.h"
+#include "screens/home/characters/skill_views.h"
 #include "screens/home/characters/star_skill_unlocl.h"
 #include "screens/home/notices/ui_notice.h"
 #include "screens/match/waiting_room/ui_waiting_room.h"
-#include "screens/widgets/theme.h"
+#include "screens/widgets/no_video.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_event.h"
 #include "services/outside/while_alive.h"
 
 using My_Utils::Get_Content_By_Language;
-
-namespace {
-
-constexpr Color kInactiveSkill = Color::rgb(0x7D6E86);
-
-}  // namespace
 
 void UI_Try_Skin::Open_UI(bool is_From_UI_Waiting_Room, bool, Type_Player, Type_Character type_Character,
                           bool is_Trying_Skin_2) {
@@ -41,12 +35,12 @@ void UI_Try_Skin::OnReadyOpenUI() {
     m_Icon_Video_Ads->set_active(!m_Is_Free);
     m_Txt_Price->set_text(m_Is_Free ? Get_Content_By_Language("Free", "Miễn phí")
                                     : Get_Content_By_Language("Try", "Thử"));
-    stop_all_routines();
-    start_routine(Watch_Video_Status());
+    m_Obj_Bg_Btn_Inactive->set_enabled(!m_Is_Free);
 
-    const Data_Info_Character& character = content().characters.Get_Data_Info_Character(m_Type_Character);
-    Show_Character(character);
-    Show_Skills(character);
+    Show_Character(content().characters.Get_Data_Info_Character(m_Type_Character));
+    m_Layout_Skill_1.Show({m_Type_Character, 0}, m_Color_Active_Skill_2);
+    Update_Layout_Skill_2();
+    Update_Layout_Skill_3();
 }
 
 void UI_Try_Skin::Show_Character(const Data_Info_Character& character) const {
@@ -60,36 +54,30 @@ void UI_Try_Skin::Show_Character(const Data_Info_Character& character) const {
     _starSkillUnlocl->Update_Star(0, m_Type_Character);
 }
 
-void UI_Try_Skin::Show_Skills(const Data_Info_Character& character) const {
-    const bool is_Owned = DataSaved::Get_Skin_Character_Bought(m_Type_Character);
-    m_Skill_1.Show(character, character.descriptions_Skill_1, true, is_Owned);
-
-    m_Skill_2.m_Layout->set_active(m_Type_Character != Type_Character::Student);
-    m_Skill_2.Show(character, character.descriptions_Skill_2, DataSaved::Get_Is_Unlock_Skill_2(m_Type_Character),
-                   is_Owned);
-
-    m_Skill_3.m_Layout->set_active(character.m_Is_Has_Skill_3);
-    m_Skill_3.Show(character, character.descriptions_Skill_3, DataSaved::Get_Is_Unlock_Skill_3(m_Type_Character),
-                   is_Owned);
+void UI_Try_Skin::Update_Layout_Skill_2() const {
+    m_Layout_Skill_2.Show({m_Type_Character, 1}, Get_Color_Status_Skill_2(Check_Color_Status_Skill_2()));
 }
 
-void UI_Try_Skin::Skill_Row::Show(const Data_Info_Character& character, const Model_Name& description, bool is_Unlocked,
-                                  bool is_Owned) const {
-    if (!m_Layout->active_self()) return;
-    const bool is_Active = is_Unlocked || is_Owned;
-    m_Icon->set_sprite(DataHomeGame::Get_Data_Icon_Skill_Character(character.mTypeSkillIcons.at(m_Index)));
-    m_Obj_Lock->set_active(!is_Unlocked);
-    m_Txt_Label->set_color(is_Active ? kit::kLeaf : kInactiveSkill);
-    m_Txt_Description->set_color(is_Active ? kit::kInk : kInactiveSkill);
-    m_Txt_Description->set_text(Get_Content_By_Language(description));
+void UI_Try_Skin::Update_Layout_Skill_3() const {
+    m_Layout_Skill_3.Show({m_Type_Character, 2}, Get_Color_Status_Skill_3(Check_Color_Status_Skill_3()));
 }
 
-// On real time, since this popup stops the other.
-Routine UI_Try_Skin::Watch_Video_Status() {
-    while (true) {
-        m_Obj_Bg_Btn_Active->set_active(m_Is_Free || Ads_Controller::Is_Avable_Video());
-        co_await engine::wait::real_seconds(Ads_Controller::kVideoCheckSeconds);
-    }
+bool UI_Try_Skin::Check_Color_Status_Skill_2() const {
+    return DataSaved::Get_Is_Unlock_Skill_2(m_Type_Character) || DataSaved::Get_Skin_Character_Bought(m_Type_Character);
+}
+
+bool UI_Try_Skin::Check_Color_Status_Skill_3() const {
+    return DataSaved::Get_Is_Unlock_Skill_3(m_Type_Character) || DataSaved::Get_Skin_Character_Bought(m_Type_Character);
+}
+
+void UI_Try_Skin::Skill_Row::Show(const Character_Skill& skill, Color color) const {
+    m_Layout->set_active(skill.Exists());
+    if (!skill.Exists()) return;
+    m_Icon->set_sprite(skill.Icon());
+    m_Obj_Lock->set_active(!skill.Is_Unlocked());
+    m_Txt_Label->set_color(color);
+    m_Txt_Description->set_color(color);
+    m_Txt_Description->set_text(Get_Content_By_Language(skill.Description()));
 }
 
 void UI_Try_Skin::_Btn_Try_Skin_On_Click() {

@@ -5,7 +5,8 @@
 #include "foundation/base_ui.h"
 
 struct Data_Info_Character;
-struct Model_Name;
+struct Character_Skill;
+class No_Video_Cover;
 class StarSkillUnlocl;
 class UI_Waiting_Room;
 
@@ -24,9 +25,9 @@ public:
 private:
     struct Skill_Row {
         static Skill_Row Build(Object& list, int index);
-        void Show(const Data_Info_Character& character, const Model_Name& description, bool is_Unlocked, bool is_Owned) const;
+        // A skill that the character does not have is left out.
+        void Show(const Character_Skill& skill, Color color) const;
 
-        int m_Index = 0;
         Ref<Object> m_Layout, m_Obj_Lock;
         Ref<Image> m_Icon;
         Ref<Label> m_Txt_Label, m_Txt_Description;
@@ -37,16 +38,25 @@ private:
     void Perpare_Before_Close_UI() override;
 
     void Show_Character(const Data_Info_Character& character) const;
-    void Show_Skills(const Data_Info_Character& character) const;
-    Routine Watch_Video_Status();
+    void Update_Layout_Skill_2() const;
+    void Update_Layout_Skill_3() const;
+    // A skill is in its active colour when it is unlocked, or its character owned.
+    bool Check_Color_Status_Skill_2() const;
+    bool Check_Color_Status_Skill_3() const;
+    Color Get_Color_Status_Skill_2(bool is_Active) const {
+        return is_Active ? m_Color_Active_Skill_2 : m_Color_Inactive_Skill_2;
+    }
+    Color Get_Color_Status_Skill_3(bool is_Active) const { return Get_Color_Status_Skill_2(is_Active); }
 
     Ref<UI_Waiting_Room> m_UI_Waiting_Room;
     Ref<Animator> m_Anim_Popup;
     Ref<Image> m_Icon;
     Ref<Label> m_Txt_Name_Character, m_Txt_Price, m_Txt_Hp, m_Txt_Hp_EachLevel, m_Txt_dame, m_Txt_dame_EachLevel;
-    Ref<Object> m_Icon_Video_Ads, m_Obj_Bg_Btn_Active;  // over the grey face
+    Ref<Object> m_Icon_Video_Ads;
+    Ref<No_Video_Cover> m_Obj_Bg_Btn_Inactive;
     Ref<StarSkillUnlocl> _starSkillUnlocl;
-    Skill_Row m_Skill_1, m_Skill_2, m_Skill_3;
+    Skill_Row m_Layout_Skill_1, m_Layout_Skill_2, m_Layout_Skill_3;
+    Color m_Color_Active_Skill_2, m_Color_Inactive_Skill_2;
 
     bool m_Is_From_UI_Waiting_Room = false;
     Type_Character m_Type_Character{};

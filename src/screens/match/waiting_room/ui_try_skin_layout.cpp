@@ -5,8 +5,7 @@
 #include "screens/match/waiting_room/ui_waiting_room.h"
 #include "screens/widgets/fitted_popup.h"
 #include "screens/widgets/kit.h"
-
-using kit::Hue;
+#include "screens/widgets/no_video.h"
 
 namespace {
 
@@ -36,7 +35,6 @@ UI_Try_Skin::Skill_Row UI_Try_Skin::Skill_Row::Build(Object& list, int index) {
     const auto icon = kit::Icon(row, "Icon", "", 132).Left(16);
     const kit::Words title{fmt::format("Skill {}", number), fmt::format("Kỹ năng {}", number)};
     return {
-        .m_Index = index,
         .m_Layout = row,
         .m_Obj_Lock = kit::Icon(icon, "Lock", "icons/lock", 60).Bottom_Right(-12, -8),
         .m_Icon = icon,
@@ -69,13 +67,15 @@ UI_Try_Skin& UI_Try_Skin::Build(Object& object, UI_Waiting_Room& waiting_Room) {
     self.m_Txt_dame = attack.value;
     self.m_Txt_dame_EachLevel = attack.growth;
 
-    self.m_Skill_1 = Skill_Row::Build(body, 0);
-    self.m_Skill_2 = Skill_Row::Build(body, 1);
-    self.m_Skill_3 = Skill_Row::Build(body, 2);
+    self.m_Layout_Skill_1 = Skill_Row::Build(body, 0);
+    self.m_Layout_Skill_2 = Skill_Row::Build(body, 1);
+    self.m_Layout_Skill_3 = Skill_Row::Build(body, 2);
+    self.m_Color_Active_Skill_2 = kit::kInk;
+    self.m_Color_Inactive_Skill_2 = Color::rgb(0x7D6E86);
 
-    const auto button = kit::Button(body, "Btn_Try", "", Hue::Grey).Size(480, 146).Type(kit::kTitleType);
+    const auto button = kit::Button(body, "Btn_Try", "").Size(480, 146).Type(kit::kTitleType);
     button.Icon("icons/video", 80).On_Click(self, &UI_Try_Skin::_Btn_Try_Skin_On_Click);
-    self.m_Obj_Bg_Btn_Active = button.Cover("Active", Hue::Green);
+    self.m_Obj_Bg_Btn_Inactive = No_Video_Cover::Add(button.Cover("No_Ads"));
     self.m_Icon_Video_Ads = button.icon;
     self.m_Txt_Price = button.caption;
     return self;

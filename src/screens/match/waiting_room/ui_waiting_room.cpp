@@ -148,7 +148,7 @@ void UI_Waiting_Room::Fill_Data_UI_Boss() {
     m_All_Item_Boss.clear();
     for (const Model_Info_Level_Boss& kind : m_Data_Info_Level->m_All_Boss) {
         auto& card = spawn(Item_Waiting_Room_Boss::Build, m_Parent_Item_Boss);
-        card.Set_Data(Is_Played_Monster(kind.type_Boss), kind);
+        card.Set_Data(Is_Played_Monster(kind.type_Boss), State_Item_Waiting_Room::Hide, kind);
         m_All_Item_Boss.emplace_back(card);
     }
     Arrange(m_All_Item_Boss, *m_Parent_Item_Boss, m_All_Item_Boss.size() == 4 ? 2 : 3);
@@ -159,7 +159,7 @@ void UI_Waiting_Room::Fill_Data_UI_Player() {
     m_All_Item_Player.clear();
     for (const Model_Player_Join_Game& player : m_All_Player_Join_Game) {
         auto& card = spawn(Item_Waiting_Room_Player::Build, m_Parent_Item_Player);
-        card.Set_Data(DataSaved::Is_Player_Mode() && m_All_Item_Player.empty(), player);
+        card.Set_Data(DataSaved::Is_Player_Mode() && m_All_Item_Player.empty(), State_Item_Waiting_Room::Hide, player);
         m_All_Item_Player.emplace_back(card);
     }
     const std::size_t count = m_All_Item_Player.size();
@@ -230,8 +230,8 @@ void UI_Waiting_Room::_Btn_Ready_OnClick() {
     call_every("Update_Timing", 1, 1, [this] { Update_Timing(); });
 
     m_Sum_Player_Ready = static_cast<int>(m_All_Item_Boss.size() + m_All_Item_Player.size());
-    for (const auto& card : m_All_Item_Boss) start_routine(Wait_Until_Ready(card, engine::random().range(1.f, 4.f)));
-    for (const auto& card : m_All_Item_Player) start_routine(Wait_Until_Ready(card, engine::random().range(2.f, 5.f)));
+    for (const auto& card : m_All_Item_Boss) start_routine(Wait_Boss(card));
+    for (const auto& card : m_All_Item_Player) start_routine(Wait_Player(card));
 
     if (Has_Home_Trial()) Begin_Home_Trial();
     DataSaved::Set_Skin_Trying(Type_Character::None);
@@ -240,6 +240,14 @@ void UI_Waiting_Room::_Btn_Ready_OnClick() {
 
 void UI_Waiting_Room::Update_Timing() {
     m_Txt_Timing->set_text(fmt::format("{}S", ++m_Count_Time));
+}
+
+Routine UI_Waiting_Room::Wait_Boss(Ref<Item_Waiting_Room> card) {
+    return Wait_Until_Ready(card, engine::random().range(1.f, 4.f));
+}
+
+Routine UI_Waiting_Room::Wait_Player(Ref<Item_Waiting_Room> card) {
+    return Wait_Until_Ready(card, engine::random().range(2.f, 5.f));
 }
 
 Routine UI_Waiting_Room::Wait_Until_Ready(Ref<Item_Waiting_Room> card, float seconds) {

@@ -44,6 +44,8 @@ private:
     void Open_Trial(Type_Character character) const;
 
     void Update_Timing();
+    Routine Wait_Boss(Ref<Item_Waiting_Room> card);
+    Routine Wait_Player(Ref<Item_Waiting_Room> card);
     Routine Wait_Until_Ready(Ref<Item_Waiting_Room> card, float seconds);
     void On_Ready_Enter_Game_Play();
     static void On_Ready_Load_Scene();
