@@ -1,8 +1,8 @@
 #include "app/game.h"
 
+#include "app/check_content.h"
 #include "app/scenes.h"
 #include "engine/application.h"
-#include "foundation/data/check_content.h"
 #include "foundation/settings.h"
 
 namespace {
@@ -14,7 +14,7 @@ void Read_Settings(engine::Application& application) {
 }
 
 void Require_Valid_Content() {
-    const std::vector<Content_Problem> problems = Check_Content().all;
+    const std::vector<Content_Problem> problems = Check_Content(Content_Check::Quick).all;
     for (const Content_Problem& problem : problems) engine::log::warn("{}", problem.Describe());
     const auto broken = std::ranges::find(problems, Content_Problem::Kind::Broken_Rule, &Content_Problem::kind);
     if (broken != problems.end()) throw engine::FatalError(broken->Describe());

@@ -11,6 +11,7 @@
 #include "monsters/ranged/spawn_pool_bullet_boss_controller.h"
 #include "screens/match/bars/health_bar_canvas.h"
 #include "screens/match/canvas_in_game.h"
+#include "services/ads/check_show_banner.h"
 
 // The map and the characters come later, from the controller.
 void Build_Match_Scene() {
@@ -27,4 +28,5 @@ void Build_Match_Scene() {
     Canvas_In_Game& canvas = spawn(Canvas_In_Game::Build);
     spawn([&](Object& object) { Player_Manager::Build(object, canvas.object()); });
     spawn([&](Object& object) { Game_Controller::Build(object, *canvas.m_Night_Display); });
+    engine::create_object("CheckShowBanner").add<CheckShowBanner>();
 }

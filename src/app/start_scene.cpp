@@ -15,6 +15,7 @@
 #include "services/loading/loading_manager.h"
 #include "services/loading/ui_loading_start_game.h"
 #include "services/reminders/sample_notification_controller.h"
+#include "services/service_content.h"
 
 using engine::create_object;
 
@@ -22,8 +23,7 @@ namespace {
 
 void Build_Services() {
     create_object("HandleFireBase").add<Root_AD_Qlt::HandleFireBase>();
-    create_object("Reminders")
-        .add<SampleNotificationController>(NotificationDataMulti::Load(app().asset_path("data/reminders.json")));
+    create_object("Reminders").add<SampleNotificationController>(service_content().reminders);
     spawn(Root_AD_Qlt::AdManager::Build);
 }
 

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
 namespace MyExtensions {
 
 int Round_To_Int_Neareast(float input) {
@@ -74,27 +72,11 @@ std::vector<int> Convert_String_To_ListInt(std::string_view input) {
 
 void Add_String_To_ListInt(std::vector<int>& list, std::string_view value) {
     if (value.empty()) return;
-    std::string_view digits = value;
-    while (digits.starts_with(' ')) digits.remove_prefix(1);
-    while (digits.ends_with(' ')) digits.remove_suffix(1);
-    if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
-
-    int number = 0;
-    const char* const last = digits.data() + digits.size();
-    const auto [end, error] = std::from_chars(digits.data(), last, number);
-    if (error == std::errc{} && end == last) {
-        list.push_back(number);
+    if (const std::optional<int> number = To_Number<int>(value)) {
+        list.push_back(*number);
     } else {
         engine::log::warn("value = {} | not a 32-bit whole number", value);
     }
-}
-
-std::string To_Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& letter : lower) {
-        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-    }
-    return lower;
 }
 
 void Set_Active(Ref<Object> object, bool isActive) {

@@ -10,6 +10,7 @@
 #include "foundation/data/actor_types.h"
 #include "foundation/data/match_types.h"
 #include "foundation/date_time.h"
+#include "foundation/plain_text.h"
 #include "foundation/prelude.h"
 
 namespace MyExtensions {
@@ -68,9 +69,6 @@ std::vector<int> Convert_String_To_ListInt(std::string_view input);
 void Add_String_To_ListInt(std::vector<int>& list, std::string_view value);
 
 // Texts
-
-// Of ASCII letters only.
-std::string To_Lower(std::string_view text);
 
 void Set_Text(Ref<Label> label, std::string_view value);
 void Set_Text(Ref<Label> label, int value);

@@ -184,6 +184,13 @@ void RootManager::Open_After_Grace(bool RootManager::*flag, int grace) {
     }
 }
 
+Routine RootManager::TrackElapsedTime(float total) {
+    for (float elapsed = 0; elapsed < total; elapsed += engine::clock().delta()) {
+        engine::log::info("{} of {} s have passed", elapsed, total);
+        co_await engine::wait::frame();
+    }
+}
+
 bool RootManager::Inter_ADS_Open() {
     if (Get_Index_Login_Daily() == kSecondDay) banner_Ads_Open = true;
     return true;

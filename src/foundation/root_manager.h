@@ -54,6 +54,8 @@ public:
     // Opens the two advert flags, now or when the day's grace (in seconds) runs out. Until it is called both are
     // closed.
     void Check_Time(bool is_AB_ADS, int first_Day_Grace, int second_Day_Grace);
+    // Counts game time up to `total` seconds, logging as it goes.
+    static Routine TrackElapsedTime(float total);
     bool Banner_ADS_Open() const { return banner_Ads_Open; }
     // Always true; on the second day it also opens banners.
     bool Inter_ADS_Open();

@@ -99,7 +99,7 @@ void Read_Root(Section& section, Root_Settings& root) {
     section.Read("tutorials", root.m_Is_On_Tutorials);
     section.Read("skip_booster_tutorial", root.isTutorialByPendrulo);
     section.Read("disable_log", root.DisEnableLog);
-    section.Read("disable_advert_log", root.DisEnableLog_ADS);
+    section.Read("log_analytics", root.DisEnableLog_ADS);
     section.Read("test_mode", root.is_Test_Level);
     section.Read("test_levels_to_unlock", root.m_Max_Level_Unlock);
 }

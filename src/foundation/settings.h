@@ -36,9 +36,9 @@ struct Root_Settings {
     bool m_Is_On_Tutorials = true;
     bool isTutorialByPendrulo = false;  // skips the booster lesson
     bool DisEnableLog = false;
-    bool DisEnableLog_ADS = false;
-    bool is_Test_Level = false;  // test mode: developer keys and test switches act, remote values do not
-    int m_Max_Level_Unlock = 0;  // how many levels is_Test_Unlock_Level opens
+    bool DisEnableLog_ADS = false;  // despite its name, it turns the logging of analytics events on
+    bool is_Test_Level = false;     // test mode: developer keys and test switches act, remote values do not
+    int m_Max_Level_Unlock = 0;     // how many levels is_Test_Unlock_Level opens
 };
 
 // UI_Loading_Start_Game takes some 13 seconds, which only a real consent form needs.

@@ -7,6 +7,7 @@
 #include "foundation/effects.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/sound_controller.h"
+#include "match/data_prefap_in_game.h"
 #include "match/game/game_controller.h"
 #include "match/map/level_controller.h"
 #include "match/room/room_controller.h"
@@ -166,7 +167,7 @@ void Base_Boss::Check_Init_Health_Bar_UI() {
         spawn(Is_Summoned() ? Health_Bar_UI::Build_Small : Health_Bar_UI::Build, canvas.Get_Parent_Progress_Bar());
     m_Exp_Bar_UI = m_Health_Bar_UI->Get_Exp_Bar();
     if (!Is_Summoned()) {
-        m_Txt_Level = spawn(Health_Bar_UI::Build_Level_Label, canvas.Get_Parent_Txt_Level());
+        m_Txt_Level = spawn(Data_Prefap_In_Game::Get_Pref_Txt_Level(), canvas.Get_Parent_Txt_Level());
         m_Health_Bar_UI->Set_Obj_Level(m_Txt_Level->object());
     }
     Update_Pos_Health_Bar();

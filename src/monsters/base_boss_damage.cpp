@@ -11,6 +11,7 @@
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
 #include "foundation/sound_controller.h"
+#include "match/data_prefap_in_game.h"
 #include "match/game/game_controller.h"
 #include "match/room/room_controller.h"
 #include "monsters/base_boss.h"
@@ -209,7 +210,7 @@ void Base_Boss::Play_Anim_Reward_Boss_Die(bool is_Force_Die) {
 }
 
 void Base_Boss::Create_Reward_When_Die(int blood) {
-    spawn(Layout_Anim_Boss_Die::Build, Recycle_Bin::Instance->object(),
+    spawn(Data_Prefap_In_Game::Get_Pref_Layout_Anim_Boss_Die(), Recycle_Bin::Instance->object(),
           m_Anchors.m_Pos_Reward_Anim_When_Die->position())
         .Set_Data(Type_Money::Money, blood);
     DataSaved::Increase_Money(blood, false);

@@ -1,6 +1,7 @@
 // What interrupts a monster: stuns, whose five causes may overlap, and the retreat to a healing point.
 #include "foundation/data/content.h"
 #include "foundation/effects.h"
+#include "match/data_prefap_in_game.h"
 #include "match/game/game_controller.h"
 #include "match/models/anim_day_leo.h"
 #include "match/room/room_controller.h"
@@ -101,7 +102,7 @@ void Base_Boss::Set_Stun_Boss() {
     if (m_Is_Stun_By_Item_SP) Show_Stun_Effect(*m_Anchors.m_Pos_Stun_By_Item_SP, effects.m_Pref_Effect_Stun_By_Item_SP);
     if (m_Is_Stun_By_Eilif) {
         m_Anchors.Remove_All_Effect_Stun_By_Eilif();
-        spawn(Anim_Day_Leo::Build_On_Monster, m_Anchors.m_Pos_Stun_By_Skill_2_Eilif).Play_Anim();
+        spawn(Data_Prefap_In_Game::Get_Pref_Day_Leo_Boss(), m_Anchors.m_Pos_Stun_By_Skill_2_Eilif).Play_Anim();
     }
 
     if (m_Is_Stun_By_Trap) {

@@ -4,6 +4,7 @@
 #include "engine/graphics/particles.h"
 #include "foundation/bundle_object_loader.h"
 #include "foundation/data/content.h"
+#include "match/data_prefap_in_game.h"
 #include "match/models/ammor_follow.h"
 #include "match/models/model_anim_character.h"
 #include "monsters/base_boss.h"
@@ -21,7 +22,7 @@ Particles& Add_Hidden_Effect(Object& anchor, const std::string& effect) {
 
 void Model_Anim_Boss_Character::Set_Data_Boss(Type_Player type_Player, Action action_Done) {
     BundleObjectLoader::Instance->LoadSkeletonDataAssetFromFile(
-        *this, content().skeletons.Get_Skeleton_Asset_Boss(type_Player),
+        *this, Data_Prefap_In_Game::Get_Asset_Reference_Boss(type_Player),
         [this, type_Player, done = std::move(action_Done)](const engine::RigData& figure) {
             Attach_Model(type_Player, figure);
             done();
@@ -29,7 +30,7 @@ void Model_Anim_Boss_Character::Set_Data_Boss(Type_Player type_Player, Action ac
 }
 
 void Model_Anim_Boss_Character::Attach_Model(Type_Player type_Player, const engine::RigData& figure) {
-    Model_Anim_Character& model = spawn(Model_Anim_Character::Build, object());
+    Model_Anim_Character& model = spawn(Data_Prefap_In_Game::Get_Pref_Spine_Character(), object());
     model.Set_Skeleton(figure);
     model.m_FX = Add_Hidden_Effect(*model.Get_Take_Dame(), "hit_spark");
     if (type_Player == Type_Player::Boss_Were_Wolf) {

@@ -55,9 +55,12 @@ TEST_F(StartUp, ABadTableStopsTheGameBeforeAnySaveIsTouched) {
     for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
         if (entry.path().filename() != "data") create_symlink(entry.path(), asset_dir / entry.path().filename());
     }
-    copy(shipped / "data", asset_dir / "data");
-    engine::replace_file(asset_dir / "data/chests.json", "{");
-    expect_refusal("chests.json", "");
+    for (const char* table : {"chests.json", "match.json", "tips.json", "reminders.json", "ad_accounts.json"}) {
+        remove_all(asset_dir / "data");
+        copy(shipped / "data", asset_dir / "data");
+        engine::replace_file(asset_dir / "data" / table, "{}");
+        expect_refusal(table, "");
+    }
 }
 
 TEST_F(StartUp, TestSwitchesAndDeveloperKeysActOnlyInTestMode) {

@@ -83,11 +83,4 @@ TEST_F(MapTest, EachMistakeIsNamedWithItsPlace) {
     }
 }
 
-TEST_F(MapTest, TheShippedMapsKeepEveryRule) {
-    Content_Problems problems;
-    Check_Map_Files(problems);
-    Check_Maps(problems);
-    EXPECT_THAT(describe(problems), IsEmpty());
-}
-
 }  // namespace

@@ -44,7 +44,7 @@ struct Scripted_Consent : Consent_Service {
     }
 
     void Store_Agreement() {
-        stored = {{"PurposeConsents", std::string(10, '1')}, {"VendorConsents", std::string(755, '1')}};
+        stored = {{"IABTCF_PurposeConsents", std::string(10, '1')}, {"IABTCF_VendorConsents", std::string(755, '1')}};
     }
 
     std::map<std::string, std::string, std::less<>> stored;

@@ -1,26 +1,26 @@
 #include "support/game_test.h"
 
-#include "app/game.h"
 #include "app/scenes.h"
 
 void GameTest::start() {
     log_.clear();
-    application_.emplace(engine::Application::Config{.asset_dir = asset_dir,
-                                                     .data_dir = folder.path(),
-                                                     .state_dir = folder.path(),
-                                                     .config_dir = folder.path(),
-                                                     .wall_clock = [this] { return now; }});
-    application_->logger().listener = [this](engine::LogLevel, std::string_view line) { log_.emplace_back(line); };
-    Start_Game(*application_);
-    choose_first_scene();
-    run_frames(1);
+    const auto launch = [this](engine::Application& application) {
+        application.logger().listener = [this](engine::LogLevel, std::string_view line) { log_.emplace_back(line); };
+        Start_Game(application);
+        choose_first_scene();
+    };
+    driver_.emplace(Playtest::Options{.data_dir = folder.path(),
+                                      .start = launch,
+                                      .asset_dir = asset_dir,
+                                      .wall_clock = [this] { return now; },
+                                      .tolerates_failures = true});
 }
 
 void GameTest::quit() {
-    if (!application_) return;
-    const engine::Logger& logger = application_->logger();
+    if (!driver_) return;
+    const engine::Logger& logger = app().logger();
     EXPECT_EQ(logger.failure_count(), std::exchange(expected_failures, 0)) << logger.first_failure();
-    application_.reset();
+    driver_.reset();
 }
 
 void GameTest::restart() {
@@ -31,14 +31,6 @@ void GameTest::restart() {
 void GameTest::restart_with_settings(std::string_view json) {
     engine::replace_file(file("settings.json"), json);
     restart();
-}
-
-void GameTest::run_frames(int count) {
-    for (int i = 0; i < count; ++i) application_->update();
-}
-
-void GameTest::run_seconds(float seconds) {
-    run_frames(engine::to_int(std::round(seconds * engine::kUpdatesPerSecond)));
 }
 
 int GameTest::logged(std::string_view text) const {

@@ -1,4 +1,5 @@
-// Fixtures that run the game on a temporary folder, with a wall clock that the test moves, and can restart it.
+// Fixtures that run the game on a temporary folder, with a wall clock that the test moves, and can restart it. They
+// drive it with a Playtest, and add what a test of the inside needs: the log, provoked failures, a still clock.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -7,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage/files.h"
-#include "foundation/prelude.h"
+#include "playtest/playtest.h"
 
 // The whole game, from its start-up scene. A test fails on any guarded failure that it has not announced.
 class GameTest : public testing::Test {
@@ -23,8 +23,13 @@ protected:
     // Writes the user's settings.json and restarts.
     void restart_with_settings(std::string_view json);
 
-    void run_frames(int count);
-    void run_seconds(float seconds);
+    Playtest& driver() { return driver_.value(); }
+    void run_frames(int count) { driver().Step(count); }
+    void run_seconds(float seconds) { driver().Wait(seconds); }
+    // False when `seconds` pass first.
+    [[nodiscard]] bool run_until(const std::function<bool()>& condition, float seconds = 60) {
+        return driver().Wait_For(condition, seconds);
+    }
 
     std::filesystem::path file(std::string_view name) const { return folder.path() / name; }
     // How many lines of this run's log contain the text.
@@ -36,12 +41,12 @@ protected:
     engine::TemporaryFolder folder;
     std::filesystem::path asset_dir = NIGHTLATCH_ASSET_DIR;
     // The wall clock. It stands still unless the test moves it.
-    engine::LocalTime now = std::chrono::local_days(std::chrono::year(2027) / 1 / 5) + std::chrono::hours(9);
+    engine::LocalTime now = Playtest::Options().now;
     int expected_failures = 0;  // in the current run
 
 private:
-    std::optional<engine::Application> application_;
     std::vector<std::string> log_;
+    std::optional<Playtest> driver_;
 };
 
 // Only the persistent foundation objects: no loading screen, services or panels, and no scene change by itself.

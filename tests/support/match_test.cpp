@@ -3,7 +3,6 @@
 #include "defences/bed/bed_controller.h"
 #include "defences/devices/ground_controller.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/renderer.h"
 #include "engine/ui/input.h"
 #include "engine/ui/widget.h"
 #include "match/characters/character_controller.h"
@@ -74,12 +73,6 @@ Base_Turret& MatchTest::build(Type_Turret kind, Ref<Room_Controller> room) {
     return *device;
 }
 
-bool MatchTest::run_until(const std::function<bool()>& condition, float seconds) {
-    for (int frames = engine::to_int(seconds * engine::kUpdatesPerSecond); frames > 0 && !condition(); --frames)
-        run_frames(1);
-    return condition();
-}
-
 void MatchTest::tap(Vec2 canvas_point) {
     engine::input().pointer_down(canvas_point);
     engine::input().pointer_up(canvas_point);
@@ -98,8 +91,4 @@ void MatchTest::tap(std::string_view name) {
 
 bool MatchTest::is_showing(std::string_view name) {
     return static_cast<bool>(Find_Showing(Canvas_In_Game::Instance->object(), name));
-}
-
-void MatchTest::screenshot(const std::filesystem::path& png) {
-    engine::save_png(engine::take_screenshot().picture, png);
 }

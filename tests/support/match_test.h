@@ -33,15 +33,13 @@ protected:
     // Builds for nothing in a room, the human's by default, and lets the device start.
     Base_Turret& build(Type_Turret kind, Ref<Room_Controller> room = {});
 
-    // False when `seconds` pass first.
-    [[nodiscard]] bool run_until(const std::function<bool()>& condition, float seconds = 60);
     // A touch of one frame, at a point of the canvas, of the map, or on a named widget.
     void tap(Vec2 canvas_point);
     void tap_map(Vec2 place);
     void tap(std::string_view name);
     // Whether an object of that name is showing on the match's canvas.
     static bool is_showing(std::string_view name);
-    static void screenshot(const std::filesystem::path& png);
+    void screenshot(const std::filesystem::path& png) { driver().Shot(png); }
 
     static Game_Controller& game() { return *Game_Controller::Instance; }
     static Level_Controller& map() { return *Level_Controller::Instance; }

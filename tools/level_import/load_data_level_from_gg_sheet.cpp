@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/check_content.h"
 #include "engine/application.h"
 #include "engine/storage/files.h"
-#include "foundation/data/check_content.h"
 #include "http_get.h"
 #include "level_rows.h"
 
@@ -70,6 +70,7 @@ void Load_Data_Level_From_GG_Sheet::Require_Accepted(std::string_view file_Name,
 
     const engine::Application application({.asset_dir = mirror.path()});
     std::string complaints;
-    for (const Content_Problem& problem : Check_Content().all) complaints += "\n  " + problem.Describe();
+    for (const Content_Problem& problem : Check_Content(Content_Check::Quick).all)
+        complaints += "\n  " + problem.Describe();
     if (!complaints.empty()) throw std::runtime_error("the game would not accept these levels:" + complaints);
 }

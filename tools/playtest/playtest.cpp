@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-
 #include "engine/graphics/renderer.h"
 #include "engine/storage/preferences.h"
 #include "foundation/save/util_game.h"
@@ -26,23 +24,13 @@ std::string Stored_Key(std::string_view key) {
 
 }  // namespace
 
-class Playtest::Temporary_Folder {
-public:
-    Temporary_Folder() : path(std::filesystem::temp_directory_path() / "nightlatch-XXXXXX") {
-        if (!mkdtemp(path.data())) throw engine::FatalError(fmt::format("cannot make the folder {}", path));
-    }
-    ~Temporary_Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path;
-};
-
 Playtest::Playtest(Options options) : m_Options(std::move(options)) {
-    if (m_Options.data_dir.empty()) {
-        m_Temporary_Folder = std::make_unique<Temporary_Folder>();
-        m_Options.data_dir = m_Temporary_Folder->path;
+    if (m_Options.data_dir.empty()) m_Options.data_dir = m_Temporary_Folder.emplace().path();
+    if (m_Options.asset_dir.empty()) m_Options.asset_dir = NIGHTLATCH_ASSET_DIR;
+    if (!m_Options.wall_clock) {
+        m_Options.wall_clock = [this] {
+            return m_Options.now + std::chrono::milliseconds(m_Frames * 1000 / engine::kUpdatesPerSecond);
+        };
     }
     Launch();
 }
@@ -50,16 +38,13 @@ Playtest::Playtest(Options options) : m_Options(std::move(options)) {
 Playtest::~Playtest() = default;
 
 void Playtest::Launch() {
-    const auto wall_clock = [this] {
-        return m_Options.now + std::chrono::milliseconds(m_Frames * 1000 / engine::kUpdatesPerSecond);
-    };
-    m_Application.emplace(engine::Application::Config{.asset_dir = NIGHTLATCH_ASSET_DIR,
+    m_Application.emplace(engine::Application::Config{.asset_dir = m_Options.asset_dir,
                                                       .data_dir = Data_Dir(),
                                                       .state_dir = Data_Dir(),
                                                       .config_dir = Data_Dir(),
                                                       .log_name = "nightlatch.log",
                                                       .seed = m_Options.seed + (m_Launches++ << 32),
-                                                      .wall_clock = wall_clock});
+                                                      .wall_clock = m_Options.wall_clock});
     m_Options.start(App());
     Step();
 }
@@ -89,6 +74,7 @@ void Playtest::Step(int frames) {
 }
 
 void Playtest::Require_No_Failure() const {
+    if (m_Options.tolerates_failures) return;
     const engine::Logger& logger = app().logger();
     if (logger.failure_count() > 0) throw Playtest_Failure("guarded failure: " + logger.first_failure());
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/game.h"
+#include "engine/storage/files.h"
 #include "engine/ui/input.h"
 #include "playtest/target.h"
 
@@ -25,6 +26,12 @@ public:
         engine::LocalTime now = std::chrono::local_days{std::chrono::year{2027} / 1 / 5} + std::chrono::hours{9};
         // Runs before the first frame of every launch.
         std::function<void(engine::Application&)> start = Start_Game;
+        // When empty, the assets of this build.
+        std::filesystem::path asset_dir;
+        // When given, it replaces the clock that starts at `now` and moves with the frames.
+        std::function<engine::LocalTime()> wall_clock;
+        // For a test that provokes guarded failures, and counts them itself.
+        bool tolerates_failures = false;
     };
 
     static constexpr float kUntilSeconds = 30;
@@ -81,14 +88,12 @@ public:
     void Quit();
 
 private:
-    class Temporary_Folder;
-
     void Launch();
     void Require_No_Failure() const;
     void Require_Focus() const;
 
     Options m_Options;
-    std::unique_ptr<Temporary_Folder> m_Temporary_Folder;
+    std::optional<engine::TemporaryFolder> m_Temporary_Folder;
     std::int64_t m_Frames = 0;  // of all launches together: they move the wall clock
     std::uint64_t m_Launches = 0;
     std::optional<engine::Application> m_Application;

@@ -3,6 +3,7 @@
 #include "defences/devices/device_parts.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "match/data_prefap_in_game.h"
 #include "match/layers.h"
 #include "match/models/anim_shied_safeguard.h"
 #include "screens/match/bars/health_bar.h"
@@ -42,7 +43,8 @@ void Door_Leaf::Stop_Shaking() {
 }
 
 void Door_Leaf::Init_Anim_Shield_Safeguard() {
-    if (!m_Anim_Skill_Safeguard) m_Anim_Skill_Safeguard = spawn(Anim_Shied_Safeguard::Build, object());
+    if (!m_Anim_Skill_Safeguard)
+        m_Anim_Skill_Safeguard = spawn(Data_Prefap_In_Game::Get_Pref_Anim_Safeguard(), object());
 }
 
 void Door_Leaf::Start_Skill_1_Safeguard(Action ended) {

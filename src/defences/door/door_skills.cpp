@@ -8,6 +8,7 @@
 #include "foundation/effects.h"
 #include "foundation/my_extensions.h"
 #include "foundation/sound_controller.h"
+#include "match/data_prefap_in_game.h"
 #include "match/models/anim_day_leo.h"
 #include "match/players/data_player.h"
 #include "screens/match/bars/health_bar.h"
@@ -46,7 +47,7 @@ void Door_Controller::On_Active_Skill_2() {
 }
 
 void Door_Controller::Start_Skill_2_Eilif() {
-    if (!m_Anim_Day_Leo) m_Anim_Day_Leo = spawn(Anim_Day_Leo::Build_On_Door, object());
+    if (!m_Anim_Day_Leo) m_Anim_Day_Leo = spawn(Data_Prefap_In_Game::Get_Pref_Day_Leo_Cua(), object());
     m_Anim_Day_Leo->Play_Anim();
     after(kVineSeconds, [this] { m_Anim_Day_Leo->object().set_active(false); });
 

@@ -6,6 +6,7 @@
 #include "defences/golems/golem_sensors.h"
 #include "engine/graphics/particles.h"
 #include "engine/ui/label.h"
+#include "match/data_prefap_in_game.h"
 #include "monsters/base_boss.h"
 #include "screens/match/bars/exp_bar.h"
 #include "screens/match/bars/health_bar_canvas.h"
@@ -40,7 +41,7 @@ void Golem_Skill::Heal() {
 void Golem_Skill::Create_Health_Bar() {
     const Health_Bar_Canvas& canvas = *Health_Bar_Canvas::Instance;
     m_Health_Bar = spawn(Health_Bar_UI::Build_Golem, canvas.Get_Parent_Progress_Bar_Golem());
-    m_Txt_Level = spawn(Health_Bar_UI::Build_Level_Label, canvas.Get_Parent_Txt_Level_Golem());
+    m_Txt_Level = spawn(Data_Prefap_In_Game::Get_Pref_Txt_Level(), canvas.Get_Parent_Txt_Level_Golem());
     m_Health_Bar->Set_Obj_Level(m_Txt_Level->object());
     Follow_Golem();
 }

@@ -3,6 +3,7 @@
 #include "defences/bullets/rocket_controller.h"
 #include "defences/defence_numbers.h"
 #include "foundation/recycle_bin.h"
+#include "match/data_prefap_in_game.h"
 #include "match/room/room_controller.h"
 
 namespace {
@@ -58,7 +59,8 @@ void Turret_Onslaught::Start_Spawn_Rocket() {
     if (!Is_Working() || !Has_Live_Target()) return;
     Model_Shot shot = Make_Shot();
     shot.damage = m_Last_Damage;
-    Rocket_Controller& rocket = spawn(Rocket_Controller::Build, Recycle_Bin::Instance->object(), Get_Pos_Head());
+    Rocket_Controller& rocket =
+        spawn(Data_Prefap_In_Game::Get_Pref_Rock_Ket(), Recycle_Bin::Instance->object(), Get_Pos_Head());
     rocket.Set_Target(shot);
     rocket.Set_Is_Allow_Follow_Target(true);
 }

@@ -9,6 +9,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "foundation/data/content.h"
 #include "foundation/recycle_bin.h"
+#include "match/data_prefap_in_game.h"
 #include "match/room/room_controller.h"
 
 using namespace Device_Bonuses;
@@ -63,5 +64,6 @@ void Turret_Penetration::Update_Model_By_Level() {
 void Turret_Penetration::Spawn_Bullet() {
     Model_Shot shot = Make_Shot();
     shot.penetration = Get_Skill().damage_Penetration;
-    spawn(Bullet_Penetation_Controller::Build, Recycle_Bin::Instance->object(), Get_Pos_Head()).Set_Target(shot);
+    spawn(Data_Prefap_In_Game::Get_Pref_Bullet_Player_Penetation(), Recycle_Bin::Instance->object(), Get_Pos_Head())
+        .Set_Target(shot);
 }

@@ -60,21 +60,36 @@ struct ScratchFile {
     ~ScratchFile() { ::unlink(path.c_str()); }
 };
 
+void write_synced(const fs::path& file, std::string_view contents) {
+    const OpenFile output(file, O_WRONLY | O_CREAT | O_TRUNC);
+    output.write_all(contents);
+    output.sync();
+}
+
+void sync_folder_of(const fs::path& file) {
+    OpenFile(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).sync();
+}
+
 }  // namespace
 
 std::string read_file(const fs::path& file) {
     return OpenFile(file, O_RDONLY).read_all();
 }
 
+fs::path staged_path(const fs::path& file) {
+    return file.string() + ".tmp";
+}
+
+void stage_file(const fs::path& file, std::string_view contents) {
+    write_synced(staged_path(file), contents);
+    sync_folder_of(file);
+}
+
 void replace_file(const fs::path& file, std::string_view contents) {
-    const ScratchFile scratch{file.string() + ".tmp"};
-    {
-        const OpenFile output(scratch.path, O_WRONLY | O_CREAT | O_TRUNC);
-        output.write_all(contents);
-        output.sync();
-    }
+    const ScratchFile scratch{staged_path(file)};
+    write_synced(scratch.path, contents);
     fs::rename(scratch.path, file);
-    OpenFile(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    sync_folder_of(file);
 }
 
 fs::path move_aside(const fs::path& file) {

@@ -13,6 +13,11 @@ std::string read_file(const std::filesystem::path& file);
 /// Gives `file` new contents, durably and all at once. Throws std::system_error and leaves the old file when it cannot.
 void replace_file(const std::filesystem::path& file, std::string_view contents);
 
+/// Where the next contents of `file` wait until they are renamed over it.
+std::filesystem::path staged_path(const std::filesystem::path& file);
+/// Writes them there durably, and leaves `file` as it is. Throws std::system_error when it cannot.
+void stage_file(const std::filesystem::path& file, std::string_view contents);
+
 /// Renames an unreadable file to "<name>.bad" (or ".bad2", ...), never over an earlier one, and returns the new path.
 std::filesystem::path move_aside(const std::filesystem::path& file);
 

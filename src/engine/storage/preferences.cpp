@@ -82,8 +82,11 @@ public:
         sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
 
-    void write(const Preferences& store) {
+    /// Any transaction survives the end of the program; a synced one also survives a power cut.
+    void write(const Preferences& store, bool synced) {
         try {
+            if (synced != synced_) execute(synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+            synced_ = synced;
             execute("BEGIN");
             for (const std::string& key : store.changed_) write(key, store.find(key));
             execute("COMMIT");
@@ -114,6 +117,7 @@ private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, &sqlite3_close};
     Statement upsert_{nullptr, &sqlite3_finalize};
     Statement remove_{nullptr, &sqlite3_finalize};
+    bool synced_ = false;
 };
 
 Preferences::Preferences(const std::filesystem::path& file) {
@@ -180,18 +184,47 @@ void Preferences::mark_changed(std::string_view key) {
     if (database_) changed_.emplace(key);
 }
 
+void Preferences::set_companion(std::filesystem::path file, std::string contents) {
+    if (database_) companion_ = Companion{std::move(file), std::move(contents)};
+}
+
+// Any other staged file belongs to a commit that never happened, and the next one overwrites it.
+void Preferences::recover_companion(const std::filesystem::path& file, std::string_view committed_contents) {
+    const std::filesystem::path staged = staged_path(file);
+    if (exists(staged) && read_file(staged) == committed_contents) rename(staged, file);
+}
+
 bool Preferences::commit() {
-    if (changed_.empty()) return true;
+    if (changed_.empty() && !companion_ && unpublished_.empty()) return true;
     try {
-        database_->write(*this);
-    } catch (const SqlError& error) {
-        if (!std::exchange(failing_, true))
-            log::error("Cannot save the preferences ({}); will keep trying", error.what());
+        write_changes();
+    } catch (const std::runtime_error& error) {
+        if (std::exchange(failure_, error.what()).empty()) log::error("Cannot save ({}); will keep trying", failure_);
         return false;
     }
-    if (std::exchange(failing_, false)) log::warn("The preferences are being saved again");
-    changed_.clear();
+    // The reason is given again, because a full disk may have swallowed the first line.
+    if (!failure_.empty()) log::warn("Saving works again (it failed with: {})", std::exchange(failure_, {}));
     return true;
+}
+
+// The transaction is the point of no return. Before it the staged file counts for nothing; after it the staged file is
+// the companion, whether or not the rename is reached, and must not be staged over.
+void Preferences::write_changes() {
+    publish_companion();
+    if (companion_ && !companion_->staged) {
+        stage_file(companion_->file, companion_->contents);
+        companion_->staged = true;
+    }
+    database_->write(*this, companion_.has_value());
+    changed_.clear();
+    if (companion_) unpublished_ = std::exchange(companion_, std::nullopt)->file;
+    publish_companion();
+}
+
+void Preferences::publish_companion() {
+    if (unpublished_.empty()) return;
+    rename(staged_path(unpublished_), unpublished_);
+    unpublished_.clear();
 }
 
 }  // namespace engine

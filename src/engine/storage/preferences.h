@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -43,12 +44,25 @@ public:
     /// Whether the file was found damaged when it was opened, so that keys may be missing which were once stored.
     bool was_damaged() const { return was_damaged_; }
 
+    /// Makes new contents for the store's one companion file a part of the next commit: after a crash, the file and the
+    /// values are either both old or both new. The caller also sets a value from which it can make those contents
+    /// again, and gives them to `recover_companion` before it next reads the file.
+    void set_companion(std::filesystem::path file, std::string contents);
+    /// Finishes a commit that was cut off after its values were written. Throws std::system_error when it cannot.
+    static void recover_companion(const std::filesystem::path& file, std::string_view committed_contents);
+
     /// Writes the changes. When that fails (a full disk) it is logged once, the changes are kept, and the next commit
     /// tries again. Returns whether everything is on disk.
     bool commit();
 
 private:
     class Database;
+
+    struct Companion {
+        std::filesystem::path file;
+        std::string contents;
+        bool staged = false;
+    };
 
     struct KeyHash : std::hash<std::string_view> {
         using is_transparent = void;
@@ -63,12 +77,16 @@ private:
 
     void open(const std::filesystem::path& file);
     void mark_changed(std::string_view key);
+    void write_changes();
+    void publish_companion();
 
     Values values_;
     std::set<std::string, std::less<>> changed_;
     std::unique_ptr<Database> database_;
+    std::optional<Companion> companion_;  // waits for the next commit
+    std::filesystem::path unpublished_;   // a committed companion that has yet to take the old file's place
+    std::string failure_;                 // why commits are failing; empty while they succeed
     std::uint64_t revision_ = 0;
-    bool failing_ = false;
     bool was_damaged_ = false;
 };
 

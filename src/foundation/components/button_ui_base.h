@@ -1,31 +1,26 @@
-// Shrinks its object while it is pressed.
+// Shrinks the look of a button while it is pressed. The area that takes the tap stays as it is.
 #pragma once
 
-#include "engine/ui/pointer_handler.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widget.h"
 #include "foundation/prelude.h"
 
-class ButtonUIBase : public engine::PointerHandler {
+class ButtonUIBase : public engine::Pose {
 public:
-    explicit ButtonUIBase(float pressed_Scale = 0.85f) : m_Pressed_Scale(pressed_Scale) {}
+    explicit ButtonUIBase(Button& button, float pressed_Scale = 0.85f) {
+        button.pressed.connect(*this, [this, pressed_Scale] { Scale(values.scale, pressed_Scale); });
+        // A tap that lasts one frame must be seen too, so the way back always starts from the bottom.
+        button.released.connect(*this, [this, pressed_Scale] { Scale(pressed_Scale, 1); });
+    }
 
 private:
     static constexpr float kSeconds = 0.1f;
 
-    void on_start() override { object().set_scale(1); }
-    void on_press(const engine::Pointer&) override { Scale_To(m_Pressed_Scale); }
-    void on_release(const engine::Pointer&) override { Scale_To(1); }
-    // A button that is hidden under the finger hears no release.
-    void on_disable() override {
-        m_Tween.kill();
-        object().set_scale(1);
-    }
-
     // In real time, because buttons work on screens that freeze the game.
-    void Scale_To(float scale) {
+    void Scale(float from, float to) {
         m_Tween.kill();
-        m_Tween = tween::scale(*this, object(), scale, kSeconds).real_time();
+        m_Tween = tween::value(*this, from, to, kSeconds, [this](float scale) { values.scale = scale; }).real_time();
     }
 
-    float m_Pressed_Scale;
     Tween m_Tween;
 };

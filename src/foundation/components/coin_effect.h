@@ -31,6 +31,8 @@ public:
     void AddCoins(bool is_UI_In_Camera, Ref<Label> counter, Object& target, int startCoin, int finalCoin,
                   Action anim_Done = {});
 
+    void TestCoin() { AddCoins(0, 10); }
+
     // The amount on show.
     int CoinNumber() const { return coinNumber; }
     void Set_CoinNumber(int amount);

@@ -24,5 +24,6 @@ struct Content_Problems {
 
     void Add_Broken_Rule(std::string file, std::string row, std::string rule);
     void Add_Missing_Asset(std::string file, std::string row, std::string rule);
+    void Add(const Content_Problems& more) { all.insert(all.end(), more.all.begin(), more.all.end()); }
     bool Has_Broken_Rule() const;
 };

@@ -40,43 +40,38 @@ void Database::on_create() {
 }
 
 void Database::ReadData() {
-    m_Saved_Json.clear();
-    if (Read_File()) return;
+    m_Saved.reset();
+    try {
+        if (Read_File()) return;
+    } catch (const std::exception& failure) {
+        engine::log::warn("Failed to load JSON: {}", failure.what());
+        if (exists(filePath)) engine::log::warn("The profile is kept as {}", engine::move_aside(filePath).string());
+    }
     database = {};
     SetNameUser(GetRandomUmbrithName());
 }
 
 bool Database::Read_File() {
-    if (!std::filesystem::exists(filePath)) return false;
-    engine::Preferences& store = app().preferences();
-    try {
-        // Without its marker a profile belongs to another installation, unless damage took the marker.
-        if (!store.has(UtilGame::KEY_DATABASE) && !store.was_damaged())
-            throw std::runtime_error("the profile is a stray");
-        database = GameData::From_Json(EncryptionUtility::Decrypt(engine::read_file(filePath)));
-    } catch (const std::exception& failure) {
-        engine::log::warn("Failed to load JSON: {}", failure.what());
-        engine::log::warn("The profile is kept as {}", engine::move_aside(filePath).string());
-        return false;
+    const engine::Preferences& store = app().preferences();
+    const bool has_Marker = store.has(UtilGame::KEY_DATABASE);
+    if (has_Marker) {
+        store.recover_companion(filePath, EncryptionUtility::Encrypt(store.get_string(UtilGame::KEY_DATABASE)));
     }
-    if (!store.has(UtilGame::KEY_DATABASE)) SaveData();
+    if (!exists(filePath)) return false;
+    // Without its marker a profile belongs to another installation, unless damage took the marker.
+    if (!has_Marker && !store.was_damaged()) throw std::runtime_error("the profile is a stray");
+    database = GameData::From_Json(EncryptionUtility::Decrypt(engine::read_file(filePath)));
+    if (!has_Marker) SaveData();
     return true;
 }
 
-// A failure (a full disk) leaves the old file whole and the game running; the next save tries again.
 void Database::SaveData() {
+    if (m_Saved == database) return;
+    m_Saved = database;
     std::string json = database.To_Json();
-    if (json == m_Saved_Json) return;
-    try {
-        // The marker goes first, so that no crash can leave a profile without it.
-        app().preferences().set_string(UtilGame::KEY_DATABASE, json);
-        app().preferences().commit();
-        engine::replace_file(filePath, EncryptionUtility::Encrypt(json));
-        m_Saved_Json = std::move(json);
-        engine::log::info("save data");
-    } catch (const std::exception& failure) {
-        engine::log::error("The profile could not be saved: {}", failure.what());
-    }
+    app().preferences().set_companion(filePath, EncryptionUtility::Encrypt(json));
+    app().preferences().set_string(UtilGame::KEY_DATABASE, std::move(json));
+    engine::log::info("save data");
 }
 
 std::string Database::GetRandomUmbrithName() {

@@ -1,8 +1,10 @@
-// Owns the player's profile and its encrypted file. Unless it says otherwise, a setter has saved by the time it
-// returns. An icon, title, story level or mission outside its list throws.
+// Owns the player's profile and its encrypted file. Unless it says otherwise a setter saves, which puts the profile on
+// disk at the end of the frame, in one step with the frame's other saved values. An icon, title, story level or mission
+// outside its list throws.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "foundation/prelude.h"
@@ -140,6 +142,6 @@ private:
 
     GameData database;
     std::filesystem::path filePath;
-    std::string m_Saved_Json;  // what the file holds, so that a setter that changes nothing costs no write
+    std::optional<GameData> m_Saved;  // so that a setter that changes nothing costs no write
     Pendrulo::SerializableDictionary<Type_Character, bool> skillUnlockDict;
 };

@@ -10,6 +10,7 @@
 #include "foundation/sound_controller.h"
 #include "foundation/tags.h"
 #include "match/characters/character_sensors.h"
+#include "match/data_prefap_in_game.h"
 #include "match/game/game_controller.h"
 #include "match/layers.h"
 #include "match/map/level_controller.h"
@@ -43,7 +44,7 @@ void Character_Controller::Set_Model_Player_Join_Game(bool isUsingSkin2,
                                                       const Model_Player_Join_Game& model_Player_Join_Game) {
     m_Model_Player_Join_Game = model_Player_Join_Game;
     m_Is_Moving = false;
-    Model_Anim_Character& model = spawn(Model_Anim_Character::Build, m_Model);
+    Model_Anim_Character& model = spawn(Data_Prefap_In_Game::Get_Pref_Spine_Character(), m_Model);
     model.Set_Data_Character(isUsingSkin2, model_Player_Join_Game.type_Character);
     m_Anim = model.Get_SkeletonAnimation();
 }

@@ -117,14 +117,10 @@ void Check_Map(const Map_Layout& map, Content_Problems& problems) {
     Map_Checker(map, problems).Check();
 }
 
-void Check_Map_Files(Content_Problems& problems) {
-    const Match_Content& match = match_content();
-    problems.all.insert(problems.all.end(), match.problems.all.begin(), match.problems.all.end());
-    if (match.problems.Has_Broken_Rule()) return;
+void Check_Maps_Fit_Levels(Content_Problems& problems) {
     for (const auto& [mode, name] : kEnumMembers<Type_Mode_Gameplay>) Check_Levels_Of(mode, problems);
 }
 
 void Check_Maps(Content_Problems& problems) {
-    if (content().problems.Has_Broken_Rule() || match_content().problems.Has_Broken_Rule()) return;
     for (const auto& [name, map] : match_content().m_All_Layouts) Check_Map(map, problems);
 }

@@ -6,7 +6,8 @@ struct Map_Layout;
 
 // The rules of one map, whatever is played on it.
 void Check_Map(const Map_Layout& map, Content_Problems& problems);
-// Every map of the game can be read, and fits the levels that use it. This is quick enough for every launch.
-void Check_Map_Files(Content_Problems& problems);
-// Every map that could be read keeps its own rules, which takes a navigation mesh for each.
+
+// These two need the tables and the maps to have been read without a broken rule.
+void Check_Maps_Fit_Levels(Content_Problems& problems);
+// Every map keeps its own rules, which takes a navigation mesh for each.
 void Check_Maps(Content_Problems& problems);

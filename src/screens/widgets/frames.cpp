@@ -1,6 +1,7 @@
 #include "screens/widgets/frames.h"
 
 #include "engine/graphics/painter.h"
+#include "foundation/components/ipad_area.h"
 
 namespace kit {
 namespace {
@@ -30,7 +31,9 @@ Box_Node Screen(Object& object, std::string name, Art backdrop) {
 Picture_Node Dimmer(Object& parent, float darkness) {
     const Picture_Node dimmer = Solid(parent, "Dimmer", Color::rgb(0x120A24, darkness));
     dimmer.object().add<engine::Button>();
-    return dimmer.Size(kCanvasSize.x, kCanvasSize.y).Animate(Motion::Fade_In, "Open").Animate(Motion::Fade_Out, "Close");
+    return dimmer.Size(kCanvasSize.x, kCanvasSize.y)
+        .Animate(Motion::Fade_In, "Open")
+        .Animate(Motion::Fade_Out, "Close");
 }
 
 Box_Node Tap_Catcher(Object& parent, std::string name) {
@@ -48,6 +51,7 @@ Popup_Parts Popup(Object& object, std::string name, Words title, Vec2 size) {
     const Picture_Node dimmer = Dimmer(screen);
     const Picture_Node panel =
         Panel(screen, "Panel").Size(size.x, size.y).Animate(Motion::Open, "Open").Animate(Motion::Close, "Close");
+    panel.object().add<IPadArea>();
     const Box_Node body = Box(panel, "Body").Fill(50, 106, 50, 64);
     const Captioned_Node ribbon =
         Ribbon(panel, "Title", std::move(title)).Top(-58).Scale(std::min((size.x - 170) / 680, 1.f));

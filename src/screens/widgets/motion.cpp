@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
+#include "foundation/components/button_ui_base.h"
 #include "screens/widgets/theme.h"
 
 namespace kit {
@@ -98,31 +99,18 @@ private:
     void on_disable() override { values = {}; }
 };
 
-class Press_Pose final : public Pose {
+class Press_Pose final : public ButtonUIBase {
 public:
-    explicit Press_Pose(engine::Button& button) {
-        button.pressed.connect(*this, [this] { Scale_To(kPressedScale); });
-        button.released.connect(*this, [this] { Scale_To(1); });
-    }
+    explicit Press_Pose(engine::Button& button) : ButtonUIBase(button, kPressedScale) {}
 
 private:
     static constexpr float kPressedScale = 0.94f;
-    static constexpr float kSeconds = 0.08f;
 
     // Small art still takes a whole fingertip.
     void on_start() override {
         Widget& widget = Widget::of(object());
         widget.set_tap_margin(std::max((kTouchSize - std::max(widget.size().x, widget.size().y)) / 2, 0.f));
     }
-
-    // A tap that lasts one frame must be seen too, so the way back always starts from the bottom.
-    void Scale_To(float scale) {
-        m_Tween.kill();
-        const float from = scale == 1 ? kPressedScale : values.scale;
-        m_Tween = tween::value(*this, from, scale, kSeconds, [this](float now) { values.scale = now; }).real_time();
-    }
-
-    Tween m_Tween;
 };
 
 }  // namespace

@@ -14,10 +14,6 @@ struct Ad_Units {
 };
 
 struct Ad_Accounts {
-    Ad_Accounts();
-
-    static Ad_Accounts& Get();
-
     const Ad_Units& Units() const { return isTestKey ? test_units : units; }
 
     std::string mediation_key;

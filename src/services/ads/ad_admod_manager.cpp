@@ -1,13 +1,13 @@
 #include "services/ads/ad_admod_manager.h"
 
 #include "engine/scene/object.h"
-#include "services/ads/ad_accounts.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/banner_mrec.h"
 #include "services/ads/native_units.h"
 #include "services/ads/open_app_ad.h"
 #include "services/outside/back_ends.h"
 #include "services/outside/while_alive.h"
+#include "services/service_content.h"
 
 namespace Root_AD_Qlt {
 
@@ -37,7 +37,7 @@ void AdAdmodManager::InitAdmod_Connect(const DataJsonMonet& data, engine::Object
 void AdAdmodManager::Set_Up_Units(const DataJsonMonet& data, engine::Object& cover) {
     if (!_dataJsonMonet) Back_Ends::Mobile_Ads().on_app_state.connect(*this, &AdAdmodManager::OnAppStateChanged);
     _dataJsonMonet = data;
-    const Ad_Units& units = Ad_Accounts::Get().Units();
+    const Ad_Units& units = service_content().ad_Accounts.Units();
     if (_openAppAD && !units.app_open.empty()) _openAppAD->InitOpenApp(units.app_open, cover, *_eventAdManager);
     if (_bannerMrec && !units.rectangle.empty()) {
         _bannerMrec->setEventAdManager(*_eventAdManager);
@@ -68,7 +68,7 @@ bool AdAdmodManager::Set_Up_Natives(const DataJsonMonet& data, engine::Object& c
         unit->SetControlParram(layout);
         return true;
     };
-    const Ad_Units& units = Ad_Accounts::Get().Units();
+    const Ad_Units& units = service_content().ad_Accounts.Units();
     return banner(mAd_Banner01, units.banner[0], data.mData_Banner01) &&
            banner(mAd_Banner02, units.banner[1], data.mData_Banner02) &&
            collapsible(mAd_Collapse01, units.collapsible, data.mData_Collapse01) &&
@@ -77,7 +77,7 @@ bool AdAdmodManager::Set_Up_Natives(const DataJsonMonet& data, engine::Object& c
 }
 
 bool AdAdmodManager::IsNotVietnam() {
-    return Ad_Accounts::Get().isAllShowLanguage || Back_Ends::Mobile_Ads().System_Language() != "vi";
+    return service_content().ad_Accounts.isAllShowLanguage || Back_Ends::Mobile_Ads().System_Language() != "vi";
 }
 
 // App-open advert

@@ -4,11 +4,11 @@
 
 #include "engine/application.h"
 #include "engine/scene/object.h"
-#include "services/ads/ad_accounts.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/handle_fire_base.h"
 #include "services/outside/analytics_service.h"
 #include "services/outside/back_ends.h"
+#include "services/service_content.h"
 
 namespace Root_AD_Qlt {
 namespace {
@@ -53,8 +53,9 @@ void AdIronManager::InitLoadAds(bool isConsent, IEventAdManager& eventAd, engine
         network.on_interstitial.connect(*this, &AdIronManager::On_Interstitial);
         network.on_video.connect(*this, &AdIronManager::On_Video);
         network.on_impression.connect(*this, &AdIronManager::On_Impression);
-        for (const auto& [key, value] : Ad_Accounts::Get().mediation_metadata) network.Set_Metadata(key, value);
-        network.Initialize(Ad_Accounts::Get().mediation_key);
+        for (const auto& [key, value] : service_content().ad_Accounts.mediation_metadata)
+            network.Set_Metadata(key, value);
+        network.Initialize(service_content().ad_Accounts.mediation_key);
     }
     network.Set_Consent(isConsent);
     LoadBanner_Ironsource();

@@ -2,8 +2,8 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "foundation/plain_text.h"
 #include "services/ads/ad_manager.h"
-#include "services/ads/ad_text.h"
 #include "services/ads/remote_keys.h"
 #include "services/outside/back_ends.h"
 
@@ -59,19 +59,19 @@ std::string To_Text(const std::string& value) {
 
 // Each Parse throws std::invalid_argument, leaving the field alone, on text that is not of its type.
 void Parse(std::string_view text, int& field) {
-    const std::optional<int> number = Ad_Text::To_Number<int>(text);
+    const std::optional<int> number = MyExtensions::To_Number<int>(text);
     if (!number) throw std::invalid_argument("not a whole number");
     field = *number;
 }
 
 void Parse(std::string_view text, bool& field) {
-    const std::string word = Ad_Text::Lower(Ad_Text::Trim(text));
+    const std::string word = MyExtensions::To_Lower(MyExtensions::Trim(text));
     if (word != "true" && word != "1" && word != "false" && word != "0") throw std::invalid_argument("not a switch");
     field = word == "true" || word == "1";
 }
 
 void Parse(std::string_view text, std::string& field) {
-    field = Ad_Text::Trim(text);
+    field = MyExtensions::Trim(text);
 }
 
 void Parse(std::string_view text, std::vector<int>& field) {
@@ -94,7 +94,7 @@ bool Read(std::string_view key, T& field) {
 }  // namespace
 
 std::vector<int> AdManager::ConvertStringToInt(std::string_view text) {
-    if (text.empty() || Ad_Text::Lower(text) == "off") return {0};
+    if (text.empty() || MyExtensions::To_Lower(text) == "off") return {0};
     std::vector<int> numbers;
     for (const auto piece : std::views::split(text, ',')) {
         Parse(std::string_view(piece.begin(), piece.end()), numbers.emplace_back());

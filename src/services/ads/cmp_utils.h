@@ -17,10 +17,10 @@ public:
 
 class CMPUtils {
 public:
-    static constexpr std::string_view PURPOSE_CONSENT_KEY = "PurposeConsents";
-    static constexpr std::string_view VENDOR_CONSENT_KEY = "VendorConsents";
-    static constexpr std::string_view VENDOR_LI_KEY = "VendorLegitimateInterests";
-    static constexpr std::string_view PURPOSE_LI_KEY = "PurposeLegitimateInterests";
+    static constexpr std::string_view PURPOSE_CONSENT_KEY = "IABTCF_PurposeConsents";
+    static constexpr std::string_view VENDOR_CONSENT_KEY = "IABTCF_VendorConsents";
+    static constexpr std::string_view VENDOR_LI_KEY = "IABTCF_VendorLegitimateInterests";
+    static constexpr std::string_view PURPOSE_LI_KEY = "IABTCF_PurposeLegitimateInterests";
 
     CMPUtils() = delete;
 

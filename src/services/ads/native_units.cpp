@@ -5,7 +5,7 @@
 
 #include "engine/application.h"
 #include "engine/scene/object.h"
-#include "services/ads/ad_text.h"
+#include "foundation/plain_text.h"
 #include "services/outside/back_ends.h"
 
 namespace Root_AD_Qlt {
@@ -42,7 +42,7 @@ void Native_Unit::On_Notice(Native_Notice notice) {
 
 void Native_Unit::OnAdPaidEvent(TyperAds::TYPE_REV_AD kind, std::string_view notice) {
     const std::size_t bar = notice.find('|');
-    const std::optional<double> millionths = Ad_Text::To_Number<double>(notice.substr(0, bar));
+    const std::optional<double> millionths = MyExtensions::To_Number<double>(notice.substr(0, bar));
     if (std::ranges::count(notice, '|') != 1 || !millionths) {
         engine::log::warn("Ignored the malformed revenue notice \"{}\"", notice);
         return;

@@ -1,7 +1,7 @@
 #include "services/ads/typer_ads.h"
 
-#include "services/ads/ad_accounts.h"
-#include "services/ads/ad_text.h"
+#include "foundation/plain_text.h"
+#include "services/service_content.h"
 
 namespace TyperAds {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 using enum TYPE_REV_AD;
 
 std::string Token(const std::string& kind_name) {
-    const auto& tokens = Ad_Accounts::Get().attribution_tokens;
+    const auto& tokens = service_content().ad_Accounts.attribution_tokens;
     const auto token = tokens.find(kind_name);
     return token != tokens.end() ? token->second : "";
 }
@@ -41,7 +41,7 @@ std::string Get_Key_Revenue_AD(TYPE_REV_AD kind) {
 }
 
 TYPE_REV_AD Get_Name_AdUnit_IronSource(std::string_view adUnit) {
-    const std::string name = Ad_Text::Lower(adUnit);
+    const std::string name = MyExtensions::To_Lower(adUnit);
     if (name.find("banner") != name.npos) return AD_REV_BANNER_IRONSOURCE;
     if (name.find("interstitial") != name.npos) return AD_REV_INTER_IRONSOURCE;
     if (name.find("rewarded_video") != name.npos) return AD_REV_VIDEOREWARD_IRONSOURCE;

@@ -1,16 +1,9 @@
 #include "services/local/tips.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/random.h"
+#include "services/service_content.h"
 
-#include "engine/application.h"
-#include "engine/storage/files.h"
-
-Tips::Tips() {
-    const auto words = [](const nlohmann::json& json) { return Model_Name{json.at("en"), json.at("vi")}; };
-    for (const auto& row : nlohmann::json::parse(engine::read_file(engine::app().asset_path("data/tips.json")))) {
-        m_Tips.push_back({row.at("picture"), words(row.at("title")), words(row.at("text"))});
-    }
-    if (m_Tips.empty()) throw std::runtime_error("tips.json holds no tip");
+Tips::Tips() : m_Tips(service_content().tips) {
     engine::cosmetic_random().shuffle(m_Tips);
 }
 

@@ -1,13 +1,13 @@
 // The gameplay tips of the video card, from data/tips.json.
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "engine/graphics/sprite.h"
 #include "foundation/data/model_name.h"
 
 struct Tip {
-    std::string picture;
+    engine::Sprite picture;
     Model_Name title;
     Model_Name text;
 };
@@ -16,7 +16,6 @@ class Tips {
 public:
     Tips();
 
-    const std::vector<Tip>& All() const { return m_Tips; }
     // In an order shuffled for each run, so that none returns before all have been seen.
     const Tip& Next();
 

@@ -27,7 +27,7 @@ void UI_Video_Card::on_create() {
     tween::alpha(*this, *m_Group, 1, kFadeSeconds).real_time();
 
     const Tip& tip = app().state<Tips>().Next();
-    m_Img_Tip->set_sprite(engine::sprite(tip.picture));
+    m_Img_Tip->set_sprite(tip.picture);
     m_Txt_Title->set_text(My_Utils::Get_Content_By_Language(tip.title));
     m_Txt_Tip->set_text(My_Utils::Get_Content_By_Language(tip.text));
 }

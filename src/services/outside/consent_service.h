@@ -18,6 +18,6 @@ public:
     // `done` runs once the form is dismissed, or when none is needed.
     virtual void Show_Form_If_Required(Done done) = 0;
     virtual bool Can_Request_Ads() const = 0;
-    // One of the answer strings that CMPUtils names. A back end adds whatever prefix its store uses.
+    // One of the answer strings that CMPUtils names.
     virtual std::optional<std::string> Stored_Answer(std::string_view key) const = 0;
 };

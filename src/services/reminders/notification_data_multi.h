@@ -1,9 +1,12 @@
 // The reminder plan of a player's first days, from data/reminders.json. The last day also serves for every later one.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "foundation/data/named_enum.h"
+
+NAMED_ENUM(LanguageType, V_ENGLISH, V_VIETNAM);
 
 struct NotificationTimeMulti {
     int timePush = 0;                        // the hour of the day; on day 0, hours after the first launch
@@ -12,21 +15,16 @@ struct NotificationTimeMulti {
 };
 
 struct LanguageNotificationMulti {
-    std::string TypeLanguage;  // a label for the author; the row's position is what counts
+    LanguageType TypeLanguage{};
     std::vector<NotificationTimeMulti> list_Times;
 };
 
 struct NotificationDayMulti {
-    int id = 0;  // the first of the day's reminder ids
-    std::vector<LanguageNotificationMulti> list_LanguageTimes;
+    int id = 0;                                                   // the first of the day's reminder ids
+    std::vector<LanguageNotificationMulti> list_LanguageTimes{};  // by LanguageType
 };
 
 struct NotificationDataMulti {
-    enum class LanguageType { V_ENGLISH, V_VIETNAM };
-
-    // Throws when the file cannot be read or the plan breaks a rule that the planner relies on.
-    static NotificationDataMulti Load(const std::filesystem::path& file);
-
     std::vector<NotificationDayMulti> list_NotificationDays;
     std::string test_title;
     std::string test_message;

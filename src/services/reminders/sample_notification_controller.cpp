@@ -124,8 +124,8 @@ void SampleNotificationController::Cancel_ID(int id) {
     Back_Ends::Reminders().Cancel(id);
 }
 
-NotificationDataMulti::LanguageType SampleNotificationController::GetLanguage() {
-    using enum NotificationDataMulti::LanguageType;
+LanguageType SampleNotificationController::GetLanguage() {
+    using enum LanguageType;
     return DataSaved::Is_Vietnamese_Lang() ? V_VIETNAM : V_ENGLISH;
 }
 

@@ -28,7 +28,7 @@ private:
     void Plan_Tail(DateTime now, int first_day, int id_offset);
     static void Schedule(int id, const NotificationTimeMulti& time, std::chrono::seconds delay);
 
-    static NotificationDataMulti::LanguageType GetLanguage();
+    static LanguageType GetLanguage();
     static const std::vector<NotificationTimeMulti>& Times_Of(const NotificationDayMulti& day);
     int Day_Count() const { return static_cast<int>(notificationData.list_NotificationDays.size()); }
 

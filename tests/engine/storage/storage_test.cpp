@@ -1,32 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/full_disk.h"
 #include "engine/storage/preferences.h"
 
 namespace engine {
 namespace {
-
-/// While it lives, no file can be written beyond its first byte.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit one_byte{1, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &one_byte);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class StorageTest : public testing::Test {
 protected:

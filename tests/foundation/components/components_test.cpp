@@ -85,14 +85,14 @@ TEST_F(Components, AHoppingButtonDoesNotCreep) {
 TEST_F(Components, APressedButtonShrinksAndRecovers) {
     Object& button = canvas->add_child("Button");
     Widget::of(button).set_size({200, 200});
-    button.add<ButtonUIBase>();
+    const auto& look = button.add<ButtonUIBase>(button.add<Button>());
     run_frames(1);
     engine::input().pointer_down({});
     run_seconds(0.2f);
-    EXPECT_FLOAT_EQ(button.scale().x, 0.85f);
+    EXPECT_FLOAT_EQ(look.values.scale, 0.85f);
     engine::input().pointer_up({});
     run_seconds(0.2f);
-    EXPECT_FLOAT_EQ(button.scale().x, 1);
+    EXPECT_FLOAT_EQ(look.values.scale, 1);
 }
 
 TEST_F(Components, TheTabBarOpensOnHomeAndAnimatesOnlyLaterChanges) {

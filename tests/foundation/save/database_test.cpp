@@ -1,7 +1,9 @@
 #include "foundation/save/database.h"
 
 #include <cstdlib>
+#include <fstream>
 
+#include "engine/storage/full_disk.h"
 #include "engine/storage/preferences.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_home_game.h"
@@ -25,6 +27,7 @@ protected:
     void make_progress() {
         profile().SetNameUser("Đêm");
         DataSaved::Set_Coin(77, false);
+        run_frames(1);
     }
 
     int openssl(std::string_view flags, const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -128,6 +131,49 @@ TEST_F(Profile, ItSurvivesDamageToThePreferences) {
         EXPECT_EQ(profile().GetNameUser(), "Đêm");
     }
     EXPECT_TRUE(exists(file("preferences.db.bad")));
+}
+
+TEST_F(Profile, AnInterruptedSaveIsFinishedOnlyIfThePreferencesWereCommitted) {
+    const std::string old_file = read_file(profile_file());
+    make_progress();
+    quit();
+    engine::stage_file(profile_file(), read_file(profile_file()));
+    std::ofstream(profile_file()) << old_file;
+    start();
+    EXPECT_EQ(profile().GetNameUser(), "Đêm");
+
+    const std::string uncommitted = EncryptionUtility::Encrypt(GameData().To_Json());
+    quit();
+    engine::stage_file(profile_file(), uncommitted);
+    start();
+    EXPECT_EQ(profile().GetNameUser(), "Đêm");
+}
+
+TEST_F(Profile, AFullDiskKeepsTheOldSaveAndIsReportedOnceUntilThereIsRoom) {
+    const std::string old_file = read_file(profile_file());
+    {
+        const FullDisk full;
+        make_progress();
+        run_frames(10);
+    }
+    EXPECT_EQ(read_file(profile_file()), old_file);
+    EXPECT_EQ(logged("Cannot save"), 1);
+
+    run_frames(1);
+    EXPECT_EQ(logged("Saving works again"), 1);
+    EXPECT_EQ(GameData::From_Json(EncryptionUtility::Decrypt(read_file(profile_file()))).stringNameUser, "Đêm");
+    restart();
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), 77);
+}
+
+TEST_F(Profile, ThePreferencesWaitForAProfileThatCannotBeWritten) {
+    create_directory(engine::staged_path(profile_file()));
+    make_progress();
+    quit();
+    remove(engine::staged_path(profile_file()));
+    start();
+    EXPECT_NE(profile().GetNameUser(), "Đêm");
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), 0);
 }
 
 TEST_F(Profile, WhatAnOlderFileLacksTakesTheNewValue) {

@@ -1,4 +1,4 @@
-#include "services/ads/ad_accounts.h"
+#include "services/service_content.h"
 #include "services/services_test.h"
 
 namespace {
@@ -189,11 +189,12 @@ TEST_F(AdvertRoads, TheRectangleHasTwoPlaces) {
 
 TEST_F(AdvertRoads, RevenueIsReportedInWholeCurrency) {
     using Tracked_Event = std::pair<std::string, std::optional<Revenue>>;
-    auto& tokens = Ad_Accounts::Get().attribution_tokens;
+    auto& tokens = app().state<Service_Content>().ad_Accounts.attribution_tokens;
     tokens["AD_REV_IMPRESSION"] = "any";
     tokens["AD_REV_NATIVE_BANNER"] = "native";
     tokens["AD_REV_BANNER_IRONSOURCE"] = "banner";
     Start_Adverts();
+    analytics.events.clear();
 
     for (const char* malformed : {"1500", "1|EUR|2", "x|EUR"}) natives["banner-1"].on_paid.emit(malformed);
     mediation.on_impression.emit({std::nullopt, "net", "banner", "home"});

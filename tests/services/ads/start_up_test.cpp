@@ -70,15 +70,15 @@ TEST_F(AdStartUp, TheNetworksHearWhatTheConsentStepFound) {
 
 TEST_F(AdStartUp, StoredConsentNeedsTheVendorAndEveryPurpose) {
     const std::string vendor = std::string(754, '0') + '1';
-    consent.stored = {{"PurposeConsents", "1"},
-                      {"VendorConsents", vendor},
-                      {"PurposeLegitimateInterests", "0100001011"},
-                      {"VendorLegitimateInterests", vendor}};
+    consent.stored = {{"IABTCF_PurposeConsents", "1"},
+                      {"IABTCF_VendorConsents", vendor},
+                      {"IABTCF_PurposeLegitimateInterests", "0100001011"},
+                      {"IABTCF_VendorLegitimateInterests", vendor}};
     EXPECT_TRUE(CMPUtils::CanShowAds());
     EXPECT_FALSE(CMPUtils::CanShowPersonalizedAds());
-    consent.stored["PurposeConsents"] = "1011";
+    consent.stored["IABTCF_PurposeConsents"] = "1011";
     EXPECT_TRUE(CMPUtils::CanShowPersonalizedAds());
-    consent.stored["VendorLegitimateInterests"] = std::string(754, '1');
+    consent.stored["IABTCF_VendorLegitimateInterests"] = std::string(754, '1');
     EXPECT_FALSE(CMPUtils::CanShowAds());
 }
 

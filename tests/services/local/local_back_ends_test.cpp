@@ -9,7 +9,6 @@
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_event.h"
 #include "services/analytics/handle_fire_base.h"
-#include "services/local/tips.h"
 
 #include "support/game_test.h"
 
@@ -82,10 +81,6 @@ TEST_F(LocalBackEnds, TheEventFileStaysUnderItsCap) {
     const std::string events = engine::read_file(file("events.jsonl"));
     EXPECT_LE(events.size() + std::filesystem::file_size(file("events.1.jsonl")), 512u * 1024);
     EXPECT_EQ(nlohmann::json::parse(events.substr(events.rfind('{')))["name"], "COIN_GET_10_GEM");
-}
-
-TEST_F(LocalBackEnds, EveryTipHasItsPicture) {
-    for (const Tip& tip : app().state<Tips>().All()) EXPECT_TRUE(engine::find_sprite(tip.picture)) << tip.picture;
 }
 
 }  // namespace

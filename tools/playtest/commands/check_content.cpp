@@ -1,6 +1,5 @@
-#include "foundation/data/check_content.h"
+#include "app/check_content.h"
 
-#include "match/map/check_maps.h"
 #include "playtest/commands/commands.h"
 
 void Add_Check_Content_Command(CLI::App& program, const Playtest::Options& options) {
@@ -11,8 +10,7 @@ void Add_Check_Content_Command(CLI::App& program, const Playtest::Options& optio
             bare.start = [](engine::Application&) {};
             const Playtest game(bare);
 
-            Content_Problems problems = Check_Content();
-            Check_Maps(problems);
+            const Content_Problems problems = Check_Content(Content_Check::Thorough);
             for (const Content_Problem& problem : problems.all) fmt::print("{}\n", problem.Describe());
             if (!problems.all.empty())
                 throw Playtest_Failure(fmt::format("problems in the content: {}", problems.all.size()));

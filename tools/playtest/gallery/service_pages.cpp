@@ -1,7 +1,7 @@
 #include "playtest/gallery/areas.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/ads_controller.h"
-#include "services/local/tips.h"
+#include "services/service_content.h"
 
 void Service_Pages(Gallery& gallery) {
     Playtest& game = gallery.Game();
@@ -14,7 +14,7 @@ void Service_Pages(Gallery& gallery) {
     gallery.Shoot("video-wait");
     game.Tap("Btn_X_Ads");
 
-    for (std::size_t tip = 1; tip <= game.App().state<Tips>().All().size(); ++tip) {
+    for (std::size_t tip = 1; tip <= service_content().tips.size(); ++tip) {
         Ads_Controller::Show_Video_Reward({});
         gallery.Shoot(fmt::format("video-{}", tip), 1.4f);
         game.Tap("Btn_Skip");

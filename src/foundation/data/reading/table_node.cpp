@@ -44,7 +44,7 @@ void Table_Node::Read_File(const std::filesystem::path& path, Content_Problems& 
     try {
         const Json json = Json::parse(stream);
         const Table_Node root(file, json, "");
-        root.Or<std::string>("about", "");  // the file's note to its designer
+        if (json.is_object()) root.Or<std::string>("about", "");  // the file's note to its designer
         read(root);
         root.Report_Unread_Keys();
     } catch (const Json::exception& error) {
@@ -112,6 +112,11 @@ Table_Node::Keyed_Rows<std::string> Table_Node::Members() const {
     return rows;
 }
 
+void Table_Node::Read(bool& value) const {
+    if (!m_Json->is_boolean()) Fail("must be true or false");
+    value = m_Json->get<bool>();
+}
+
 void Table_Node::Read(int& value) const {
     constexpr unsigned kLargest = std::numeric_limits<int>::max();
     if (!m_Json->is_number_unsigned() || m_Json->get<std::uint64_t>() > kLargest) {
@@ -125,9 +130,13 @@ void Table_Node::Read(float& value) const {
     if (value < 0 || !std::isfinite(value)) Fail("must be a number, 0 or more");
 }
 
-void Table_Node::Read(std::string& value) const {
+std::string Table_Node::Text_If_Any() const {
     if (!m_Json->is_string()) Fail("must be a text");
-    value = m_Json->get<std::string>();
+    return m_Json->get<std::string>();
+}
+
+void Table_Node::Read(std::string& value) const {
+    value = Text_If_Any();
     Require(!value.empty(), "must not be empty");
 }
 

@@ -68,6 +68,7 @@ public:
         return Has(key) ? (*this)[key].template As<T>() : fallback;
     }
 
+    void Read(bool& value) const;
     void Read(int& value) const;
     void Read(float& value) const;
     void Read(std::string& value) const;
@@ -88,6 +89,8 @@ public:
     std::vector<T> List_If_Any() const {
         return Rows_If_Any().empty() ? std::vector<T>() : As<std::vector<T>>();
     }
+
+    std::string Text_If_Any() const;
 
     // An empty sprite, and a missing asset on this row, when there is none of that name.
     engine::Sprite Find_Sprite(const std::string& name) const;

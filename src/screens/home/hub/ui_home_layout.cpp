@@ -1,4 +1,5 @@
 #include "engine/animation/rig.h"
+#include "foundation/components/anim_button.h"
 #include "screens/home/characters/layout_shop_character.h"
 #include "screens/home/home_frame.h"
 #include "screens/home/hub/home_scenery.h"
@@ -127,6 +128,7 @@ void UI_Home::Build_Mode_Buttons(Object& parent) {
 
     const auto play = kit::Button(parent, "Btn_Play", {"PLAY", "CHƠI"}).Size(506, kModesHeight).Bottom(kModesBottom);
     play.Type(82).On_Click(*this, &UI_Home::_Btn_Play_OnCLick).content.Fill(22, 10, 22, 64);
+    play.object().add<AnimButton>();
     const auto night = kit::Capsule(play, "Night", Color::rgb(0x1F6B3A)).Size(0, 46).Row(6).Padding(20, 0).Bottom(28);
     kit::Icon(night, "Moon", "icons/moon", 38);
     txtLevelNight = kit::Text(night, "Txt_Level_Night", {}, 32).Ink(kit::kWhite);

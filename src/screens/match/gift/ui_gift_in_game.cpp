@@ -1,6 +1,7 @@
 #include "screens/match/gift/ui_gift_in_game.h"
 
 #include "engine/ui/widget.h"
+#include "foundation/components/ui_log.h"
 #include "foundation/sound_controller.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/gift/gift_in_game_controller.h"
@@ -10,8 +11,13 @@
 #include "services/outside/while_alive.h"
 
 void UI_Gift_In_Game::OnReadyOpenUI() {
+    UI_Log::Add_Logs("UI_Gift_In_Game Open", true);
     m_Canvas_Group->set_alpha(1);
     Update_Status_Button();
+}
+
+void UI_Gift_In_Game::Perpare_Before_Close_UI() {
+    UI_Log::Add_Logs("UI_Gift_In_Game Close", true);
 }
 
 // Showing the free offer spends it, taken or not.

@@ -14,6 +14,7 @@ public:
 
 private:
     void OnReadyOpenUI() override;
+    void Perpare_Before_Close_UI() override;
     void Update_Status_Button();
 
     Ref<Group> m_Canvas_Group;

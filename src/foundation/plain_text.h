@@ -1,4 +1,4 @@
-// Strict, locale-free reading of the text that networks and the remote configuration send.
+// Strict, locale-free handling of the ASCII text that saves, services and tools exchange.
 #pragma once
 
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Ad_Text {
+namespace MyExtensions {
 
 inline std::string_view Trim(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n";
@@ -14,7 +14,7 @@ inline std::string_view Trim(std::string_view text) {
     return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-inline std::string Lower(std::string_view text) {
+inline std::string To_Lower(std::string_view text) {
     std::string lower(text);
     for (char& letter : lower) {
         if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
@@ -26,9 +26,10 @@ inline std::string Lower(std::string_view text) {
 template <class T>
 std::optional<T> To_Number(std::string_view text) {
     text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     T number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
-}  // namespace Ad_Text
+}  // namespace MyExtensions

@@ -1,10 +1,11 @@
-#include "foundation/data/check_content.h"
+#include "app/check_content.h"
 
 #include <gmock/gmock.h>
 
 #include <fstream>
 
 #include "engine/application.h"
+#include "engine/storage/files.h"
 
 namespace {
 
@@ -12,14 +13,15 @@ namespace fs = std::filesystem;
 
 TEST(Check_Content, NothingIsMissingFromTheShippedContent) {
     const engine::Application app{{.asset_dir = NIGHTLATCH_ASSET_DIR}};
-    for (const Content_Problem& problem : Check_Content().all) ADD_FAILURE() << problem.Describe();
+    for (const Content_Problem& problem : Check_Content(Content_Check::Thorough).all)
+        ADD_FAILURE() << problem.Describe();
 }
 
 // The shipped tables, maps and pictures beside no sounds, no effects and one faulty rig.
 TEST(Check_Content, NamesEachMissingRigClipEventEffectAndSound) {
-    std::string name = fs::temp_directory_path() / "nightlatch-assets-XXXXXX";
-    const fs::path assets = mkdtemp(name.data());
-    for (const char* folder : {"data", "art", "maps"})
+    const engine::TemporaryFolder scratch;
+    const fs::path& assets = scratch.path();
+    for (const char* folder : {"data", "maps", "art"})
         fs::create_symlink(fs::path(NIGHTLATCH_ASSET_DIR) / folder, assets / folder);
     fs::create_directory(assets / "rigs");
     std::ofstream(assets / "rigs/golem_tree.json")
@@ -28,11 +30,10 @@ TEST(Check_Content, NamesEachMissingRigClipEventEffectAndSound) {
     std::vector<std::string> lines;
     {
         const engine::Application app{{.asset_dir = assets}};
-        const Content_Problems problems = Check_Content();
+        const Content_Problems problems = Check_Content(Content_Check::Quick);
         EXPECT_FALSE(problems.Has_Broken_Rule());
         for (const Content_Problem& problem : problems.all) lines.push_back(problem.Describe());
     }
-    fs::remove_all(assets);
 
     for (const char* start :
          {"rigs/student.json: ", "rigs/golem_tree.json, clips.run: the game plays",

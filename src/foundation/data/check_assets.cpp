@@ -1,4 +1,4 @@
-#include "foundation/data/check_content.h"
+#include "foundation/data/check_assets.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +11,6 @@
 #include "foundation/data/content.h"
 #include "foundation/data/sound_types.h"
 #include "foundation/my_extensions.h"
-#include "match/map/check_maps.h"
 
 namespace {
 
@@ -126,13 +125,11 @@ void Check_Sounds(Content_Problems& problems) {
 
 }  // namespace
 
-Content_Problems Check_Content() {
-    Content_Problems problems = content().problems;
-    // The remaining checks look things up in the tables.
-    if (problems.Has_Broken_Rule()) return problems;
-    for (const auto check : {Check_Character_Rigs, Check_Monster_Rigs, Check_Golem_Rigs, Check_Device_Rigs,
-                             Check_Effects, Check_Sounds, Check_Map_Files}) {
-        check(problems);
-    }
-    return problems;
+void Check_Assets(Content_Problems& problems) {
+    Check_Character_Rigs(problems);
+    Check_Monster_Rigs(problems);
+    Check_Golem_Rigs(problems);
+    Check_Device_Rigs(problems);
+    Check_Effects(problems);
+    Check_Sounds(problems);
 }

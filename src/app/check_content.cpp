@@ -1,0 +1,20 @@
+#include "app/check_content.h"
+
+#include "foundation/data/check_assets.h"
+#include "foundation/data/content.h"
+#include "match/map/check_maps.h"
+#include "match/match_content.h"
+#include "services/service_content.h"
+
+Content_Problems Check_Content(Content_Check depth) {
+    Content_Problems problems = content().problems;
+    problems.Add(match_content().problems);
+    problems.Add(service_content().problems);
+    // The remaining checks look things up in what has been read.
+    if (problems.Has_Broken_Rule()) return problems;
+
+    Check_Assets(problems);
+    Check_Maps_Fit_Levels(problems);
+    if (depth == Content_Check::Thorough) Check_Maps(problems);
+    return problems;
+}
