@@ -11,6 +11,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/sdl_device.h"
+#include "engine/storage/preferences.h"
 #include "foundation/data/content.h"
 #include "match/game/game_controller.h"
 #include "match/map/level_controller.h"
@@ -67,6 +68,7 @@ void Fill(Room_Controller& room) {
 }
 
 void Start_Busy_Night(Playtest& game) {
+    app().preferences().allow_background_writes();  // as the window does
     Load_Night(Last_Night_For_Eight());
     game.Wait(1);
     game.Until_No("UI_Loading");

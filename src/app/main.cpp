@@ -13,6 +13,7 @@
 #include "engine/graphics/font.h"
 #include "engine/platform/mixer_device.h"
 #include "engine/platform/window.h"
+#include "engine/storage/preferences.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void Play(const Options& options) {
 
     application.state<engine::Audio>().device = engine::open_audio_device();
     Start_Game(application);
+    application.preferences().allow_background_writes();
     window.run(application);
 }
 

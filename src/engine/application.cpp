@@ -103,7 +103,7 @@ void Application::update() {
 
     Layout::settle_all();
 
-    commit_preferences();
+    if (preferences_) preferences_->commit_without_stalling();
 }
 
 Preferences& Application::preferences() {

@@ -10,6 +10,7 @@
 #include "app/check_content.h"
 #include "app/game.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
@@ -42,12 +43,13 @@ struct Ledger {
 // The killed side. It reports its ledger on loading, and then before and after every frame that saves a deal.
 class Spender {
 public:
-    explicit Spender(int pipe) : pipe_(pipe) {}
+    Spender(int pipe, bool in_background) : pipe_(pipe), in_background_(in_background) {}
 
     [[noreturn]] void run() {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         engine::guarded("", [this] {
             Start_Game(app());
+            if (in_background_) app().preferences().allow_background_writes();
             app().update();
             report();
             if (DataSaved::Get_Sum_Coin() == 0) deal(get_rich);
@@ -114,15 +116,16 @@ private:
     }
 
     int pipe_;
+    bool in_background_;
 };
 
 // Launches the game on the save, kills it some time after its `reports`th report, and returns all that it reported.
-std::vector<Ledger> launch_and_kill(std::size_t reports, std::chrono::microseconds delay) {
+std::vector<Ledger> launch_and_kill(std::size_t reports, std::chrono::microseconds delay, bool in_background) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("no process");
-    if (child == 0) Spender(ends[1]).run();
+    if (child == 0) Spender(ends[1], in_background).run();
     close(ends[1]);
 
     std::vector<Ledger> ledgers;
@@ -143,7 +146,13 @@ std::vector<Ledger> launch_and_kill(std::size_t reports, std::chrono::microsecon
     return ledgers;
 }
 
-TEST(Kill, TheSaveIsAlwaysAsTheLastFrameOrTheUnfinishedOneLeftIt) {
+// The save must be as some whole frame left it: the last or the unfinished one, or any when it is written behind the
+// game.
+using Kill = testing::TestWithParam<bool>;
+INSTANTIATE_TEST_SUITE_P(InBackground, Kill, testing::Bool());
+
+TEST_P(Kill, NoDealIsEverHalfSaved) {
+    const bool in_background = GetParam();
     const engine::TemporaryFolder folder;
     const std::filesystem::path saves = folder.path() / "saves";
     const std::filesystem::path profile = saves / "GameData.json";
@@ -154,18 +163,19 @@ TEST(Kill, TheSaveIsAlwaysAsTheLastFrameOrTheUnfinishedOneLeftIt) {
 
     std::vector<Ledger> possible;
     const auto launch = [&](int reports, int microseconds) {
-        const std::vector<Ledger> ledgers = launch_and_kill(reports, std::chrono::microseconds(microseconds));
+        const std::vector<Ledger> ledgers =
+            launch_and_kill(reports, std::chrono::microseconds(microseconds), in_background);
         if (ledgers.empty()) return;
         if (!possible.empty()) {
             EXPECT_THAT(possible, testing::Contains(ledgers.front()));
         }
-        possible.assign(ledgers.end() - std::min(std::ssize(ledgers), std::ptrdiff_t{2}), ledgers.end());
+        possible.assign(in_background || ledgers.size() < 2 ? ledgers.begin() : ledgers.end() - 2, ledgers.end());
     };
 
     int kills_in_mid_save = 0;
     for (int kills = 1; kills <= kKills && !HasFailure(); ++kills) {
         const int reports = random.range(0, 16);
-        launch(reports, random.range(0, reports == 0 ? 20'000 : 2'000));
+        launch(reports, random.range(0, reports == 0 || in_background ? 20'000 : 2'000));
         kills_in_mid_save += exists(engine::staged_path(profile));
         if (kills % kKillsPerSave != 0) continue;
 

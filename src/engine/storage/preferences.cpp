@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <future>
+#include <map>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -43,7 +45,7 @@ int bind(sqlite3_stmt* statement, int index, const std::string& value) {
 
 }  // namespace
 
-/// The SQLite file, locked against other processes for as long as it is open.
+/// The SQLite file, locked against other processes for as long as it is open, and the changes on their way to it.
 class Preferences::Database {
 public:
     explicit Database(const std::filesystem::path& file) {
@@ -82,21 +84,56 @@ public:
         sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
 
-    /// Any transaction survives the end of the program; a synced one also survives a power cut.
-    void write(const Preferences& store, bool synced) {
+    void queue(const std::string& key, const Value* value) {
+        queued_[key] = value ? std::optional(*value) : std::nullopt;
+    }
+    void queue(Companion companion) {
+        companion_ = std::move(companion);
+        staged_ = false;
+    }
+    bool has_work() const { return !queued_.empty() || companion_ || !unpublished_.empty(); }
+    bool must_sync() const { return companion_.has_value(); }
+
+    /// Returns why it failed, or nothing. What could not be written stays queued.
+    std::string write_queued() {
         try {
-            if (synced != synced_) execute(synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
-            synced_ = synced;
+            // The transaction is the point of no return. Before it the staged file counts for nothing; after it the
+            // staged file is the companion, whether or not the rename is reached, and must not be staged over.
+            publish_companion();
+            if (companion_ && !staged_) stage_file(companion_->file, companion_->contents);
+            staged_ = true;
+            write_transaction();
+            if (companion_) unpublished_ = std::exchange(companion_, std::nullopt)->file;
+            publish_companion();
+            return {};
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+    }
+
+private:
+    /// Any transaction survives the end of the program; a synced one also survives a power cut.
+    void write_transaction() {
+        try {
+            if (must_sync() != synced_)
+                execute(must_sync() ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+            synced_ = must_sync();
             execute("BEGIN");
-            for (const std::string& key : store.changed_) write(key, store.find(key));
+            for (const auto& [key, value] : queued_) write(key, value);
             execute("COMMIT");
+            queued_.clear();
         } catch (const SqlError&) {
             sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
     }
 
-private:
+    void publish_companion() {
+        if (unpublished_.empty()) return;
+        rename(staged_path(unpublished_), unpublished_);
+        unpublished_.clear();
+    }
+
     void execute(const char* sql) { check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
 
     Statement prepare(const char* sql) {
@@ -105,7 +142,7 @@ private:
         return {statement, &sqlite3_finalize};
     }
 
-    void write(const std::string& key, const Value* value) {
+    void write(const std::string& key, const std::optional<Value>& value) {
         sqlite3_stmt* statement = value ? upsert_.get() : remove_.get();
         check(bind(statement, 1, key));
         if (value) check(std::visit([&](const auto& held) { return bind(statement, 2, held); }, *value));
@@ -118,6 +155,16 @@ private:
     Statement upsert_{nullptr, &sqlite3_finalize};
     Statement remove_{nullptr, &sqlite3_finalize};
     bool synced_ = false;
+
+    std::map<std::string, std::optional<Value>> queued_;  // an empty value erases its key
+    std::optional<Companion> companion_;
+    bool staged_ = false;
+    std::filesystem::path unpublished_;  // a committed companion that has yet to take the old file's place
+
+public:
+    /// While valid, another thread is in `write_queued` and nothing else here may be touched. It comes last so that
+    /// destruction waits for that thread first.
+    std::future<std::string> background_write;
 };
 
 Preferences::Preferences(const std::filesystem::path& file) {
@@ -195,36 +242,41 @@ void Preferences::recover_companion(const std::filesystem::path& file, std::stri
 }
 
 bool Preferences::commit() {
-    if (changed_.empty() && !companion_ && unpublished_.empty()) return true;
-    try {
-        write_changes();
-    } catch (const std::runtime_error& error) {
-        if (std::exchange(failure_, error.what()).empty()) log::error("Cannot save ({}); will keep trying", failure_);
-        return false;
-    }
-    // The reason is given again, because a full disk may have swallowed the first line.
-    if (!failure_.empty()) log::warn("Saving works again (it failed with: {})", std::exchange(failure_, {}));
-    return true;
+    if (!database_) return true;
+    finish_background_write();
+    hand_over_changes();
+    return !database_->has_work() || note_outcome(database_->write_queued());
 }
 
-// The transaction is the point of no return. Before it the staged file counts for nothing; after it the staged file is
-// the companion, whether or not the rename is reached, and must not be staged over.
-void Preferences::write_changes() {
-    publish_companion();
-    if (companion_ && !companion_->staged) {
-        stage_file(companion_->file, companion_->contents);
-        companion_->staged = true;
+void Preferences::commit_without_stalling() {
+    if (!database_) return;
+    std::future<std::string>& write = database_->background_write;
+    if (write.valid() && write.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    finish_background_write();
+    hand_over_changes();
+    if (background_allowed_ && database_->must_sync()) {
+        write = std::async(std::launch::async, &Database::write_queued, database_.get());
+    } else {
+        commit();
     }
-    database_->write(*this, companion_.has_value());
+}
+
+void Preferences::hand_over_changes() {
+    for (const std::string& key : changed_) database_->queue(key, find(key));
     changed_.clear();
-    if (companion_) unpublished_ = std::exchange(companion_, std::nullopt)->file;
-    publish_companion();
+    if (companion_) database_->queue(*std::exchange(companion_, std::nullopt));
 }
 
-void Preferences::publish_companion() {
-    if (unpublished_.empty()) return;
-    rename(staged_path(unpublished_), unpublished_);
-    unpublished_.clear();
+void Preferences::finish_background_write() {
+    if (database_->background_write.valid()) note_outcome(database_->background_write.get());
+}
+
+bool Preferences::note_outcome(const std::string& failure) {
+    if (failure_.empty() && !failure.empty()) log::error("Cannot save ({}); will keep trying", failure);
+    // The reason is given again, because a full disk may have swallowed the first line.
+    if (!failure_.empty() && failure.empty()) log::warn("Saving works again (it failed with: {})", failure_);
+    failure_ = failure;
+    return failure.empty();
 }
 
 }  // namespace engine

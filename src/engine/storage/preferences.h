@@ -55,13 +55,17 @@ public:
     /// tries again. Returns whether everything is on disk.
     bool commit();
 
+    /// What the loop calls. It is `commit` unless background writes are allowed: then a commit that must wait for the
+    /// disk does so on another thread, and what changes meanwhile goes into the next.
+    void commit_without_stalling();
+    void allow_background_writes() { background_allowed_ = true; }
+
 private:
     class Database;
 
     struct Companion {
         std::filesystem::path file;
         std::string contents;
-        bool staged = false;
     };
 
     struct KeyHash : std::hash<std::string_view> {
@@ -77,17 +81,18 @@ private:
 
     void open(const std::filesystem::path& file);
     void mark_changed(std::string_view key);
-    void write_changes();
-    void publish_companion();
+    void hand_over_changes();
+    void finish_background_write();
+    bool note_outcome(const std::string& failure);
 
     Values values_;
     std::set<std::string, std::less<>> changed_;
     std::unique_ptr<Database> database_;
     std::optional<Companion> companion_;  // waits for the next commit
-    std::filesystem::path unpublished_;   // a committed companion that has yet to take the old file's place
     std::string failure_;                 // why commits are failing; empty while they succeed
     std::uint64_t revision_ = 0;
     bool was_damaged_ = false;
+    bool background_allowed_ = false;
 };
 
 }  // namespace engine

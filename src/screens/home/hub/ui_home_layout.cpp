@@ -102,8 +102,8 @@ void UI_Home::Build_Character_Strip(Object& parent) {
     const auto note = kit::Plate(strip, "Note_Mode_Boss").Size(900, 150).Hidden().Animate(kit::Motion::Pop);
     kit::Icon(note, "Icon", "icons/skull", 100).Left(30, 4);
     kit::Text(note, "Text",
-              {"Tonight you are the monster.\nBreak down the doors before dawn!",
-               "Đêm nay bạn là quái vật.\nHãy phá cửa trước bình minh!"},
+              {"Tonight you side with the monsters.\nWatch them break down the doors!",
+               "Đêm nay bạn theo phe quái vật.\nHãy xem chúng phá cửa!"},
               kit::kCounterType)
         .Fill(140, 14, 30, 22);
     m_Note_Mode_Boss = note;
