@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kNormalFontSize = 38;
+constexpr float kNormalFontSize = 34;
 constexpr float kCritFontSize = 50;
 constexpr Color kCritTint = Color::rgb(0xFFC53D);
 constexpr float kFadeStart = 0.8f;  // of the display time

@@ -19,7 +19,7 @@ constexpr int kLandmarkPercent = 30, kMistPercent = 22;
 constexpr std::array kThicketPercents{20, 45, 75};
 constexpr float kMostStray = 0.2f;  // from the middle of a tile
 // Dims what stands outside, so that it never competes with the rooms.
-constexpr Color kMoonlit = Color::rgb(0xA4A8CC);
+constexpr Color kMoonlit = Color::rgb(0xB8BCDA);
 
 class Landscaper {
 public:

@@ -44,7 +44,7 @@ Node_Of<engine::TextField> Field(Object& parent, std::string name, float width, 
 Node_Of<engine::Joystick> Joystick(Object& parent, std::string name) {
     constexpr float kReach = 110;
     const Box_Node area = Box(parent, std::move(name)).Fill();
-    const Picture_Node base = Picture(area, "Base", "controls/joystick-base").Bottom(220);
+    const Picture_Node base = Picture(area, "Base", "controls/joystick-base").Bottom(90);
     const Picture_Node knob = Picture(base, "Knob", "controls/joystick-knob");
     return Node_Of<engine::Joystick>(area.object().add<engine::Joystick>(base, knob, kReach));
 }

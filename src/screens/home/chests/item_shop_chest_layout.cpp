@@ -23,8 +23,8 @@ constexpr Chest_Look kLooks[]{
 };
 
 void Add_Free_Key_Timer(Object& window) {
-    const auto strip = kit::Capsule(window, "Free_Key", kit::kInk).Size(324, 44).Bottom(0);
-    const auto line = [&](std::string name) { return kit::Text(strip, std::move(name), "", 26).Width(300); };
+    const auto strip = kit::Capsule(window, "Free_Key", kit::kInk).Size(352, 44).Bottom(0);
+    const auto line = [&](std::string name) { return kit::Text(strip, std::move(name), "", 26).Width(340); };
     const auto countdown = line("Txt_Countdown");
     const auto ready = line("Txt_Ready").Tint(kit::kLime).Hidden();
     kit::Set_Words(*ready, {"Free key ready!", "Có chìa miễn phí!"});

@@ -21,14 +21,18 @@ constexpr float kLabelRight = -16;
 constexpr Vec2 kBarSize{132, 26};
 constexpr float kBarX = 42;
 
+// How the door stands must show through the thickest hail of numbers.
+constexpr int kDoorBarOrder = Order::kNumber + 10;
+
 }  // namespace
 
 Health_Bar& Health_Bar::Build(Object& object) {
     object.set_name("Health_Bar");
     auto& self = object.add<Health_Bar>();
-    self.m_Progress_Health = Gauge::Build(object, {112, 26}, kHealthy, Order::kBar);
+    self.m_Progress_Health = Gauge::Build(object, {112, 26}, kHealthy, kDoorBarOrder);
     self.m_Progress_Health->Set_Low_Color(kDanger);
-    self.m_Progress_Health_Fake = Gauge::Build(object.add_child("Shield", {0, 0.19f}), {112, 20}, kShield, Order::kBar);
+    self.m_Progress_Health_Fake =
+        Gauge::Build(object.add_child("Shield", {0, 0.19f}), {112, 20}, kShield, kDoorBarOrder);
     self.Set_Force_Show_Progress(false);
     self.Set_Force_Show_Progress_Fake(false);
     return self;

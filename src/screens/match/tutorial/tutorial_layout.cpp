@@ -5,7 +5,7 @@
 UI_Notice_Tutorials& UI_Notice_Tutorials::Build(Object& object) {
     auto& self = object.add<UI_Notice_Tutorials>();
     object.set_name("UI_Notice_Tutorials");
- const auto card = kit::Card(kit::Edit(object).Size(770, 132), "Card").Fill().Animate(kit::Motion::Open);
+    const auto card = kit::Card(kit::Edit(object).Size(770, 132), "Card").Fill().Animate(kit::Motion::Open);
     self.m_Anim = card.animator();
     const auto badge = kit::Plate(card, "Badge", kit::Hue::Gold).Size(112, 96).Left(16, 4);
     self.m_Txt_Step = kit::Text(badge, "Txt_Step", "", kit::kCounterType).At(0, 4);
@@ -21,7 +21,7 @@ UI_Fake_Joystick& UI_Fake_Joystick::Build(Object& object) {
     self.m_Rec_Layout_Hand = kit::Box(guide, "Layout_Hand").At(0, 40);
     kit::Picture(*self.m_Rec_Layout_Hand, "Hand", "controls/hand").At(-250, 0).Animate(kit::Motion::Poke);
     kit::Text(guide, "Hint", {"Drag anywhere to run", "Kéo màn hình để chạy"}, kit::kCounterType)
-        .Bottom(150)
+        .Bottom(32)
         .Animate(kit::Motion::Pulse);
     return self;
 }
