@@ -33,7 +33,7 @@ function(find_sources variable)
 endfunction()
 
 # Compiles each folder of a target as one unit, which is several times quicker than file by file. Names in unnamed
-# namespaces must therefore differ within a folder. CMake's own unity files hold absolute paths, which would keep
+# namespaces must therefore differ within a folder. CMake's own combined files hold absolute paths, which would keep
 # ccache from serving a second checkout.
 function(compile_by_folder target)
     get_target_property(sources ${target} SOURCES)

@@ -9,6 +9,7 @@
 #include "foundation/save/data_home_game.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
+#include "foundation/settings.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ using Quest = Type_Quest_Daily;
 class Table_Progress : public EngineTest {
 protected:
     void SetUp() override {
+        app.state<Settings>() = Load_Settings(app.asset_path("settings.json"), {});
         engine::create_object("RootManager").add<RootManager>();
         engine::create_object("Database").add<Database>();
         engine::create_object("DataSaved").add<DataSaved>();
