@@ -43,6 +43,7 @@ void Enter_Night(Playtest& game, const Track& track, int night, Account account)
                   .tutorials = track.mode == Type_Mode_Gameplay::Story && night == 1 && account != Account::max});
     Canvas_Home::Instance->m_UI_Waiting_Room->Open_UI();
     game.Step(2);
+    engine::clock().set_time_scale(1);  // the offer of a trial stops it
     app().scenes().load(Enum_Name(Type_Scene::In_Game));
 }
 

@@ -64,7 +64,7 @@ int Main_Nights_Won_Before(const Track& track, int night) {
         case Type_Mode_Gameplay::Challenge:
             return std::max(night, Mode_Unlocks::kChallengeNight - 1);
         case Type_Mode_Gameplay::Story_Level:
-            return track.is_Hard ? kMainTrack.Count_Nights() : 2 * night;
+            return track.is_Hard ? kMainTrack.Count_Nights() : night + Mode_Unlocks::kStoryNight - 2;
         default:
             return night - 1;
     }

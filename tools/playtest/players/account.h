@@ -8,8 +8,8 @@
 
 // Spelt as on the command line. `fresh` is a new installation, and `max` has every perk and the best of a character.
 // `earned` has what winning each earlier night of the track once pays, with no video, gift, quest or chest, sensibly
-// spent. Besides, it has won the main nights up to a challenge's own number or twice a story night's, and for the hard
-// story all of them and the story.
+// spent. Besides, it has won the main nights up to a challenge's own number or one past a story night's, and for the
+// hard story all of them and the story.
 NAMED_ENUM(Account, fresh, earned, max);
 
 // Turns a fresh save into that account as it stands before the night, counted from 1.

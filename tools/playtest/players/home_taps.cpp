@@ -45,6 +45,8 @@ void Scroll_To_And_Tap(Playtest& game, std::string_view target) {
 void Raise_Level(Playtest& game) {
     Tap(game, "UI_Info_Skin/Btn_Upgrade");
     Tap(game, "Btn_Level_Up");
+    // The lesson asks for a level even of a character that needs cards for its next.
+    if (game.Sees("UI_Not_Enough_Gem")) Tap(game, "UI_Not_Enough_Gem/Btn_Close");
     Tap(game, "UI_Info_Skin/Btn_Back");
 }
 

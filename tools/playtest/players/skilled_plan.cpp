@@ -14,18 +14,18 @@ namespace {
 
 using enum Type_Turret;
 
-constexpr float kSecondsDoorMustStand = 14;  // against every monster abroad at once
+constexpr float kSecondsDoorMustStand = 11;  // against every monster abroad at once
 constexpr float kDoorInDanger = 0.35f;
-constexpr int kTowers = 4;
+constexpr int kTowers = 3;
 constexpr int kMostTurrets = 7;
 constexpr int kLastMinuteSeconds = 50;  // too late for income to pay for itself
 
 // How many times its price a thing must be worth. The cheapest by this measure is bought next.
-constexpr float kDoorReluctance = 2.5f;
+constexpr float kDoorReluctance = 4;
 constexpr float kTowerReluctance = 14;
-constexpr float kTurretReluctance = 2.2f;  // for each turret, since they rise together
-constexpr float kTurretReluctanceInFight = 1;
-constexpr float kPierceReluctance = 5;
+constexpr float kTurretReluctance = 5;  // for each turret, since they rise together
+constexpr float kTurretReluctanceInFight = 1.5f;
+constexpr float kPierceReluctance = 8;
 
 // In the order in which they are wanted, each from that shown level of the bed.
 struct Wish {
