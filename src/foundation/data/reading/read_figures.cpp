@@ -76,7 +76,8 @@ void Check_Card_Cap(const Table_Node& row, const Data_Info_Character& character,
         return content.ranks.Data_Info_Type_CharacteR(star, character.m_Rank_Character).m_Gem_1_Update_Star;
     };
     const int cap = Get_Card_Cap(character.type_Character);
-    row.Require(cards(0) + cards(1) == cap, fmt::format("its rank's two star steps must take {} cards in all", cap));
+    row.Require(std::int64_t{cards(0)} + cards(1) == cap,
+                fmt::format("its rank's two star steps must take {} cards in all", cap));
 }
 
 std::vector<Model_Stat_Boss> Read_Stats(const Table_Node& row) {

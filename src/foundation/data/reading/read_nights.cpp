@@ -156,7 +156,7 @@ void Read_Story_Dialogue(const Table_Node& file, Content& content) {
             line["when"].Read(story.conditionStoryDialogues.emplace_back());
             line["speaker"].Read(story.spritesCharacter.emplace_back());
         }
-        if (level >= kFirstLevelCuedByDeaths) continue;
+        if (level < 1 || level >= kFirstLevelCuedByDeaths) continue;
         Check_Opening_Line(row, story, content.story_Levels.Get_Data_Info_Level(level - 1));
         const auto waits = std::ranges::count(story.conditionStoryDialogues, ConditionStoryDialogue::SLEEP_WAIT_30S);
         row.Require(waits <= (level == 1 ? 1 : 0), "nothing would cue a line that waits here");

@@ -128,9 +128,10 @@ bool Has_Duplicates(std::vector<T> list) {
     return std::ranges::adjacent_find(list) != list.end();
 }
 
+// Whole numbers add up in 64 bits, since each of them may fill 32.
 template <class List, class Field>
 auto Sum_Of(const List& list, Field field) {
-    std::remove_cvref_t<decltype(std::invoke(field, *std::begin(list)))> sum{};
+    decltype(std::int64_t{} + std::invoke(field, *std::begin(list))) sum{};
     for (const auto& entry : list) sum += std::invoke(field, entry);
     return sum;
 }
