@@ -1,5 +1,7 @@
 // The head-up display and the small panels of a match, by taps in the real scene.
+#include "defences/bed/bed_controller.h"
 #include "defences/door/door_controller.h"
+#include "defences/golems/golem_controller.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -7,6 +9,7 @@
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
 #include "foundation/settings.h"
+#include "match/match_channels.h"
 #include "monsters/base_boss.h"
 #include "screens/match/alerts/ui_alert.h"
 #include "screens/match/alerts/ui_alert_boss.h"
@@ -77,6 +80,33 @@ TEST_F(HudTest, OnlySomeCharactersHaveASecondSkillButton) {
         go_to_bed();
         EXPECT_EQ(is_showing("Btn_Skill_2"), has_Button) << Enum_Name(character);
     }
+}
+
+TEST_F(HudTest, EilifsAndSafeguardsSkillsLastTheirTime) {
+    const auto expect_Lasts = [this](Type_Character character, const Bool_Global_Variable& channel, float seconds) {
+        SCOPED_TRACE(Enum_Name(character));
+        DataSaved::Set_Is_Unlock_Skill_2(character, true);
+        start_night({.character = character});
+        go_to_bed();
+        press("Btn_Skill_2");
+        run_seconds(seconds - 1);
+        EXPECT_TRUE(channel.Value());
+        run_seconds(2);
+        EXPECT_FALSE(channel.Value());
+    };
+    expect_Lasts(Type_Character::Eilif, match_channels().m_Live_Data_Skill_2_Eilif, 5);
+    expect_Lasts(Type_Character::Safeguard, match_channels().m_Live_Data_Skill_1_Safeguard, 20);
+}
+
+TEST_F(HudTest, TheGolemButtonLooksAtTheGolem) {
+    DataSaved::Set_Is_Unlock_Skill_3(Type_Character::Calida, true);
+    start_night({.character = Type_Character::Calida});
+    go_to_bed();
+    const Ref<Golem_Controller> golem = human_room().m_Bed->Get_Golem();
+    ASSERT_TRUE(golem);
+    Camera::main()->object().set_position(golem->position() + Vec2{6, 6});
+    press("Btn_Golem");
+    EXPECT_LT(glm::distance(Camera::main()->position(), golem->position()), 1);
 }
 
 TEST_F(HudTest, TheMonsterModeHasNoCountersOrSkillsToFailOn) {
