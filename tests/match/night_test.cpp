@@ -205,6 +205,7 @@ TEST_F(NightTest, AChallengePaysMoreForAnEarlyWaveAndBurnsTheDoorInTheEnd) {
                  .monsters = {{kGoblin, 30}, {kGoblin, 30}, {kGoblin, 33}, {kGoblin, 200}}});
     go_to_bed();
     start_clock();
+    human().Notify_Item_Support_Door_Protect(true);
     const int pause = match_content().m_Time_Delay_Each_Wave;
     EXPECT_EQ(game().Get_Total_Time(), 5 + 4 * pause);
 
@@ -220,7 +221,6 @@ TEST_F(NightTest, AChallengePaysMoreForAnEarlyWaveAndBurnsTheDoorInTheEnd) {
     EXPECT_EQ(human().Get_Sum_Energy(), 128 + 100 * level);
     EXPECT_EQ(monsters().size(), 3);
 
-    human().Notify_Item_Support_Door_Protect(true);
     EXPECT_FALSE(game().Get_Live_Data_Start_Burn_Door().Value());
     EXPECT_TRUE(
         run_until([] { return game().Get_Live_Data_Start_Burn_Door().Value(); }, 4.f * static_cast<float>(pause)));

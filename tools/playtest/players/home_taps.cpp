@@ -111,6 +111,15 @@ void Spend(Playtest& game) {
     Come_Home(game);
 }
 
+void Restock_Shield(Playtest& game) {
+    constexpr Type_Item_Support kShield = Type_Item_Support::Door_Protect;
+    const int price = content().boosters.Get_Data_Item_Support(kShield).m_Price;
+    if (DataSaved::Get_Sum_Item_Support(kShield) > 0 || DataSaved::Get_Sum_Coin() < price) return;
+    Tap(game, "Tab_Items");
+    Scroll_To_And_Tap(game, "Door_Protect/Btn_Buy");
+    Tap(game, "Tab_Home");
+}
+
 void Start_Night(Playtest& game, const Track& track, int night) {
     if (track.mode == Type_Mode_Gameplay::Story_Level) {
         Tap(game, "Btn_Story");

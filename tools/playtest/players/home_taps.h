@@ -11,6 +11,8 @@ namespace Home_Taps {
 void Come_Home(Playtest& game);
 // Buys what Choose_Home_Purchase asks for, until it asks for nothing.
 void Spend(Playtest& game);
+// Buys a door shield when there is none left and the gems allow it.
+void Restock_Shield(Playtest& game);
 // `night` counts from 1. Returns once Ready has been tapped.
 void Start_Night(Playtest& game, const Track& track, int night);
 
