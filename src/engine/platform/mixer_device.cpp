@@ -109,7 +109,8 @@ std::unique_ptr<AudioDevice> open_audio_device() {
         return std::make_unique<MixerDevice>();
     }
     log::info("Playing without sound: {}", SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Shutting the subsystem down waits a tenth of a second for its thread, which the first frame should not.
+    std::atexit([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
     return nullptr;
 }
 
