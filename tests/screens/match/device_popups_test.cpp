@@ -198,10 +198,9 @@ TEST_F(DevicePopupsTest, ABedWaitsForItsRequirement) {
 TEST_F(DevicePopupsTest, ACardNamesNoConditionThatItDoesNotHoldThePlayerTo) {
     start_in_bed();
     Base_Turret& turret = build(Turret);
-    while (My_Utils::Check_Requirement(Type_Player::Player_1, turret.model_Info_Turret_Upgrade.requirement_Upgrades)) {
-        if (turret.Is_Last_Level()) GTEST_SKIP() << "no turret has a requirement";
-        turret.Upgrade_Item_Success();
-    }
+    turret.model_Info_Turret_Upgrade.requirement_Upgrades = {Bed, 10};
+    ASSERT_FALSE(
+        My_Utils::Check_Requirement(Type_Player::Player_1, turret.model_Info_Turret_Upgrade.requirement_Upgrades));
     const int level = turret.level_Curr;
     set_purse(kRich, kRich);
     open(turret);
