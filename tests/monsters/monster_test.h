@@ -34,7 +34,9 @@ protected:
     static Room_Controller& computer_room();
     static const Boss_Manager::Bosses& monsters() { return Boss_Manager::Instance->Get_All_Boss(); }
 
-    static void set_health(Base_Boss& monster, float share) { monster.Get_Health_Bar()->Set_Percent_Curr_Health(share); }
+    static void set_health(Base_Boss& monster, float share) {
+        monster.Get_Health_Bar()->Set_Percent_Curr_Health(share);
+    }
 
     // What the human's door loses in that time.
     float damage_within(float seconds);

@@ -65,7 +65,8 @@ protected:
 
     // A bat that keeps beside a busy parent is busy too.
     static bool is_occupied(const Base_Boss& monster) {
-        if (const auto* bat = dynamic_cast<const Boss_Summon*>(&monster); bat && is_occupied(*bat->GetSummonBossDad())) {
+        if (const auto* bat = dynamic_cast<const Boss_Summon*>(&monster);
+            bat && is_occupied(*bat->GetSummonBossDad())) {
             return true;
         }
         return Is_Attack(monster.Get_Curr_Animation()) || monster.Get_Is_Ready_In_Pos_Line_Up();

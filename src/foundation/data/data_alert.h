@@ -20,5 +20,7 @@ struct Data_Alert {
 struct Data_Mission_Tut {
     std::vector<Model_Name> m_All_Des_Missions;
 
-    const Model_Name& Get_Des_Mission(int step_mission) const { return Wrapped_Entry(m_All_Des_Missions, step_mission); }
+    const Model_Name& Get_Des_Mission(int step_mission) const {
+        return Wrapped_Entry(m_All_Des_Missions, step_mission);
+    }
 };

@@ -43,7 +43,9 @@ struct Data_Sprite_In_Game {
     const Model_Sprite_Bed& Get_Sprite_Bed_By_Level(int level) const;
     engine::Sprite Get_Sprite_Bullet_Player(Type_Character character, int level, Type_Turret type_Turret) const;
     engine::Sprite Get_Sprite_Bullel_Pierce(int level) const { return m_All_Sprite_Bullet_Pierce.Get_Icon(level); }
-    engine::Sprite Get_Sprite_Bullet_Onslaught(int level) const { return m_All_Sprite_Bullet_Onslaught.Get_Icon(level); }
+    engine::Sprite Get_Sprite_Bullet_Onslaught(int level) const {
+        return m_All_Sprite_Bullet_Onslaught.Get_Icon(level);
+    }
     engine::Sprite Get_Sprite_Bullet_Boss(int level) const { return m_All_Sprite_Bullet_Boss.Get_Icon(level); }
     // A device's icon on a card.
     engine::Sprite Get_Sprite_Turret(Type_Turret type_Turret, int level) const;

@@ -27,7 +27,9 @@ struct SODataStoryDialogue {
         const auto story = std::ranges::find(dataStories, level, &DataStory::levelAppear);
         return story != dataStories.end() ? *story : dataStories.at(0);
     }
-    bool Get_Has_Dialogue(int level) const { return std::ranges::count(dataStories, level, &DataStory::levelAppear) > 0; }
+    bool Get_Has_Dialogue(int level) const {
+        return std::ranges::count(dataStories, level, &DataStory::levelAppear) > 0;
+    }
 
     // These take a position in the list, not a level.
     const std::string& StoryEn(int index, int indexItem) const { return Exact_Entry(At(index).storyEN, indexItem); }

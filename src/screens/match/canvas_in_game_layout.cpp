@@ -48,7 +48,7 @@ void Add_Head_Up_Display(Canvas_In_Game& self) {
     Object& canvas = self.object();
     self.m_Bg_BG_Warning = Add_Layer<BG_Warning>(canvas);
     Add_Layer<UI_Alert_Boss>(canvas, *self.m_Bg_BG_Warning);
-const auto joystick = kit::Joystick(canvas, "Joystick").Hidden();
+    const auto joystick = kit::Joystick(canvas, "Joystick").Hidden();
     self.m_Obj_Joystick = joystick;
     self.m_UI_Fake_Joystick = Add_Layer<UI_Fake_Joystick>(canvas);
 
@@ -60,8 +60,8 @@ const auto joystick = kit::Joystick(canvas, "Joystick").Hidden();
     joystick->ended.connect(hud, &UI_GamePlay::End_Move);
 
     const auto notices = kit::Box(canvas, "Notices").Size(770, 640).Column(8).Gather(0.5f, 1).Top(256);
-self.m_UI_Notice_Tutorials = Add_Panel<UI_Notice_Tutorials>(notices);
-Add_Layer<UI_Notice_InGame>(notices);
+    self.m_UI_Notice_Tutorials = Add_Panel<UI_Notice_Tutorials>(notices);
+    Add_Layer<UI_Notice_InGame>(notices);
     Add_Layer<UI_Alert>(notices);
     Add_Layer<Gift_In_Game_Controller>(canvas);
 }

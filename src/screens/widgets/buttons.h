@@ -1,4 +1,5 @@
-// Buttons. They sink under the finger and turn grey while they are not interactable; the sound is the handler's to play.
+// Buttons. They sink under the finger and turn grey while they are not interactable; the sound is the handler's to
+// play.
 #pragma once
 
 #include "screens/widgets/pieces.h"

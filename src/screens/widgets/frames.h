@@ -30,7 +30,8 @@ struct Popup_Parts {
     Animator& animator;
 };
 
-/// Makes a panel's object a popup. `size` is the panel's; 960 is about the widest that leaves room for the close button.
+/// Makes a panel's object a popup. `size` is the panel's; 960 is about the widest that leaves room for the close
+/// button.
 Popup_Parts Popup(Object& object, std::string name, Words title, Vec2 size);
 
 }  // namespace kit

@@ -102,7 +102,9 @@ public:
     Self Grid(int columns, float spacing) const {
         return Add_Layout({.kind = engine::Layout::Kind::Grid, .spacing = Vec2{spacing}, .columns = columns}), self();
     }
-    Self Padding(float x, float y) const { return Set_Layout_Field(&engine::Layout::Settings::padding, {x, y}), self(); }
+    Self Padding(float x, float y) const {
+        return Set_Layout_Field(&engine::Layout::Settings::padding, {x, y}), self();
+    }
     /// Where the children gather: (0, 1) is the top left and (1, 0) the bottom right. At first, the middle.
     Self Gather(float x, float y) const { return Set_Layout_Field(&engine::Layout::Settings::align, {x, y}), self(); }
     /// Keeps this widget out of its parent's row, column or grid.

@@ -41,7 +41,8 @@ using Picture_Node = Node_Of<Image>;
 /// At its native size; given another, it keeps its shape unless it is a nine-slice.
 Picture_Node Picture(Object& parent, std::string name, Art art = {});
 Picture_Node Icon(Object& parent, std::string name, Art art, float side);
-/// A picture that a radial wipe uncovers with `set_fill`; by default, the shade over a round button that is cooling down.
+/// A picture that a radial wipe uncovers with `set_fill`; by default, the shade over a round button that is cooling
+/// down.
 Picture_Node Dial(Object& parent, std::string name, float side, Art art = {});
 
 /// A white card, for paper.

@@ -19,7 +19,8 @@ protected:
     }
 
     void hit(Base_Health_Bar& bar, float damage) {
-        bar.Take_Damage(damage, [this] { heard += "died "; }, [this] { heard += "hurt "; });
+        bar.Take_Damage(
+            damage, [this] { heard += "died "; }, [this] { heard += "hurt "; });
     }
 
     static bool is_drawn(const Base_Health_Bar& bar) { return bar.object().get_below<Gauge>()->enabled(); }
@@ -35,7 +36,9 @@ TEST_F(HealthBarTest, ExactAmountsFillAndKill) {
     EXPECT_TRUE(is_drawn(bar));
     EXPECT_EQ(bar.Get_Percent_Health_Feature(80), 0);
 
-    for (int i = 0; i < 2; ++i) bar.Increase_Curr_Health(0.25f, [&] { heard += "healed "; }, [&] { heard += "full "; });
+    for (int i = 0; i < 2; ++i)
+        bar.Increase_Curr_Health(
+            0.25f, [&] { heard += "healed "; }, [&] { heard += "full "; });
     EXPECT_FALSE(is_drawn(bar));
 
     hit(bar, 100);

@@ -1,9 +1,9 @@
 #include "screens/home/shop/item_buy_money.h"
 
-#include "screens/home/reward_flight.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/sound_controller.h"
 #include "screens/home/notices/ui_notice.h"
+#include "screens/home/reward_flight.h"
 #include "screens/home/shop/wallet.h"
 #include "services/analytics/firebase_event.h"
 

@@ -19,6 +19,7 @@ void UI_Not_Enough_Gem::OnReadyOpenUI() {
 
 void UI_Not_Enough_Gem::_Btn_Get_More_OnClick() {
     SoundController::Play_Sound_Clicks();
-    Canvas_Home::Instance->m_UI_Shop->Open_UI(m_Prev_UI, m_From_UI, Type_Tab_Shop_Update_V070::NONE, m_Type_Money, false);
+    Canvas_Home::Instance->m_UI_Shop->Open_UI(m_Prev_UI, m_From_UI, Type_Tab_Shop_Update_V070::NONE, m_Type_Money,
+                                              false);
     Close_UI();
 }

@@ -40,7 +40,8 @@ void Item_Stat_Upgrade::Show_All(const Lines& lines, std::span<const std::string
 
     // Many stats share the room more tightly.
     const Item_Stat_Upgrade& first = *lines.front();
-    const float pitch = std::min(first.m_Room.y / static_cast<float>(std::max<std::size_t>(texts.size(), 1)), kRowPitch);
+    const float pitch =
+        std::min(first.m_Room.y / static_cast<float>(std::max<std::size_t>(texts.size(), 1)), kRowPitch);
     for (const auto& line : lines) {
         if (line->m_Row->object().active_self()) Widget::of(line->object()).resize({first.m_Room.x, pitch});
     }

@@ -13,13 +13,14 @@
 #include "screens/match/devices/item_packback.h"
 #include "screens/match/devices/ui_build.h"
 #include "services/ads/ads_controller.h"
-#include "services/outside/while_alive.h"
 #include "services/analytics/firebase_event.h"
+#include "services/outside/while_alive.h"
 
 bool UI_Packback::Is_Lesson_Due(Type_Player owner) {
     constexpr Type_Turret kKind = Type_Turret::Repair_Station;
     return !DataSaved::Get_Complete_Tut_Use_Packback_Item() && DataSaved::Get_Sum_Item_Shop_Turret(kKind) > 0 &&
-           Data_Player::Of_Slot(owner).Get_Sum_Repair_Station_Builded() < My_Utils::Get_Max_Number_Can_Builded(kKind, 1);
+           Data_Player::Of_Slot(owner).Get_Sum_Repair_Station_Builded() <
+               My_Utils::Get_Max_Number_Can_Builded(kKind, 1);
 }
 
 void UI_Packback::Open_UI(Base_Turret& base_Turret, Type_Player type_Player) {
@@ -39,7 +40,8 @@ void UI_Packback::OnReadyOpenUI() {
     m_Obj_Nothings->set_active(cards == 0);
 
     constexpr int kCardsOfRoomForTheNote = 2;
-    const float needed = (cards > 0 ? cards : kCardsOfRoomForTheNote) * (Device_Face::kMenuHeight + Device_Face::kMenuGap);
+    const float needed =
+        (cards > 0 ? cards : kCardsOfRoomForTheNote) * (Device_Face::kMenuHeight + Device_Face::kMenuGap);
     m_List->resize({m_Full_Size.x, std::min(needed, m_Full_Size.y)});
     m_Scroll->set_offset(0);
 }
@@ -62,7 +64,5 @@ void UI_Packback::_Btn_Building_On_Click() {
 }
 
 void UI_Packback::_Btn_Close_Inter_OnClick() {
-    Ads_Controller::Show_IntertitalClose(While_Alive(*this, [this] {
-        _Btn_Close_OnClick();
-    }));
+    Ads_Controller::Show_IntertitalClose(While_Alive(*this, [this] { _Btn_Close_OnClick(); }));
 }

@@ -88,7 +88,8 @@ void Item_Gift_In_Game::Loop_Update() {
         call_later("Set_Hide_Item", kSecondsToVanish, [this] { Set_Hide_Item(); });
     }
     if (direction == Vec2{}) return;
-    object().set_local_position(object().local_position() + glm::normalize(direction) * moveSpeed * engine::clock().delta());
+    object().set_local_position(object().local_position() +
+                                glm::normalize(direction) * moveSpeed * engine::clock().delta());
 }
 
 bool Item_Gift_In_Game::Is_Inside(float margin) const {

@@ -32,7 +32,8 @@ Layout_Mode_Defence& Layout_Mode_Defence::Build(Object& object) {
     auto& self = object.add<Layout_Mode_Defence>();
     const auto screen = kit::Screen(object, "Layout_Mode_Defence");
     self.m_Layout_Info_Player = kit::Box(screen, "Players").Size(920, kPlayerSide).Row(9).Gather(0, 1).Top_Left(20, 22);
-    self.m_Layout_Info_Boss = kit::Box(screen, "Monsters").Size(kMonsterSide, 900).Column(30).Gather(0, 1).Top_Left(24, 268);
+    self.m_Layout_Info_Boss =
+        kit::Box(screen, "Monsters").Size(kMonsterSide, 900).Column(30).Gather(0, 1).Top_Left(24, 268);
     return self;
 }
 
