@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 
+#include "engine/ui/label.h"
+#include "engine/ui/text_field.h"
 #include "foundation/developer_keys.h"
 #include "foundation/save/data_home_game.h"
 #include "foundation/save/data_saved.h"
@@ -76,6 +78,16 @@ TEST_F(StartUp, TestSwitchesAndDeveloperKeysActOnlyInTestMode) {
         run_frames(1);
         EXPECT_EQ(Developer_Key_Pressed(engine::Key::A), test_mode);
     }
+
+    // A letter typed into the player's name is no developer key, even in test mode.
+    Object& name = engine::create_object("Name");
+    auto& field = name.add<engine::TextField>(name.add<Label>(), name.add_child("Caret"), 12);
+    run_frames(1);
+    engine::input().key_down(engine::Key::A);
+    run_frames(1);
+    ASSERT_TRUE(Developer_Key_Pressed(engine::Key::A));
+    field.focus();
+    EXPECT_FALSE(Developer_Key_Pressed(engine::Key::A));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -114,7 +115,17 @@ TEST_F(LevelImportTest, NestedAndFlatRowsBecomeLevelTables) {
     EXPECT_EQ(challenge["survivors"], 3);
 }
 
-TEST_F(LevelImportTest, ABadReplyIsNamedAndWritesNothing) {
+// Every path below the output folder, with the content of each file.
+std::map<std::filesystem::path, std::string> Snapshot(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        files[entry.path()] = entry.is_regular_file() ? engine::read_file(entry.path()) : "";
+    return files;
+}
+
+TEST_F(LevelImportTest, ABadReplyIsNamedAndChangesNothing) {
+    ASSERT_TRUE(Import("very-hard", Ok(Sheet(true).dump()))) << message;
+    const auto before = Snapshot(out);
     const std::pair<std::string, const char*> cases[] = {
         {"HTTP/1.0 404 Not Found\r\n\r\n", "404"},
         {"", "timed out"},
@@ -131,7 +142,7 @@ TEST_F(LevelImportTest, ABadReplyIsNamedAndWritesNothing) {
     for (const auto& [answer, complaint] : cases) {
         EXPECT_FALSE(Import("very-hard", answer));
         EXPECT_THAT(message, HasSubstr(complaint));
-        EXPECT_FALSE(std::filesystem::exists(out));
+        EXPECT_EQ(Snapshot(out), before) << complaint;
     }
 }
 
