@@ -46,7 +46,7 @@ NotificationTimeMulti Read_Reminder(const Table_Node& row) {
     row["timePush"].Read(time.timePush);
     row["list_Title"].Read(time.list_Title);
     row["list_StrInfor"].Read(time.list_StrInfor);
-    row["timePush"].Require(time.timePush < kHoursInDay, "must be an hour from 0 to 23");
+    row["timePush"].Require(time.timePush >= 0 && time.timePush < kHoursInDay, "must be an hour from 0 to 23");
     row.Require(time.list_Title.size() == time.list_StrInfor.size(), "needs as many titles as messages");
     return time;
 }

@@ -9,6 +9,14 @@
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_event.h"
 #include "services/analytics/handle_fire_base.h"
+#include "services/outside/analytics_service.h"
+#include "services/outside/back_ends.h"
+#include "services/outside/consent_service.h"
+#include "services/outside/mediation_network.h"
+#include "services/outside/mobile_ads_network.h"
+#include "services/outside/native_ad_library.h"
+#include "services/outside/remote_config_service.h"
+#include "services/outside/review_service.h"
 
 #include "support/game_test.h"
 
@@ -62,6 +70,47 @@ TEST_F(LocalBackEnds, SkippingTheCardDeclinesOnce) {
         run_seconds(1);
         EXPECT_THAT(answers, ElementsAre(false));
         EXPECT_FALSE(app().held());
+    }
+}
+
+// A caller must be able to finish its request before the answer comes, as it would with a real service.
+TEST_F(LocalBackEnds, EveryServiceAnswersInALaterFrame) {
+    bool heard = false;
+    const auto hear = [&](auto&&...) { heard = true; };
+    const std::unique_ptr<Rectangle_View> rectangle = Back_Ends::Mobile_Ads().Create_Rectangle("rectangle", 0, 0);
+    rectangle->on_load_ended.connect(app(), hear);
+    const std::unique_ptr<Native_Ad> native = Back_Ends::Native_Ads().Create(Native_Format::Full_Screen);
+    native->on_notice.connect(app(), hear);
+    Mediation_Network& mediation = Back_Ends::Mediation();
+    mediation.on_banner.connect(app(), hear);
+    mediation.on_interstitial.connect(app(), hear);
+    mediation.on_video.connect(app(), hear);
+
+    const struct {
+        const char* request;
+        std::function<void()> ask;
+    } cases[] = {
+        {"remote values", [&] { Back_Ends::Remote_Config().Fetch(std::chrono::seconds(0), hear); }},
+        {"consent", [&] { Back_Ends::Consent().Update(false, hear); }},
+        {"consent form", [&] { Back_Ends::Consent().Show_Form_If_Required(hear); }},
+        {"review", [&] { Back_Ends::Review().Request(hear); }},
+        {"analytics", [&] { Back_Ends::Analytics().Check_Dependencies(hear); }},
+        {"mobile ads", [&] { Back_Ends::Mobile_Ads().Initialize(hear); }},
+        {"app-open", [&] { Back_Ends::Mobile_Ads().Load_App_Open("app-open", hear); }},
+        {"rectangle", [&] { rectangle->Load(); }},
+        {"native load", [&] { native->Load(); }},
+        {"native show", [&] { native->Show(); }},
+        {"mediation", [&] { mediation.Initialize("key"); }},
+        {"banner", [&] { mediation.Load_Banner(); }},
+        {"interstitial", [&] { mediation.Load_Interstitial(); }},
+    };
+    for (const auto& [request, ask] : cases) {
+        run_frames(5);
+        heard = false;
+        ask();
+        EXPECT_FALSE(heard) << request << " answered inside the request";
+        run_frames(1);
+        EXPECT_TRUE(heard) << request << " never answered";
     }
 }
 
