@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/rig.h"
+#include "engine/storage/files.h"
 #include "engine/ui/label.h"
 #include "foundation/my_extensions.h"
 #include "foundation/save/data_saved.h"
@@ -259,6 +260,31 @@ TEST_F(HubTest, DeveloperKeysDoNothingForAPlayer) {
     game.Step(2);
     EXPECT_FALSE(Database::instance->GetUnlockIconUnlock(5));
     EXPECT_EQ(Database::instance->GetUnlockIconCur(), 0);
+}
+
+// In test mode the keys work, but not while they spell a name.
+TEST_F(HubTest, DeveloperKeysWaitWhileANameIsTyped) {
+    const auto press_all = [&] {
+        for (const engine::Key key : {engine::Key::A, engine::Key::S, engine::Key::T, engine::Key::U}) {
+            engine::input().key_down(key);
+            game.Step(2);
+        }
+    };
+    const auto took_effect = [] {
+        return std::array{DataSaved::Get_Skin_Character_Bought(Type_Character::Miner),
+                          DataSaved::Get_Skin_Character_Bought(Type_Character::Priest),
+                          Database::instance->GetUnlockIconUnlock(5), Database::instance->GetUnlockIconCur() == 5};
+    };
+    engine::replace_file(game.Data_Dir() / "settings.json", R"({"root": {"test_mode": true}})");
+    Relaunch();
+    game.Tap("Btn_User_Info");
+    game.Tap("Btn_Name");
+    press_all();
+    EXPECT_THAT(took_effect(), testing::Each(false));
+
+    game.Tap("Btn_Ok");
+    press_all();
+    EXPECT_THAT(took_effect(), testing::Each(true));
 }
 
 }  // namespace

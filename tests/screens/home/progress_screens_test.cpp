@@ -212,6 +212,25 @@ TEST_F(ProgressScreensTest, GoingForAQuestWaitsForEnergyAndPlaysTheNewestNight) 
     EXPECT_EQ(DataSaved::Get_Current_Loading_Level(), 4);
 }
 
+// A device's level is not kept between matches, so such a quest reads all or nothing at home.
+TEST_F(ProgressScreensTest, TheQuestPopupShowsHowFarEachQuestHasGone) {
+    using enum Type_Quest_Daily;
+    constexpr auto kSlot = Type_Mission_Daily::Mission_1;
+    for (const auto& [kind, progress, is_Complete, shown] : {std::tuple{Upgrade_Door_LV_8, 5, false, "0/1"},
+                                                             {Upgrade_Door_LV_8, 8, true, "1/1"},
+                                                             {Kill_3_Monster, 2, false, "2/3"},
+                                                             {Kill_3_Monster, 7, false, "3/3"},
+                                                             {Kill_3_Monster, 0, true, "3/3"}}) {
+        DataSaved::Set_Type_Quest_Mission_Daily(kSlot, kind);
+        DataSaved::Set_Progress_Mission_Daily(kSlot, progress);
+        DataSaved::Set_Is_Complete_Mission_Daily(kSlot, is_Complete);
+        open("Btn_Daily_Quest");
+        game.Expect(fmt::format("UI_Daily_Quest/Mission_1/\"{}\"", shown));
+        game.Tap("UI_Daily_Quest/Btn_Close");
+        game.Until_No("UI_Daily_Quest", 2);
+    }
+}
+
 TEST_F(ProgressScreensTest, TheQuestsOfAMatchFollowItsReports) {
     DataSaved::Set_Type_Quest_Mission_Daily(Type_Mission_Daily::Mission_1, Type_Quest_Daily::Upgrade_Door_LV_8);
     Load_Night({});
