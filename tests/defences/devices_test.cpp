@@ -195,10 +195,13 @@ TEST_F(Devices, AStoryMissionIsDoneOnceAndOnlyWhenItsLevelListsIt) {
     };
     profile.AddLevelMission();
     while (!lists_Door()) ++level;
-    settle_in({.mode = Type_Mode_Gameplay::Story_Level, .level = level});
+    settle_in({.mode = Type_Mode_Gameplay::Story_Level, .level = level, .players = 2});
 
     room->Build_Turret_From_Gift(Energy_Tower, 1, true);
     room->Build_Turret_From_Gift(Repair_Station, 1, true);
+    for (const auto& other : map().Get_All_Room_Has_Player()) {
+        if (other != room) upgrade(*other->m_Door, Base_Turret::kLastLevel);
+    }
     EXPECT_EQ(profile.GetIndexStoryClaimNext(), 0);
     upgrade(door(), Base_Turret::kLastLevel);
     EXPECT_EQ(profile.GetIndexStoryClaimNext(), 1);

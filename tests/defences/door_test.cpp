@@ -1,5 +1,7 @@
 // The door under attack: alerts, repairs, the cross, fixes, and Safeguard's second and third doors.
 #include "defences/door/temp_door.h"
+#include "defences/numbers/dame_label.h"
+#include "defences/numbers/spawn_damage_popups.h"
 #include "defences_test.h"
 #include "engine/ui/label.h"
 #include "foundation/my_utils.h"
@@ -76,8 +78,38 @@ TEST_F(DoorTest, AKillingBlowStartsNoLessonAndAFallenDoorLeavesNoTile) {
     run_seconds(1);
     close_fix_offer();
     EXPECT_EQ(engine::clock().time_scale(), 1);
+    EXPECT_FALSE(is_showing("Layout_Tut_Fix_Door"));
     EXPECT_FALSE(room->m_Door);
     EXPECT_EQ(count_in<Ground_Controller>(room->object()), tiles);
+}
+
+// Its number and the garlic answer a blow, so neither may come twice for one fall.
+TEST_F(DoorTest, ABrokenDoorTakesNoMoreBlowsUntilItIsFixed) {
+    const auto numbers_Shown = [] { return count_in<DameLabel>(SpawnDamagePopups::Instance->object()); };
+    settle_in();
+    build(Garlic);
+    Base_Boss& boss = place_dummy();
+    boss.Get_Health_Bar()->Increae_Max_Health(dummy_own_health, true);
+    hit_door(2, boss);
+    const int shown = numbers_Shown();
+    hit_door(0.5f, boss);
+    EXPECT_EQ(numbers_Shown(), shown);
+    EXPECT_NEAR(boss.Get_Percent_Health(), 0.99f, kNear);
+    pay_for_fix();
+    hit_door(0.1f, boss);
+    EXPECT_NEAR(door_health(), 0.9f, kNear);
+    EXPECT_NEAR(boss.Get_Percent_Health(), 0.98f, kNear);
+
+    DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
+    settle_in({.character = Type_Character::Safeguard});
+    Base_Boss& breaker = place_dummy();
+    breaker.Set_Room_Attacking(room);
+    hit_door(2, breaker);
+    auto& temp_Door = *room->m_Temp_Door;
+    temp_Door.Take_Damage_To_Temp_Door(1e9f);
+    const int shown_By_Temp_Door = numbers_Shown();
+    temp_Door.Take_Damage_To_Temp_Door(1e9f);
+    EXPECT_EQ(numbers_Shown(), shown_By_Temp_Door);
 }
 
 TEST_F(DoorTest, SkillAndPerkCountFromTheFirstUpgrade) {
