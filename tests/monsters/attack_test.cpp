@@ -4,6 +4,7 @@
 #include "defences/golems/golem_controller.h"
 #include "match/characters/character_controller.h"
 #include "monsters/monster_test.h"
+#include "monsters/ranged/spawn_pool_bullet_boss_controller.h"
 
 namespace {
 
@@ -126,6 +127,22 @@ TEST_F(Attack, OneOnItsWayWhenAnotherBreaksTheDoorGoesOnUnharmed) {
     if (late.Get_Room_Attacking() != Ref(room)) late.Start_Move_To_Door();
     room.m_Door->Public_Kill_Door_Succes();
     EXPECT_TRUE(run_until([&] { return !room.m_Bed; }));
+}
+
+TEST_F(Attack, ABulletInFlightAsItsShooterRetreatsHarmsNothing) {
+    begin();
+    Base_Boss& wizard = send_to_door(kWizard);
+    const Object& pool = Spawn_Pool_Bullet_Boss_Controller::Instance->object();
+    const auto in_Flight = [&] {
+        return std::ranges::any_of(pool.children(), [](const Object* bullet) { return bullet->active(); });
+    };
+    ASSERT_TRUE(run_until(in_Flight, 2 * wizard.Get_Base_Attack_Speed()));
+    set_health(wizard, 0.1f);
+    wizard.Take_Damage(1);
+    ASSERT_TRUE(wizard.Is_Go_Health());
+    const float before = door_health();
+    run_seconds(2);
+    EXPECT_EQ(door_health(), before);
 }
 
 TEST_F(Attack, ACharacterOutsideIsCaught) {
