@@ -156,6 +156,20 @@ TEST_F(Attack, ACharacterOutsideIsCaught) {
     EXPECT_TRUE(Game_Controller::Get_Is_End_Level());
 }
 
+TEST_F(Attack, OneThatDiesAsItCatchesACharacterHarmsNobody) {
+    start_night({.players = 2});
+    ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
+    const Ref<Character_Controller> character = game().Get_Curr_Character_Controller();
+    Base_Boss& monster = send_sturdy(kGoblin);
+    run_seconds(0.6f);
+    character->object().set_position(monster.position());
+    ASSERT_TRUE(run_until([&] { return monster.Get_Curr_Animation() == Type_Animation::Attack; }, 3));
+    monster.Force_Boss_Die();
+    run_seconds(2);
+    EXPECT_TRUE(character);
+    EXPECT_FALSE(Game_Controller::Get_Is_End_Level());
+}
+
 TEST_F(Attack, AChaserThatIsShutOutGoesForTheDoor) {
     start_night({.players = 2});
     ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
