@@ -4,6 +4,7 @@
 #include "defences/golems/golem_controller.h"
 #include "match/characters/character_controller.h"
 #include "monsters/monster_test.h"
+#include "monsters/ranged/spawn_pool_bullet_boss_controller.h"
 
 namespace {
 
@@ -128,6 +129,22 @@ TEST_F(Attack, OneOnItsWayWhenAnotherBreaksTheDoorGoesOnUnharmed) {
     EXPECT_TRUE(run_until([&] { return !room.m_Bed; }));
 }
 
+TEST_F(Attack, ABulletInFlightAsItsShooterRetreatsHarmsNothing) {
+    begin();
+    Base_Boss& wizard = send_to_door(kWizard);
+    const Object& pool = Spawn_Pool_Bullet_Boss_Controller::Instance->object();
+    const auto in_Flight = [&] {
+        return std::ranges::any_of(pool.children(), [](const Object* bullet) { return bullet->active(); });
+    };
+    ASSERT_TRUE(run_until(in_Flight, 2 * wizard.Get_Base_Attack_Speed()));
+    set_health(wizard, 0.1f);
+    wizard.Take_Damage(1);
+    ASSERT_TRUE(wizard.Is_Go_Health());
+    const float before = door_health();
+    run_seconds(2);
+    EXPECT_EQ(door_health(), before);
+}
+
 TEST_F(Attack, ACharacterOutsideIsCaught) {
     start_night({.players = 2});
     ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
@@ -137,6 +154,20 @@ TEST_F(Attack, ACharacterOutsideIsCaught) {
     character->object().set_position(monsters().front()->position());
     ASSERT_TRUE(run_until([&] { return !character; }, 3));
     EXPECT_TRUE(Game_Controller::Get_Is_End_Level());
+}
+
+TEST_F(Attack, OneThatDiesAsItCatchesACharacterHarmsNobody) {
+    start_night({.players = 2});
+    ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
+    const Ref<Character_Controller> character = game().Get_Curr_Character_Controller();
+    Base_Boss& monster = send_sturdy(kGoblin);
+    run_seconds(0.6f);
+    character->object().set_position(monster.position());
+    ASSERT_TRUE(run_until([&] { return monster.Get_Curr_Animation() == Type_Animation::Attack; }, 3));
+    monster.Force_Boss_Die();
+    run_seconds(2);
+    EXPECT_TRUE(character);
+    EXPECT_FALSE(Game_Controller::Get_Is_End_Level());
 }
 
 TEST_F(Attack, AChaserThatIsShutOutGoesForTheDoor) {

@@ -234,4 +234,16 @@ TEST_F(Life, AStoryMissionCountsDeathsAcrossMonstersAndOnlyOnce) {
     EXPECT_EQ(profile.GetIndexStoryClaimNext(), 1);
 }
 
+TEST_F(Life, ALevelWithoutAKillMissionCompletesNoneOnADeath) {
+    constexpr int kLevel = 0;
+    engine::app().state<Content>().level_Missions.levelMission.at(kLevel).typeLevelMission = {1, 2, 3};
+    Database& profile = *Database::instance;
+    profile.AddLevelMission();
+
+    begin({.mode = Type_Mode_Gameplay::Story_Level, .level = kLevel});
+    send_sturdy(kGoblin).Force_Boss_Die();
+    EXPECT_THAT(profile.Get_Data_Mission_Complete(kLevel, false), testing::Each(false));
+    EXPECT_EQ(profile.GetIndexStoryClaimNext(), 0);
+}
+
 }  // namespace
