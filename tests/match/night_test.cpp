@@ -244,6 +244,8 @@ TEST_F(NightTest, OnlyAWinInTheMonsterModeMovesTheStoryOn) {
         EXPECT_EQ(result_within(6), beds_fall ? Vampire_Mode_Win : Vampire_Mode_Lose);
         EXPECT_EQ(Database::instance->Get_Unlock_Level_Story(false), beds_fall ? 1 : 0);
         EXPECT_EQ(Database::instance->Get_Data_Mission_Complete(0, false)[0], beds_fall);
+        // A fallen computer earns a free upgrade only for a human who has a room.
+        EXPECT_EQ(DataSaved::Get_Count_Other_Player_Die(), 0);
     }
 }
 
