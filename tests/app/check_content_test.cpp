@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/application.h"
 #include "engine/storage/files.h"
@@ -42,6 +43,38 @@ TEST(Check_Content, NamesEachMissingRigClipEventEffectAndSound) {
         EXPECT_THAT(lines, testing::Contains(testing::StartsWith(start)));
     }
     EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("golem_tree.json, clips.idle"))));
+}
+
+// The shipped content with a few pictures taken out of the art index: one named by a table, one by a figure and
+// one by a rig's parts.
+TEST(Check_Content, NamesEachMissingPicture) {
+    const engine::TemporaryFolder scratch;
+    const fs::path& assets = scratch.path();
+    const fs::path shipped = NIGHTLATCH_ASSET_DIR;
+    for (const char* entry : {"data", "maps", "rigs", "effects", "audio"})
+        fs::create_symlink(shipped / entry, assets / entry);
+    fs::create_directory(assets / "art");
+    for (const fs::directory_entry& page : fs::directory_iterator(shipped / "art")) {
+        if (page.path().filename() != "index.json")
+            fs::create_symlink(page.path(), assets / "art" / page.path().filename());
+    }
+
+    const std::pair<const char*, const char*> removed[] = {
+        {"avatars/owl", R"(avatars.json, avatars[27].sprite: there is no picture "avatars/owl")"},
+        {"busts/miner", R"(characters.json, characters.Miner.figure: there is no picture "busts/miner")"},
+        {"student/head", R"(rigs/student.json: rigs/student.json: there is no sprite named "student/head")"},
+    };
+    auto index = nlohmann::json::parse(std::ifstream(shipped / "art/index.json"));
+    for (const auto& [sprite, line] : removed) ASSERT_EQ(index.at("sprites").erase(sprite), 1u) << sprite;
+    std::ofstream(assets / "art/index.json") << index;
+
+    std::vector<std::string> lines;
+    {
+        const engine::Application app{{.asset_dir = assets}};
+        for (const Content_Problem& problem : Check_Content(Content_Check::Quick).all)
+            lines.push_back(problem.Describe());
+    }
+    for (const auto& [sprite, line] : removed) EXPECT_THAT(lines, testing::Contains(line)) << sprite;
 }
 
 }  // namespace
