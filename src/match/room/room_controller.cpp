@@ -58,7 +58,7 @@ void Room_Controller::Set_Player_Owner(Type_Player type_Player) {
     for (int i = 0, count = object().child_count(); i < count; ++i) {
         if (const Ref<Base_Turret> device = object().child(i).get<Base_Turret>()) device->Set_Type_Player(type_Player);
     }
-    m_Light->Set_Lit(type_Player != Type_Player::None);
+    m_Light->Set_Lit(type_Player != Type_Player::None, data_Player && !data_Player->Get_Is_AI());
     m_Is_Unlock_Skill_2_Witch =
         Get_Type_Character() == Type_Character::Witch && DataSaved::Get_Is_Unlock_Skill_2(Type_Character::Witch);
     data_Player ? Welcome_Owner() : Remove_All_Listener();

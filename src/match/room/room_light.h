@@ -12,12 +12,15 @@ class Room_Light : public Component {
 public:
     static Room_Light& Build(Object& object, const Room_Layout& layout);
 
-    void Set_Lit(bool is_Lit);
+    // `is_Own`: the player sleeps here.
+    void Set_Lit(bool is_Lit, bool is_Own);
 
 private:
     void Set_Brightness(float brightness);
 
     std::vector<Ref<Tile_Layer>> m_Layers;
+    Ref<Tile_Layer> m_Rug;
+    bool m_Is_Own = false;
     float m_Brightness = 0;
     Tween m_Fade;
 };
