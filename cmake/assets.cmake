@@ -23,4 +23,12 @@ add_custom_command(OUTPUT "${NIGHTLATCH_ASSET_DIR}/fonts/Lato-Black.ttf" "${NIGH
     DEPENDS "${FONT_FILE}" "${asset_sources}/fonts/OFL.txt" COMMENT "Copying the font")
 list(APPEND copied_assets "${NIGHTLATCH_ASSET_DIR}/fonts/Lato-Black.ttf")
 
+# The pictures that the code names itself, for the content check.
+file(GLOB_RECURSE code_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/*.cpp" "${PROJECT_SOURCE_DIR}/src/*.h")
+add_custom_command(OUTPUT "${NIGHTLATCH_ASSET_DIR}/art/named-in-code.txt"
+    COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DOUTPUT=${NIGHTLATCH_ASSET_DIR}/art/named-in-code.txt
+        -P "${PROJECT_SOURCE_DIR}/cmake/pictures_in_code.cmake"
+    DEPENDS ${code_sources} "${PROJECT_SOURCE_DIR}/cmake/pictures_in_code.cmake" COMMENT "Listing the pictures the code names")
+list(APPEND copied_assets "${NIGHTLATCH_ASSET_DIR}/art/named-in-code.txt")
+
 add_custom_target(assets ALL DEPENDS ${copied_assets})

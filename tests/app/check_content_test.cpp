@@ -63,6 +63,7 @@ TEST(Check_Content, NamesEachMissingPicture) {
         {"avatars/owl", R"(avatars.json, avatars[27].sprite: there is no picture "avatars/owl")"},
         {"busts/miner", R"(characters.json, characters.Miner.figure: there is no picture "busts/miner")"},
         {"student/head", R"(rigs/student.json: rigs/student.json: there is no sprite named "student/head")"},
+        {"marks/owner", "art/named-in-code.txt, marks/owner: the code draws this picture, but there is none"},
     };
     auto index = nlohmann::json::parse(std::ifstream(shipped / "art/index.json"));
     for (const auto& [sprite, line] : removed) ASSERT_EQ(index.at("sprites").erase(sprite), 1u) << sprite;

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <set>
 
 #include "engine/animation/rig_data.h"
 #include "engine/application.h"
 #include "engine/audio/audio.h"
 #include "engine/graphics/effect.h"
+#include "engine/graphics/sprite.h"
 #include "foundation/data/content.h"
 #include "foundation/data/sound_types.h"
 #include "foundation/my_extensions.h"
@@ -123,6 +125,18 @@ void Check_Sounds(Content_Problems& problems) {
     }
 }
 
+// The build lists every picture that the code names itself; tables and rigs are checked where they are read.
+void Check_Pictures_Named_In_Code(Content_Problems& problems) {
+    constexpr std::string_view kList = "art/named-in-code.txt";
+    std::ifstream list(engine::app().asset_path(kList));
+    if (!list)
+        problems.Add_Missing_Asset(std::string(kList), "", "the list of pictures that the code draws is missing");
+    for (std::string name; std::getline(list, name);) {
+        if (!name.empty() && !engine::find_sprite(name))
+            problems.Add_Missing_Asset(std::string(kList), name, "the code draws this picture, but there is none");
+    }
+}
+
 }  // namespace
 
 void Check_Assets(Content_Problems& problems) {
@@ -132,4 +146,5 @@ void Check_Assets(Content_Problems& problems) {
     Check_Device_Rigs(problems);
     Check_Effects(problems);
     Check_Sounds(problems);
+    Check_Pictures_Named_In_Code(problems);
 }
