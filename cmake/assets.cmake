@@ -32,3 +32,8 @@ add_custom_command(OUTPUT "${NIGHTLATCH_ASSET_DIR}/art/named-in-code.txt"
 list(APPEND copied_assets "${NIGHTLATCH_ASSET_DIR}/art/named-in-code.txt")
 
 add_custom_target(assets ALL DEPENDS ${copied_assets})
+
+# Runs after the bakers too, which the tools add to this target as dependencies.
+add_custom_command(TARGET assets POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -DFOLDER=${NIGHTLATCH_ASSET_DIR} -P "${PROJECT_SOURCE_DIR}/cmake/asset_list.cmake"
+    COMMENT "Listing the assets")

@@ -13,6 +13,7 @@
 #include "engine/graphics/font.h"
 #include "engine/platform/mixer_device.h"
 #include "engine/platform/window.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 
 namespace {
@@ -39,8 +40,11 @@ engine::Application::Config Make_Config(const Options& options) {
 }
 
 void Play(const Options& options) {
+    const engine::Application::Config config = Make_Config(options);
+    // A file lost from the installed game is named now, before the window opens and the save is touched.
+    engine::check_folder_contents(config.asset_dir);
     engine::Window window(kTitle, options.fullscreen);
-    engine::Application application(Make_Config(options));
+    engine::Application application(config);
 
     // The art index and the font are read before the save is opened, and before a guard could swallow their failure.
     window.set_icon(engine::sprite("app/icon"));

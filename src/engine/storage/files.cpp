@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
+#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -107,6 +109,36 @@ void require_writable_folder(const fs::path& folder) {
     } catch (const std::system_error& failure) {
         throw FatalError(fmt::format("cannot write to the folder {}: {}", folder.string(), failure.code().message()));
     }
+}
+
+void check_folder_contents(const fs::path& folder) {
+    const fs::path list = folder / "contents.txt";
+    std::string contents;
+    try {
+        contents = read_file(list);
+    } catch (const std::system_error& failure) {
+        throw FatalError(
+            fmt::format("cannot read the list of game files {}: {}", list.string(), failure.code().message()));
+    }
+    std::istringstream lines(contents);
+    std::uintmax_t size = 0;
+    std::string name;
+    while (lines >> size && std::getline(lines >> std::ws, name)) {
+        const fs::path file = folder / name;
+        std::error_code failure;
+        const std::uintmax_t found = fs::file_size(file, failure);
+        if (failure) {
+            throw FatalError(fmt::format("cannot read the game file {}: {}", file.string(), failure.message()));
+        }
+        if (found != size) {
+            throw FatalError(
+                fmt::format("the game file {} is damaged: {} bytes instead of {}", file.string(), found, size));
+        }
+        if (::access(file.c_str(), R_OK) != 0) {
+            throw FatalError(fmt::format("cannot read the game file {}: {}", file.string(), std::strerror(errno)));
+        }
+    }
+    if (!lines.eof()) throw FatalError(fmt::format("the list of game files {} is damaged", list.string()));
 }
 
 TemporaryFolder::TemporaryFolder() {

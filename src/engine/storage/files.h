@@ -24,6 +24,10 @@ std::filesystem::path move_aside(const std::filesystem::path& file);
 /// Creates the folder when it is missing, and throws FatalError unless a file can be written there.
 void require_writable_folder(const std::filesystem::path& folder);
 
+/// Throws FatalError, naming the file, when one that `folder`'s contents.txt lists ("size path" to a line) is missing,
+/// unreadable or of another size, or when there is no such list.
+void check_folder_contents(const std::filesystem::path& folder);
+
 /// A new empty folder that is removed, with all in it, when this is destroyed.
 class TemporaryFolder {
 public:

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -65,6 +66,36 @@ TEST_F(StorageTest, AFullDiskKeepsTheOldDataAndSavingResumes) {
     }
     EXPECT_EQ(Preferences(file).get_int("gems"), 5);
     EXPECT_EQ(read_file(profile), "old");
+}
+
+TEST_F(StorageTest, AFileLostFromTheGameIsNamed) {
+    const std::filesystem::path& game = folder.path();
+    std::filesystem::create_directories(game / "rigs");
+    replace_file(game / "rigs/hero.json", "{}");
+    replace_file(game / "a b.txt", "four");
+    const std::pair<const char*, const char*> cases[] = {
+        {"2 rigs/hero.json\n4 a b.txt\n", nullptr},
+        {"2 rigs/hero.json\n2 rigs/ghost.json\n", "rigs/ghost.json: No such file"},
+        {"3 a b.txt\n", "a b.txt is damaged: 4 bytes instead of 3"},
+        {"2 rigs\n", "rigs: "},
+        {"2 rigs/hero.json\ntwo a b.txt\n", "list of game files"},
+    };
+    for (const auto& [list, fault] : cases) {
+        replace_file(game / "contents.txt", list);
+        if (!fault) {
+            EXPECT_NO_THROW(check_folder_contents(game)) << list;
+        } else {
+            EXPECT_THAT([&] { check_folder_contents(game); },
+                        testing::ThrowsMessage<FatalError>(testing::HasSubstr(fault)))
+                << list;
+        }
+    }
+    std::filesystem::remove(game / "contents.txt");
+    EXPECT_THROW(check_folder_contents(game), FatalError);
+}
+
+TEST(InstalledGameTest, TheBuiltAssetFolderMatchesItsList) {
+    EXPECT_NO_THROW(check_folder_contents(NIGHTLATCH_ASSET_DIR));
 }
 
 }  // namespace
