@@ -64,6 +64,30 @@ TEST_F(Turrets, StarsRanksSkillAndPerkMakeTheDamage) {
     EXPECT_NEAR(turret.Get_Damage(), (numbers(Turret, 2).damage + 4 * bonus) * 1.3f * 2.5f, 0.05f);
 }
 
+TEST_F(Turrets, PiercingTurretsFollowPerksOfTheirOwn) {
+    using enum Type_Skill_Tree;
+    // The basic turret's speed perks do not include this one.
+    DataSaved::Set_Unlock_Skill_Tree_Player(Skill_32_Speed_Attack_Turret_Peratation_75_Per, true);
+    settle_in();
+    Base_Boss& boss = place_dummy();
+    auto& turret = static_cast<Base_Shooting_Turret&>(build(Turret_Pierce));
+    boss.object().set_position(turret.position() + Vec2{1.5f, 0});
+
+    // Unlocked one after another, and the best one counts. Each is priced in at the next level.
+    const std::pair<Type_Skill_Tree, float> kDamagePerks[] = {
+        {Skill_2_Damage_5_Per, 1.05f}, {Skill_10_Damage_15_Per, 1.2f}, {Skill_29_Damage_40_Per, 1.2f}};
+    int level = 0;
+    for (const auto& [perk, factor] : kDamagePerks) {
+        DataSaved::Set_Unlock_Skill_Tree_Player(perk, true);
+        upgrade(turret, 1);
+        EXPECT_NEAR(turret.Get_Damage(), numbers(Turret_Pierce, ++level).damage * factor, 0.01f) << Enum_Name(perk);
+    }
+
+    run_seconds(2);
+    const float frames = std::ceil(numbers(Turret_Pierce, level).speed * 0.25f * engine::kUpdatesPerSecond);
+    EXPECT_NEAR(count_hits(boss, 5), 5 * engine::kUpdatesPerSecond / frames, 2);
+}
+
 TEST_F(Turrets, EverySpeedUpStacksAndTheBarrelStaysOnItsBase) {
     DataSaved::Set_Unlock_Skill_Tree_Player(Type_Skill_Tree::Skill_30_Speed_Atk_40_Per, true);
     settle_in({.character = Type_Character::Robot_Cyborg});

@@ -106,8 +106,8 @@ void Door_Controller::Active_Skill_2_Witch() {
     const Vec2 target = m_Pos_Boss_Attack;
     Object& jug = Launch("shots/jug", {}, position());
     tween::sequence(jug)
-        .append(tween::move_y(jug, jug, position().y + kJugHeight, kFlightSeconds / 2))
-        .append(tween::move_y(jug, jug, target.y, kFlightSeconds / 2).ease(Ease::InQuad));
+        .append(tween::move_y(jug, jug, position().y + kJugHeight, kFlightSeconds / 2).ease(Ease::Linear))
+        .append(tween::move_y(jug, jug, target.y, kFlightSeconds / 2).ease(Ease::Linear));
     tween::rotate(jug, jug, kJugSpinDegrees, kFlightSeconds).ease(Ease::Linear);
     tween::move_x(jug, jug, target.x, kFlightSeconds).ease(Ease::Linear).on_complete([&jug, target] {
         jug.destroy();

@@ -48,11 +48,11 @@ void Turret_Penetration::Before_Remove_Item() {
 }
 
 void Turret_Penetration::Check_Data_Perk_Increase_Damage() {
-    m_Damage *= Get_Factor(kDamagePerks);
+    m_Damage *= Get_Factor(kPierceDamagePerks);
 }
 
 void Turret_Penetration::Check_Data_Perk_Increase_Speed_Atk() {
-    m_CD *= Get_Factor(kIntervalPerks);
+    m_CD *= Get_Factor(kPierceIntervalPerks);
 }
 
 void Turret_Penetration::Update_Model_By_Level() {
