@@ -104,7 +104,7 @@ void Game_Controller::on_start() {
         if (self) self->On_Loading_Closed();
     });
     Canvas_In_Game::Set_Status_Loading(Status_Loading_In_Game::Loading);
-    m_Display->Show_Night(Get_Level_Playing(), m_Is_Challenge_Mode);
+    m_Display->Show_Night(Get_Level_Playing());
     start_routine(On_Restart());
     Log_Night_Started();
     DataSaved::Increase_Sum_Played();

@@ -14,11 +14,8 @@ constexpr Color kBurnWaiting = Color::rgb(0x9892AB);
 
 }  // namespace
 
-void Night_Display::Show_Night(int level_Index, bool is_Challenge) {
+void Night_Display::Show_Night(int level_Index) {
     kit::Set_Words(*m_Txt_Label_Night, kit::Night_Words(level_Index + 1));
-    m_Obj_Time->set_active(!is_Challenge);
-    m_Layout_Burn->set_active(is_Challenge);
-    m_Icon_Burn->set_color(kBurnWaiting);
 }
 
 void Night_Display::Show_Time(int seconds) {
@@ -78,7 +75,11 @@ void Night_Display::Show_Bonus(int coins, int energy) {
     call_later("Hide_Bonus", kBonusSeconds, [this] { m_Obj_Bonus->set_active(false); });
 }
 
+// The burn timer takes the clock's place, which a challenge never counts down.
 void Night_Display::Start_Count_Down_Burn(float seconds, Action burning) {
+    m_Obj_Time->set_active(false);
+    m_Layout_Burn->set_active(true);
+    m_Icon_Burn->set_color(kBurnWaiting);
     Fill_Over(*m_Progress_Burn, seconds).on_complete([this, burning = std::move(burning)] {
         m_Icon_Burn->set_color(kit::kWhite);
         m_Progress_Burn->object().parent()->set_active(false);

@@ -9,7 +9,7 @@ public:
     // `object` covers the screen. The two counters are hidden during the opening animation.
     static Night_Display& Build(Object& object, Object& coin_Counter, Object& energy_Counter);
 
-    void Show_Night(int level_Index, bool is_Challenge);
+    void Show_Night(int level_Index);
     void Show_Time(int seconds);
     void Play_Anim_Time_Start_Game(Action done);
 
