@@ -2,6 +2,8 @@
 #include "defences/devices/ground_controller.h"
 #include "defences/door/temp_door.h"
 #include "defences/golems/golem_controller.h"
+#include "defences/numbers/dame_label.h"
+#include "defences/numbers/spawn_damage_popups.h"
 #include "match/characters/character_controller.h"
 #include "monsters/monster_test.h"
 #include "monsters/ranged/spawn_pool_bullet_boss_controller.h"
@@ -143,6 +145,24 @@ TEST_F(Attack, ABulletInFlightAsItsShooterRetreatsHarmsNothing) {
     const float before = door_health();
     run_seconds(2);
     EXPECT_EQ(door_health(), before);
+}
+
+// A bullet that took too long went back to its pool, and is done with for good.
+TEST_F(Attack, ABulletPastItsTimeShowsNothingWhenItsShooterDies) {
+    begin();
+    Base_Boss& goblin = send_sturdy(kGoblin);
+    goblin.Set_Stun_By_Skill_2_Vampire_Hunter();
+    Bullet_Controller_Boss& bullet = Spawn_Pool_Bullet_Boss_Controller::Instance->Create_Bullet(goblin.position());
+    bullet.Set_Target(door().object(), 0.001f, 7, goblin);
+    run_seconds(1.2f);
+    ASSERT_FALSE(bullet.object().active());
+
+    goblin.Force_Boss_Die();
+    run_frames(3);
+    int shown = 0;
+    SpawnDamagePopups::Instance->object().for_each<DameLabel>(
+        [&](const DameLabel& label) { shown += label.object().active(); });
+    EXPECT_EQ(shown, 0);
 }
 
 TEST_F(Attack, ACharacterOutsideIsCaught) {

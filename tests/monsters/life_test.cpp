@@ -140,6 +140,33 @@ TEST_F(Life, ToursTheRoomsAndTakesTheHumansAtEveryThirdChoice) {
     EXPECT_EQ(monster.Get_Room_Attacking(), Ref(human_room()));
 }
 
+TEST_F(Life, AnOpenBedComesFirstAndARoomWithACharacterInsideMostChoices) {
+    begin({.level = 8, .players = 4});
+    Base_Boss& monster = send_sturdy(kGoblin);
+    const auto choose = [&] {
+        monster.Start_Move_To_Door();
+        return monster.Get_Room_Attacking();
+    };
+
+    // It hesitates at every second count from two on, and the retry a second later finds the room again.
+    Room_Controller& watched = computer_room();
+    watched.Set_Has_Character_In_Room(true);
+    monster.Reset_Count_Room_Has_Player();
+    std::vector<bool> is_Watched;
+    for (int count = 0; count < 5; ++count) is_Watched.push_back(choose() == Ref(watched));
+    EXPECT_THAT(is_Watched, testing::ElementsAre(true, true, false, true, false));
+    EXPECT_TRUE(run_until([&] { return monster.Get_Room_Attacking() == Ref(watched); }, 1.5f));
+    watched.Set_Has_Character_In_Room(false);
+
+    // A door that is gone leaves a bed that every choice goes for until it has fallen.
+    Room_Controller& open = computer_room();
+    open.m_Door->Public_Kill_Door_Succes();
+    run_frames(2);
+    ASSERT_TRUE(open.Check_Bed_Not_Kill());
+    for (int count = 0; count < 3; ++count) EXPECT_EQ(choose(), Ref(open));
+    EXPECT_TRUE(monster.Is_Going_For_Player());
+}
+
 TEST_F(Life, LeavesADoorForTheOtherAfterTwentySeconds) {
     begin({.players = 2});
     Base_Boss& monster = send_to_door(kGoblin);

@@ -40,7 +40,7 @@ void Bullet_Controller_Boss::Loop_Fixed_Update() {
     if (!m_Target || !m_Boss || !m_Boss->Get_Is_Live()) return Move_End();
 
     m_Age += engine::clock().delta();
-    if (m_Age > kLongestFlight) return Spawn_Pool_Bullet_Boss_Controller::Instance->ReturnDamageLabelToPool(*this);
+    if (m_Age > kLongestFlight) return Time_Out();
     if (m_Age >= kStaffSeconds) m_Icon->set_sorting_order(Order::kBullet);
 
     const Vec2 goal = m_Target->position();
@@ -66,6 +66,12 @@ void Bullet_Controller_Boss::Take_Damage_To_Target() {
     } else if (room->m_Bed && !boss.Is_Going_For_Player() && room->Get_Type_Character() != Type_Character::Onslaught) {
         boss.Start_Move_Attack_Player();
     }
+}
+
+// Back in the pool it is still ticked, and must not end a second time when its shooter or its target goes.
+void Bullet_Controller_Boss::Time_Out() {
+    is_End = true;
+    Spawn_Pool_Bullet_Boss_Controller::Instance->ReturnDamageLabelToPool(*this);
 }
 
 // The number shows even when the bullet has missed.

@@ -16,6 +16,7 @@ public:
 private:
     void Take_Damage_To_Target();
     void Move_End();
+    void Time_Out();
 
     Ref<SpriteRenderer> m_Icon;
     Ref<Object> m_Target;
