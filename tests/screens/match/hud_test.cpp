@@ -14,6 +14,7 @@
 #include "screens/match/alerts/ui_alert.h"
 #include "screens/match/alerts/ui_alert_boss.h"
 #include "screens/match/alerts/ui_alert_ingame.h"
+#include "screens/match/alerts/ui_notice_ingame.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/device_choice/ui_select_turret.h"
 #include "screens/match/hud/ui_gameplay.h"
@@ -301,6 +302,40 @@ TEST_F(HudTest, AVietnameseStoryNightIsToldListsItsMissionsAndCanBeLeft) {
     press("Btn_Home");
     EXPECT_TRUE(run_until([] { return app().scenes().current_name() == "Home"; }, 20));
     EXPECT_FALSE(is_frozen());
+}
+
+TEST_F(HudTest, TheFirstStoryLevelHoldsItsLastLineForTheEndOfTheCountDown) {
+    open_night({.mode = Type_Mode_Gameplay::Story_Level, .level = 0});
+    while (is_frozen() && !HasFatalFailure()) press("Btn_Continue");
+    EXPECT_FALSE(is_showing("UI_Story_Dialoge_In_Game"));
+    EXPECT_TRUE(is_showing("UI_Notice_Count_Down_Start_Game"));
+
+    ASSERT_TRUE(run_until([] { return is_showing("UI_Story_Dialoge_In_Game"); }, 40));
+    EXPECT_FALSE(is_showing("UI_Notice_Count_Down_Start_Game"));
+    EXPECT_TRUE(is_frozen());
+    ASSERT_TRUE(run_until([] { return sees("\"Tap To Continue\""); }, 5));
+    EXPECT_EQ(Find_Targets("Txt_Chat").at(0)->get<Label>()->text(),
+              content().story_Dialogue.Get_Data_Story(1).storyEN.back());
+    press("Btn_Continue");
+    EXPECT_FALSE(is_showing("UI_Story_Dialoge_In_Game"));
+    EXPECT_FALSE(is_frozen());
+}
+
+TEST_F(HudTest, ACountDownEndsOnceAndShowsItsSecondsOnlyWithAnAction) {
+    start_night();
+    UI_Notice_Count_Down_Start_Game& count_Down =
+        *Find_Targets("UI_Notice_Count_Down_Start_Game").at(0)->get<UI_Notice_Count_Down_Start_Game>();
+    for (const bool has_Action : {true, false}) {
+        SCOPED_TRACE(has_Action);
+        int ends = 0;
+        count_Down.Open_UI(2, has_Action ? Action([&ends] { ++ends; }) : Action());
+        run_seconds(1.1f);
+        EXPECT_TRUE(is_showing("UI_Notice_Count_Down_Start_Game"));
+        EXPECT_EQ(sees("UI_Notice_Count_Down_Start_Game/\"1\""), has_Action);
+        run_seconds(3);
+        EXPECT_EQ(ends, has_Action ? 1 : 0);
+        EXPECT_FALSE(is_showing("UI_Notice_Count_Down_Start_Game"));
+    }
 }
 
 TEST_F(HudTest, OnTheLastStoryLevelAKillMovesTheDialogueOn) {
