@@ -1,4 +1,6 @@
+#include "engine/ui/label.h"
 #include "foundation/data/content.h"
+#include "foundation/my_utils.h"
 #include "foundation/root_manager.h"
 #include "foundation/save/data_saved.h"
 #include "match/players/player_manager.h"
@@ -19,17 +21,25 @@ protected:
         PopupTest::SetUp();
         ASSERT_TRUE(run_until([] { return Canvas_Home::Instance && !sees("LoadingManager"); }));
         DataSaved::Set_Is_Complete_Tutorial(true);
-        for (int level = 0; level < kLevel; ++level) DataSaved::Set_Level_Complete(level);
-        DataSaved::Set_Current_Loading_Level(kLevel);
+        for (int level = 0; level < nights_behind(); ++level) DataSaved::Set_Level_Complete(level);
+        DataSaved::Set_Current_Loading_Level(nights_behind());
         DataSaved::Set_Skin_Character_Bought(Miner, true);
         DataSaved::Set_Skin_Character_Equipped(Miner);
     }
+
+    virtual int nights_behind() const { return kLevel; }
 
     void open_lobby() {
         Canvas_Home::Instance->Get_UI_Waiting_Room().Open_UI();
         run_seconds(0.5f);
     }
     static Type_Character human_character() { return match_roster().m_All_Player_Join_Game.at(0).type_Character; }
+    static bool offers(Type_Character character) {
+        const Ref<Object> name = Canvas_Home::Instance->Get_UI_Waiting_Room().object().root().find("UI_Try_Skin");
+        return name && name->find("Txt_Name")->get<Label>()->text() ==
+                           My_Utils::Get_Content_By_Language(
+                               content().characters.Get_Data_Info_Character(character).name_Character);
+    }
 };
 
 TEST_F(WaitingRoomTest, TheRosterFollowsTheLevelAtTheRemotePace) {
@@ -71,6 +81,38 @@ TEST_F(WaitingRoomTest, AnEarnedTrialSurvivesGoingBackAndLeavesTheEquippedCharac
     EXPECT_EQ(Player_Manager::Instance->Get_Type_Character(Type_Player::Player_1), Calida);
     EXPECT_EQ(DataSaved::Get_Skin_Character_Equipped(), Miner);
     EXPECT_EQ(DataSaved::Get_Skin_Trying(), None);
+}
+
+TEST_F(WaitingRoomTest, EachFeaturedTrialIsPushedOnceInItsOrderAndOnlyAfterAFewNights) {
+    for (const Type_Character pushed : {Calida, Eilif, Raven, Sami}) {
+        open_lobby();
+        ASSERT_TRUE(sees("UI_Try_Skin")) << Enum_Name(pushed);
+        EXPECT_TRUE(offers(pushed)) << Enum_Name(pushed);
+        press("UI_Try_Skin/Btn_Close");
+        run_seconds(0.6f);
+        press("UI_Waiting_Room/Btn_Back");
+    }
+    open_lobby();
+    EXPECT_FALSE(sees("UI_Try_Skin")) << "every featured character has had its turn";
+    EXPECT_FALSE(sees("UI_Waiting_Room/Hand"));
+    EXPECT_EQ(engine::clock().time_scale(), 1);
+
+    press("Btn_Try_Skin");
+    EXPECT_TRUE(offers(Calida)) << "the button still offers the first that has not been tried";
+}
+
+class NewcomerWaitingRoomTest : public WaitingRoomTest {
+protected:
+    int nights_behind() const override { return 0; }
+};
+
+TEST_F(NewcomerWaitingRoomTest, IsPushedNothingAndOfferedNoTrialThatNeedsAWinOrIsOwned) {
+    DataSaved::Set_Skin_Character_Bought(Raven, true);
+    open_lobby();
+    EXPECT_FALSE(sees("UI_Try_Skin"));
+    EXPECT_TRUE(sees("UI_Waiting_Room/Hand"));
+    press("Btn_Try_Skin");
+    EXPECT_TRUE(offers(Sami));
 }
 
 TEST_F(WaitingRoomTest, ALaterTrialTakesAWholeVideo) {
