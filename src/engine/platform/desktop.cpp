@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "engine/core/log.h"
@@ -19,6 +20,32 @@ std::filesystem::path base_folder(const char* variable, const char* below_home) 
     if (const std::filesystem::path chosen = environment(variable); chosen.is_absolute()) return chosen;
     if (const std::filesystem::path home = environment("HOME"); !home.empty()) return home / below_home;
     throw FatalError(fmt::format("neither HOME nor {} is set: choose a folder with --data-dir", variable));
+}
+
+// The box does not wrap its text, and a long line would run off the screen.
+std::string wrapped(std::string_view text, std::size_t width) {
+    std::string lines;
+    std::size_t column = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view word = text.substr(start, end - start);
+        if (column > 0 && column + 1 + word.size() > width) {
+            lines += '\n';
+            column = 0;
+        } else if (column > 0) {
+            lines += ' ';
+            ++column;
+        }
+        lines += word;
+        column += word.size();
+        if (end < text.size() && text[end] == '\n') {
+            lines += '\n';
+            column = 0;
+        }
+        start = end + 1;
+    }
+    return lines;
 }
 
 }  // namespace
@@ -54,7 +81,11 @@ Display::~Display() {
 void show_error_box(const std::string& title, const std::string& message) {
     try {
         const Display display;
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+        // SDL turns these signals into a quit event that the box never reads; the game is ending anyway.
+        std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGINT, SIG_DFL);
+        constexpr std::size_t kLineWidth = 72;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped(message, kLineWidth).c_str(), nullptr);
     } catch (const FatalError&) {
         // There is nobody to show it to.
     }
