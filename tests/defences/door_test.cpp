@@ -244,4 +244,60 @@ TEST_F(DoorTest, ATemporaryDoorBrokenBeforeItHasSlidShutIsRebuiltInTheDoorway) {
     EXPECT_LT(glm::distance(door().position(), room->Get_Door_Spot().position), kNear);
 }
 
+// Its shield takes the blows first and lasts 20 s from the first press, however often it is refilled.
+TEST_F(DoorTest, ATemporaryDoorsShieldTakesTheBlowsUntilItsTimeIsUp) {
+    DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
+    settle_in({.character = Type_Character::Safeguard});
+    Base_Boss& breaker = place_dummy();
+    breaker.Set_Room_Attacking(room);
+    hit_door(2, breaker);
+    ASSERT_TRUE(room->m_Temp_Door);
+    auto& temp_Door = *room->m_Temp_Door;
+    const float full = temp_Door.Get_Health_Bar().Get_Max_Health();
+
+    human().Notify_Active_Skill_2(true);
+    run_frames(1);
+    temp_Door.Take_Damage_To_Temp_Door(full / 2);
+    EXPECT_TRUE(temp_Door.Check_Is_Full_Health());
+    run_seconds(10);
+    human().Notify_Active_Skill_2(true);
+    run_frames(1);
+    temp_Door.Take_Damage_To_Temp_Door(full * 0.9f);
+    EXPECT_TRUE(temp_Door.Check_Is_Full_Health());
+
+    run_seconds(10.5f);
+    temp_Door.Take_Damage_To_Temp_Door(full / 4);
+    EXPECT_NEAR(temp_Door.Get_Curr_Percent_HP(), 0.75f, kNear);
+}
+
+TEST_F(DoorTest, AComputersTemporaryDoorFallsAtOnceAndLeavesATile) {
+    DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
+    settle_in({.players = 2, .computer = Type_Character::Safeguard});
+    map().object().for_each<Room_Controller>([this](Room_Controller& other) {
+        if (other.Get_Player_Owner() != Type_Player::None && other.Get_Player_Owner() != Type_Player::Player_1)
+            room = other;
+    });
+    ASSERT_EQ(room->Get_Type_Character(), Type_Character::Safeguard);
+    Base_Boss& breaker = place_dummy();
+    breaker.Set_Room_Attacking(room);
+    hit_door(2, breaker);
+    ASSERT_TRUE(room->m_Temp_Door);
+    const Vec2 doorway = room->Get_Door_Spot().position;
+
+    const auto tiles_At = [&] {
+        int found = 0;
+        map().object().for_each<Ground_Controller>(
+            [&](const Ground_Controller& ground) { found += glm::distance(ground.position(), doorway) < 0.5f; });
+        return found;
+    };
+    const int tiles_Before = tiles_At();
+    room->m_Temp_Door->Take_Damage_To_Temp_Door(1e9f);
+    run_frames(2);
+    EXPECT_FALSE(room->m_Temp_Door);
+    EXPECT_FALSE(room->m_Door);
+    EXPECT_EQ(engine::clock().time_scale(), 1);
+    EXPECT_FALSE(is_showing("UI_Fix_Door_Now"));
+    EXPECT_EQ(tiles_At(), tiles_Before + 1);
+}
+
 }  // namespace

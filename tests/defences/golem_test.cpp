@@ -90,4 +90,20 @@ TEST_F(Golems, GivesUpARangedMonsterThatHasLeftTheRoomsList) {
     EXPECT_FALSE(golem->Get_Curr_Boss_Attacking());
 }
 
+// A melee monster is followed as far as 5 from the door, and no farther.
+TEST_F(Golems, FightsAMeleeMonsterOnlyNearTheDoor) {
+    for (const auto& [reach, is_Kept] : {std::pair{4.9f, true}, {5.1f, false}}) {
+        SCOPED_TRACE(reach);
+        raise_golem();
+        Base_Boss& boss = place_dummy();
+        boss.Set_Room_Attacking(room);
+        golem->Set_Attack_Vampire(boss);
+        ASSERT_TRUE(run_until([&] { return golem->Get_Golem_Attack()->GetGolemWork(); }));
+        const Vec2 door_Point = golem->Get_Golem_Attack()->Get_Pos_Door_Of_Room();
+        boss.object().set_position(door_Point + Vec2{0, reach});
+        run_frames(2);
+        EXPECT_EQ(static_cast<bool>(golem->Get_Curr_Boss_Attacking()), is_Kept);
+    }
+}
+
 }  // namespace
