@@ -110,4 +110,21 @@ TEST_F(SavedState, AShortOrEmptyTrialListIsHarmless) {
     EXPECT_FALSE(DataSaved::Get_Is_Ready_Try_Skin_Character(Manager));
 }
 
+TEST_F(SavedState, ATrialShowsAsSelectedOnlyOnTheEquippedCharacter) {
+    DataSaved::Set_Try_Skin_Character_Array("0|1");
+    DataSaved::Set_Skin_Character_Equipped(Miner);
+    EXPECT_EQ(DataSaved::Get_Status_Try_Skin_Character(Student), Status_Item_Shop_Character::Normal);
+    EXPECT_EQ(DataSaved::Get_Status_Try_Skin_Character(Miner), Status_Item_Shop_Character::Selected);
+    EXPECT_EQ(DataSaved::Get_Status_Try_Skin_Character(Manager), Status_Item_Shop_Character::Bought);
+}
+
+TEST_F(SavedState, TheChestTutorialLeavesItsFirstStageOnlyForTheSecond) {
+    for (const auto& [stage, asked, stored] : {std::tuple{1, 5, 2}, {1, 0, 2}, {3, 5, 5}, {0, 1, 1}}) {
+        DataSaved::Set_Condition_Show_Tut_Chest(0);
+        DataSaved::Set_Condition_Show_Tut_Chest(stage);
+        DataSaved::Set_Condition_Show_Tut_Chest(asked);
+        EXPECT_EQ(DataSaved::Get_Condition_Show_Tut_Chest(), stored) << stage << " then " << asked;
+    }
+}
+
 }  // namespace

@@ -217,6 +217,26 @@ TEST_F(Profile, AMissionCountsOnceHoweverOftenItIsCompletedOrClaimed) {
     EXPECT_EQ(logged("Index out of range! level: 10, numberMission: 0"), 1);
 }
 
+TEST_F(Profile, EachDifficultyCountsItsOwnStoryWinsUpToOnePastTheLast) {
+    profile().SetHardLevel(true);
+    for (int win = 1; win <= GameData::kStoryLevels + 2; ++win) {
+        profile().Increase_Unlock_Level_Story();
+        EXPECT_EQ(profile().Get_Unlock_Level_Story(true), std::min(win, GameData::kStoryLevels)) << win;
+        EXPECT_EQ(profile().Get_Unlock_Level_Story_Real(true), std::min(win, GameData::kStoryLevels + 1)) << win;
+    }
+    restart();
+    EXPECT_EQ(profile().Get_Unlock_Level_Story_Real(true), GameData::kStoryLevels + 1);
+    EXPECT_EQ(profile().Get_Unlock_Level_Story_Real(false), 0);
+}
+
+TEST_F(Profile, TheNextPerksNightIsNeverLowered) {
+    profile().SetNightNext(5);
+    profile().SetNightNext(3);
+    EXPECT_EQ(profile().GetNightNext(), 5);
+    profile().SetNightNext(7);
+    EXPECT_EQ(profile().GetNightNext(), 7);
+}
+
 TEST_F(Profile, TheCollectorsTitleNeedsAllSixteenCharacters) {
     for (const Type_Character character : kAllCharacters) {
         EXPECT_FALSE(has_title(Type_Condition_Title_User_Info::Own_All_Character)) << Enum_Name(character);
