@@ -4,6 +4,7 @@
 #include "defences/bed/bed_controller.h"
 #include "defences/devices/ground_controller.h"
 #include "defences/door/door_controller.h"
+#include "engine/ui/widget.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "match/players/build_rules.h"
@@ -122,6 +123,26 @@ TEST_F(DevicePopupsTest, TheBackpackSpendsItsStockOnlyOnADeviceThatIsBuilt) {
 
     human().sum_Repair_Station_Builded = 0;
     EXPECT_EQ(use_station([](Base_Turret&) { game().Set_Is_End_Level(); }), 1);
+}
+
+// A hand that a scrolling list cuts in half points at nothing a player can make out.
+TEST_F(DevicePopupsTest, TheLessonsHandIsDrawnWholeOnTheFirstCardOfTheBackpack) {
+    DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 1);
+    start_in_bed();
+    DataSaved::Set_Complete_Tut_Use_Packback_Item(false);
+    open(free_tile());
+    press("Btn_Packback");
+    const auto hands = Find_Targets("UI_Packback/Item_Repair_Station/Hand/Picture");
+    ASSERT_EQ(hands.size(), 1u);
+    const engine::Rect hand = hands[0]->get<Widget>()->canvas_rect();
+    for (Ref<Object> above = hands[0]; above; above = above->parent()) {
+        if (!above->get<engine::Clip>()) continue;
+        const engine::Rect window = above->get<Widget>()->canvas_rect();
+        EXPECT_GE(hand.min.y, window.min.y) << Path_Of(*above);
+        EXPECT_LE(hand.max.y, window.max.y) << Path_Of(*above);
+        EXPECT_GE(hand.min.x, window.min.x) << Path_Of(*above);
+        EXPECT_LE(hand.max.x, window.max.x) << Path_Of(*above);
+    }
 }
 
 TEST_F(DevicePopupsTest, ATurretIsUpgradedAndThenRemovedForHalfItsPrice) {

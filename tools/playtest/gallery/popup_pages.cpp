@@ -61,6 +61,14 @@ void Build_Pages(Gallery& gallery, const Room_Controller& room) {
     game.Tap("Btn_Packback");
     gallery.Shoot("backpack");
     game.Tap("UI_Packback/Btn_Close");
+
+    // The lesson's hand on the only card, at the top of the list.
+    stock(0);
+    DataSaved::Set_Sum_Item_Shop_Turret(Type_Turret::Repair_Station, 1);
+    Free_Tile(room).On_Turret_Click();
+    game.Tap("Btn_Packback");
+    gallery.Shoot("backpack-station-lesson");
+    game.Tap("UI_Packback/Btn_Close");
 }
 
 void Upgrade_Pages(Gallery& gallery, const Room_Controller& room) {
