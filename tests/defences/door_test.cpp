@@ -22,6 +22,16 @@ protected:
         return found;
     }
     bool shows_effect(const std::string& effect) const { return static_cast<bool>(door().object().find(effect)); }
+
+    // Safeguard sleeps here and a monster breaks the door, so the temporary door stands in its place.
+    Base_Boss& Break_Safeguards_Door() {
+        DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
+        settle_in({.character = Type_Character::Safeguard});
+        Base_Boss& breaker = place_dummy();
+        breaker.Set_Room_Attacking(room);
+        hit_door(2, breaker);
+        return breaker;
+    }
 };
 
 TEST_F(DoorTest, IsWarnedOfRepairedSavedFixedTwiceAndThenTheBedFalls) {
@@ -100,11 +110,7 @@ TEST_F(DoorTest, ABrokenDoorTakesNoMoreBlowsUntilItIsFixed) {
     EXPECT_NEAR(door_health(), 0.9f, kNear);
     EXPECT_NEAR(boss.Get_Percent_Health(), 0.98f, kNear);
 
-    DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
-    settle_in({.character = Type_Character::Safeguard});
-    Base_Boss& breaker = place_dummy();
-    breaker.Set_Room_Attacking(room);
-    hit_door(2, breaker);
+    Break_Safeguards_Door();
     auto& temp_Door = *room->m_Temp_Door;
     temp_Door.Take_Damage_To_Temp_Door(1e9f);
     const int shown_By_Temp_Door = numbers_Shown();
@@ -234,11 +240,7 @@ TEST_F(DoorTest, TheWitchThrowsAJugAtTheFirstAttackAndAgainOnlyWhileItLasts) {
 }
 
 TEST_F(DoorTest, ATemporaryDoorBrokenBeforeItHasSlidShutIsRebuiltInTheDoorway) {
-    DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
-    settle_in({.character = Type_Character::Safeguard});
-    Base_Boss& boss = place_dummy();
-    boss.Set_Room_Attacking(room);
-    hit_door(2, boss);
+    Break_Safeguards_Door();
     room->m_Temp_Door->Take_Damage_To_Temp_Door(1e9f);
     pay_for_fix();
     EXPECT_LT(glm::distance(door().position(), room->Get_Door_Spot().position), kNear);
@@ -246,11 +248,7 @@ TEST_F(DoorTest, ATemporaryDoorBrokenBeforeItHasSlidShutIsRebuiltInTheDoorway) {
 
 // Its shield takes the blows first and lasts 20 s from the first press, however often it is refilled.
 TEST_F(DoorTest, ATemporaryDoorsShieldTakesTheBlowsUntilItsTimeIsUp) {
-    DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
-    settle_in({.character = Type_Character::Safeguard});
-    Base_Boss& breaker = place_dummy();
-    breaker.Set_Room_Attacking(room);
-    hit_door(2, breaker);
+    Break_Safeguards_Door();
     ASSERT_TRUE(room->m_Temp_Door);
     auto& temp_Door = *room->m_Temp_Door;
     const float full = temp_Door.Get_Health_Bar().Get_Max_Health();
