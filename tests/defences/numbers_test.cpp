@@ -1,4 +1,5 @@
-// Damage numbers: what every kind of hit shows, and the flight of a number.
+// Damage numbers: what every kind of hit shows, the flight of a number, and how a crowd of them stays readable.
+#include <algorithm>
 #include <set>
 
 #include "defences/door/temp_door.h"
@@ -13,6 +14,8 @@
 using enum Type_Turret;
 
 namespace {
+
+constexpr float kHeightRange = DameLabel::heightVarationMax - DameLabel::heightVarationMin;
 
 class Numbers : public DefencesTest {
 protected:
@@ -152,6 +155,28 @@ TEST_F(Numbers, FliesThroughTheTopOfItsArcAndDropsToItsEnd) {
         EXPECT_GE(end.y, DameLabel::heightVarationMin - 0.05f);
         EXPECT_LE(end.y, DameLabel::heightVarationMax + 0.05f);
     }
+}
+
+// A volley that lands at once on one monster: each number rises to its own height, well clear of the others.
+TEST_F(Numbers, AVolleyOnOneSpotSpreadsItsNumbersUpAndTheNewestIsInFront) {
+    settle_in();
+    const Vec2 spot{3, 1};
+    for (int volley = 0; volley < 3; ++volley) {
+        std::vector<Ref<DameLabel>> numbers;
+        for (int shot = 0; shot < 5; ++shot) numbers.push_back(next_number([&] { SpawnDamagePopups::Show(9, spot); }));
+        run_seconds(0.9f);
+        std::vector<float> heights;
+        for (const Ref<DameLabel>& number : numbers) heights.push_back(number->object().position().y);
+        std::ranges::sort(heights);
+        for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_GT(heights[i] - heights[i - 1], 0.13f * kHeightRange);
+        run_seconds(0.2f);
+    }
+
+    const Ref<DameLabel> older = next_number([&] { SpawnDamagePopups::Show(9, spot); });
+    run_seconds(0.2f);
+    const Ref<DameLabel> newer = next_number([&] { SpawnDamagePopups::Show(9, spot); });
+    run_frames(2);
+    EXPECT_LT(newer->object().world_depth(), older->object().world_depth());
 }
 
 }  // namespace

@@ -8,8 +8,9 @@ namespace {
 
 constexpr Color kCritTint = Color::rgb(0xFFC53D);
 
-// From the part of the display time gone to the part of the flight flown: quick off the mark, and still moving
-// when it fades.
+// From the part of the display time gone to the part of the flight flown: quick off the mark, so that a number
+// clears the spot before the next hit lands there, yet still moving when it fades, so that the numbers of a
+// crowded fight stay strung out along the arc instead of gathering at its end.
 float easeCurve(float part) {
     return part * (1.6f - 0.6f * part);
 }
@@ -43,9 +44,10 @@ void DameLabel::Display(int damage, Vec2 objPostition, bool direction, bool isCr
     m_Elapsed = 0;
     OrientCurveBasedOnDirection();
     m_Start = objPostition;
-    const float height = std::lerp(heightVarationMin, heightVarationMax, engine::cosmetic_random().range(0.f, 1.f));
+    const float height = std::lerp(heightVarationMin, heightVarationMax, _poolManager->Next_Height_Share());
     m_Control = m_Start + _highPointOffsetBasedOnDirection + Vec2{0, height};
     m_End = m_Control + _dropPointOffsetBasedOnDirection;
+    object().set_depth(0);
 }
 
 void DameLabel::OrientCurveBasedOnDirection() {
@@ -61,6 +63,8 @@ void DameLabel::on_update() {
     if (part >= startColorFadePercent)
         damageText->set_alpha(1 - std::min((part - startColorFadePercent) / (1 - startColorFadePercent), 1.f));
     object().set_local_position(CaculateBezierPoint(easeCurve(part), m_Start, m_Control, m_End));
+    // The newest number of a crowd is drawn in front, where it is read whole.
+    object().set_depth(m_Elapsed);
 }
 
 Vec2 DameLabel::CaculateBezierPoint(float progress, Vec2 start, Vec2 control, Vec2 end) {
