@@ -7,6 +7,7 @@
 #include "defences/numbers/dame_label.h"
 #include "defences/numbers/spawn_damage_popups.h"
 #include "defences_test.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/world_text.h"
 #include "monsters/ranged/bullet_controller_boss.h"
 #include "monsters/ranged/spawn_pool_bullet_boss_controller.h"
@@ -117,7 +118,7 @@ TEST_P(EveryCaller, ShowsAPlainWhiteNumberThatArcsToTheRight) {
     const std::optional<Vec2> where = GetParam().hit(*this, land);
     const Ref<DameLabel> number = next_number(land);
     ASSERT_TRUE(number);
-    const WorldText& text = *number->object().get<WorldText>();
+    const WorldText& text = *number->object().get_below<WorldText>();
     EXPECT_EQ(text.color(), DameLabel::normalFontColor);
     EXPECT_EQ(text.style().size, DameLabel::normalFontSize);
     EXPECT_EQ(text.style().lower_tint, Color{});
@@ -177,6 +178,25 @@ TEST_F(Numbers, AVolleyOnOneSpotSpreadsItsNumbersUpAndTheNewestIsInFront) {
     const Ref<DameLabel> newer = next_number([&] { SpawnDamagePopups::Show(9, spot); });
     run_frames(2);
     EXPECT_LT(newer->object().world_depth(), older->object().world_depth());
+}
+
+// A number that starts near an edge of the screen is set inside it all along its flight.
+TEST_F(Numbers, StaysWholeOnTheScreenNearItsEdges) {
+    settle_in();
+    const engine::Rect view = engine::Camera::main()->view();
+    const float middle = (view.min.y + view.max.y) / 2;
+    for (const float x : {view.min.x + 0.05f, view.max.x - 1.2f}) {
+        const Ref<DameLabel> number = next_number([&] { SpawnDamagePopups::Show(88888, {x, middle}); });
+        ASSERT_TRUE(number);
+        const WorldText& text = *number->object().get_below<WorldText>();
+        while (number->object().active()) {
+            const engine::Rect drawn = *text.local_bounds();
+            const Vec2 at = text.object().position();
+            ASSERT_GE(at.x + drawn.min.x / engine::kPixelsPerUnit, view.min.x);
+            ASSERT_LE(at.x + drawn.max.x / engine::kPixelsPerUnit, view.max.x);
+            run_frames(1);
+        }
+    }
 }
 
 }  // namespace
