@@ -19,7 +19,7 @@ public:
     static constexpr Vec2 lowPointOffset{-0.4f, -2};
     // Chance raises the top and the end by this much.
     static constexpr float heightVarationMin = 0.2f;
-    static constexpr float heightVarationMax = 0.8f;
+    static constexpr float heightVarationMax = 1.0f;
 
     static DameLabel& Build(Object& object);
 
