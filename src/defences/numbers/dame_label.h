@@ -17,7 +17,7 @@ public:
     // round for a flight to the right, so that a number always ends by dropping back.
     static constexpr Vec2 hightPointOffset{-1.4f, 1.2f};
     static constexpr Vec2 lowPointOffset{-0.4f, -2};
-    // Chance raises the top and the end by this much.
+    // Chance raises the top and the end of each flight by an amount between these two.
     static constexpr float heightVarationMin = 0.2f;
     static constexpr float heightVarationMax = 1.0f;
 
