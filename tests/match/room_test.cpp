@@ -5,6 +5,9 @@
 #include "defences/turrets/turret_controller.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
+#include "match/characters/character_controller.h"
+#include "match/map/map_layout.h"
+#include "match/map/room_data_loader.h"
 #include "match/players/build_rules.h"
 #include "monsters/base_boss.h"
 #include "support/match_test.h"
@@ -25,6 +28,15 @@ protected:
             return room->data_Player->Get_Is_AI() ? room->Get_Turret_Slots().size() : 0;
         };
         return *std::ranges::max(map().Get_All_Room_Has_Player(), {}, slots);
+    }
+
+    // A room beside the map, unowned, with an empty tile on each of `tiles`, once it has chosen its turret slots.
+    Room_Controller& extra_room(const std::vector<Vec2>& tiles, std::vector<Vec2> locations) {
+        Room_Layout layout{.name = "Room_Extra", .turret_Locations = std::move(locations)};
+        for (const Vec2& tile : tiles) layout.list_Prefap_Holder.push_back({{}, Type_Tile::Ground, tile});
+        Room_Controller& room = Room_Controller::Build(map().object().add_child({}), layout);
+        run_seconds(1.5f);
+        return room;
     }
 
     void run_rich(Data_Player& owner, int seconds) {
@@ -103,6 +115,60 @@ TEST_F(RoomTest, TheDoorsPlacesOutliveIt) {
     EXPECT_LT(glm::distance(room.Get_Position_Door_Attack(kGoblin), attack_point), 0.5f);
     room.Build_Turret_From_Gift(Turret_Bed, 1, false);
     EXPECT_EQ(human().Get_Sum_Turret_Bed_Builded(), 1);
+}
+
+TEST_F(RoomTest, TurretSlotsFollowTheLocationsUpToTheFirstBareOneAndNoMoreThanSix) {
+    start_night();
+    std::vector<Vec2> tiles;
+    for (int x = 0; x < 8; ++x) tiles.emplace_back(100 + x, 100);
+    const std::vector<Vec2> first_four(tiles.begin(), tiles.begin() + 4);
+    std::vector<Vec2> bare_first = first_four;
+    bare_first.insert(bare_first.begin(), Vec2(99, 99));
+    const struct {
+        std::string_view what;
+        std::vector<Vec2> locations;
+        std::size_t slots;
+    } cases[] = {
+        {"every tile a location", tiles, Room_Controller::kMostTurretSlots},
+        {"four locations", first_four, 4},
+        {"the first location bare", bare_first, 0},
+    };
+    for (const auto& [what, locations, slots] : cases) {
+        const Room_Controller& room = extra_room(tiles, locations);
+        EXPECT_EQ(room.Get_Turret_Slots().size(), slots) << what;
+        EXPECT_EQ(room.Get_Free_Grounds().size(), tiles.size() - slots) << what;
+    }
+}
+
+TEST_F(RoomTest, MonstersLookForTheDoorWhereItWasLastSeenShut) {
+    start_night();
+    const Ref<Room_Controller> room = map().Get_Room_Empty(game().Get_Curr_Character_Controller()->position(), true);
+    EXPECT_EQ(room->Get_Pos_Door_Of_Room(), Vec2(0)) << "an open door has not been seen shut";
+    go_to_bed(room);
+    const Vec2 shut = room->m_Door->position();
+    EXPECT_EQ(room->Get_Pos_Door_Of_Room(), shut);
+    room->m_Door->Public_Kill_Door_Succes();
+    run_frames(2);
+    ASSERT_FALSE(room->m_Door);
+    EXPECT_EQ(room->Get_Pos_Door_Of_Room(), shut);
+}
+
+TEST_F(RoomTest, OnlyARoomsDoorTakesTheFacingOfItsPlacement) {
+    start_night();
+    Room_Controller& room = go_to_bed();
+    EXPECT_EQ(room.m_Door->Get_Direction_Door(), room.Get_Door_Spot().facing);
+
+    // Such a door stands in no room, so it fails as it starts; it has been placed and turned by then.
+    expected_failures = 1;
+    Object& outer = map().object().add_child("Outer");
+    outer.add<Level_Map_Controller>(std::vector<Prefap_Holder>{
+        {Type_Map_Mode::Default, Type_Tile::Door, {3, 4}, Type_Direction::Left, Type_Direction::Top}});
+    run_frames(2);
+    const Ref<Door_Controller> door = outer.child(0).get<Door_Controller>();
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->position(), Vec2(2, 4));
+    EXPECT_EQ(door->Get_Position_Door_Vec2(), Vec2(3, 4)) << "it closes toward the right";
+    EXPECT_EQ(door->Get_Direction_Door(), Type_Direction::None);
 }
 
 TEST_F(RoomTest, TheTutorialPointsAtNothingInAFullRoom) {

@@ -1,6 +1,8 @@
 // A room's owner, its places and its empty tiles.
 #include "match/room/room_controller.h"
 
+#include <ranges>
+
 #include "defences/bed/bed_controller.h"
 #include "defences/devices/ground_controller.h"
 #include "defences/door/door_controller.h"
@@ -117,6 +119,11 @@ Vec2 Room_Controller::Get_Position_Door_Not_Close() const {
     return m_Door ? m_Door->position() : m_Door_Spot.position;
 }
 
+Vec2 Room_Controller::Get_Pos_Door_Of_Room() const {
+    if (m_Door && m_Door->m_Is_Closed) temp_Vec_3 = m_Door->position();
+    return temp_Vec_3;
+}
+
 Vec2 Room_Controller::Get_Position_Bed(const Action& on_Missing) const {
     if (m_Bed) return m_Bed->position();
     if (on_Missing) on_Missing();
@@ -131,14 +138,18 @@ void Room_Controller::Remove_Ground_In_Room(Ref<Ground_Controller> ground) {
     if (std::erase(m_All_Ground_Can_Build, ground) == 0) Remove_Ground_To_Build_Turret(ground);
 }
 
-// The matching stops at the first location that has no empty tile.
+// The matching stops at the first location that has no empty tile, and at the room's own limit.
 void Room_Controller::Update_Ground_To_Build_Turret() {
-    for (const Vec2& location : m_All_Location_Of_Turret_AI) {
-        const auto ground = std::ranges::find_if(
-            m_All_Ground_Can_Build, [&](const auto& entry) { return entry && entry->position() == location; });
-        if (ground == m_All_Ground_Can_Build.end()) break;
+    constexpr float kSameSpot = 1e-10f;  // squared distance
+    m_All_Ground_Using_Build_Turret.clear();
+    const auto locations = m_All_Location_Of_Turret_AI | std::views::take(kMostTurretSlots);
+    for (const Vec2& location : locations) {
+        const auto ground = std::ranges::find_if(m_All_Ground_Can_Build | std::views::reverse, [&](const auto& entry) {
+            return entry && engine::distance_squared(entry->position(), location) < kSameSpot;
+        });
+        if (ground.base() == m_All_Ground_Can_Build.begin()) break;
         Add_Ground_To_Build_Turret(*ground);
-        m_All_Ground_Can_Build.erase(ground);
+        m_All_Ground_Can_Build.erase(std::prev(ground.base()));
     }
     MyExtensions::Shuffle(m_All_Ground_Using_Build_Turret);
 }
