@@ -4,6 +4,7 @@
 #include "defences/door/door_controller.h"
 #include "defences/turrets/turret_controller.h"
 #include "foundation/data/content.h"
+#include "foundation/my_utils.h"
 #include "foundation/save/data_saved.h"
 #include "match/characters/character_controller.h"
 #include "match/map/map_layout.h"
@@ -151,6 +152,17 @@ TEST_F(RoomTest, MonstersLookForTheDoorWhereItWasLastSeenShut) {
     run_frames(2);
     ASSERT_FALSE(room->m_Door);
     EXPECT_EQ(room->Get_Pos_Door_Of_Room(), shut);
+}
+
+TEST_F(RoomTest, MonstersHitTheDoorWhereTheDoorItselfSaysWhileItStands) {
+    start_night();
+    Room_Controller& room = go_to_bed();
+    Door_Controller& door = *room.m_Door;
+    const Type_Direction inward = My_Utils::Get_Reflect_Direction(room.Get_Door_Spot().facing);
+    door.Set_Pos_Boss_Attack(inward);
+    ASSERT_NE(door.Get_Position_Door(), room.Get_Door_Spot().attack_Point);
+    EXPECT_EQ(room.Get_Position_Door(), door.Get_Position_Door());
+    EXPECT_LT(glm::distance(room.Get_Position_Door_Attack(kGoblin), door.Get_Position_Door()), 0.5f);
 }
 
 TEST_F(RoomTest, OnlyARoomsDoorTakesTheFacingOfItsPlacement) {

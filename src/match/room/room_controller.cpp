@@ -119,6 +119,14 @@ Vec2 Room_Controller::Get_Position_Door_Not_Close() const {
     return m_Door ? m_Door->position() : m_Door_Spot.position;
 }
 
+Vec2 Room_Controller::Get_Position_Door_Attack(Type_Player type_Boss) const {
+    return m_Door ? m_Door->Get_Position_Door_Attack(type_Boss) : m_Door_Spot.Get_Position_Door_Attack(type_Boss);
+}
+
+Vec2 Room_Controller::Get_Position_Door() const {
+    return m_Door ? m_Door->Get_Position_Door() : m_Door_Spot.attack_Point;
+}
+
 Vec2 Room_Controller::Get_Pos_Door_Of_Room() const {
     if (m_Door && m_Door->m_Is_Closed) temp_Vec_3 = m_Door->position();
     return temp_Vec_3;

@@ -77,11 +77,9 @@ public:
     // Places
 
     const Door_Spot& Get_Door_Spot() const { return m_Door_Spot; }
-    // The attack point, spread for a monster and plain.
-    Vec2 Get_Position_Door_Attack(Type_Player type_Boss) const {
-        return m_Door_Spot.Get_Position_Door_Attack(type_Boss);
-    }
-    Vec2 Get_Position_Door() const { return m_Door_Spot.attack_Point; }
+    // The attack point, spread for a monster and plain: the door's own while it stands, else the map's.
+    Vec2 Get_Position_Door_Attack(Type_Player type_Boss) const;
+    Vec2 Get_Position_Door() const;
     // Where the door is now, open or shut, and where it stands when shut.
     Vec2 Get_Position_Door_Not_Close() const;
     // While the door stands shut, where it is; otherwise where it was last seen shut, or zero before that.
