@@ -103,6 +103,35 @@ TEST_F(RoomTest, SomeCharactersBringADeviceWithThem) {
     EXPECT_THAT(room.Get_All_Turret_In_Room(), testing::ElementsAre(bed_turret));
 }
 
+TEST_F(RoomTest, AGiftBedTurretGoesToTheSlotNearestWhereTheShutDoorWouldSlideNext) {
+    start_night();
+    run_seconds(1.5f);  // the rooms choose their turret slots
+    const auto nearest = [](const Room_Controller& room, Vec2 point) {
+        Ref<Ground_Controller> best;
+        for (const Ref<Ground_Controller>& slot : room.Get_Turret_Slots()) {
+            if (!best || glm::distance(slot->position(), point) <= glm::distance(best->position(), point)) best = slot;
+        }
+        return best;
+    };
+    // A room where that is not simply the slot nearest the doorway.
+    Ref<Room_Controller> room;
+    Vec2 beyond;
+    map().object().for_each<Room_Controller>([&](Room_Controller& each) {
+        const Door_Controller& door = *each.m_Door;
+        const Vec2 shut = door.Get_Position_Door_Vec2();
+        const Vec2 next = shut + (shut - door.position());
+        if (!room && nearest(each, next) != nearest(each, shut)) room = each, beyond = next;
+    });
+    ASSERT_TRUE(room);
+    go_to_bed(room);
+    ASSERT_EQ(room->m_Door->Get_Position_Door_Vec2(), beyond);
+    const Vec2 expected = nearest(*room, beyond)->position();
+    room->Build_Turret_From_Gift(Turret_Bed, 1, false);
+    run_frames(2);
+    ASSERT_EQ(human().Get_Sum_Turret_Bed_Builded(), 1);
+    EXPECT_EQ(room->Get_All_Turret_In_Room().back()->position(), expected);
+}
+
 TEST_F(RoomTest, TheDoorsPlacesOutliveIt) {
     start_night();
     Room_Controller& room = go_to_bed();

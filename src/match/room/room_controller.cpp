@@ -171,8 +171,10 @@ Ref<Ground_Controller> Room_Controller::Choose_Ground_For_Gift(Type_Turret type_
     if (type_Turret == Type_Turret::Turret) return Get_Random_Ground(slots.empty() ? others : slots);
     if (type_Turret != Type_Turret::Turret_Bed) return Get_Random_Ground(others.empty() ? slots : others);
 
-    const auto distance_To_Door = [this](const Ref<Ground_Controller>& slot) {
-        return engine::distance_squared(slot->position(), m_Door_Spot.position);
+    // Reckoned from where the door's slide would take it, one tile on; from the doorway once the door has fallen.
+    const Vec2 door = m_Door ? m_Door->Get_Position_Door_Vec2() : m_Door_Spot.position;
+    const auto distance_To_Door = [door](const Ref<Ground_Controller>& slot) {
+        return engine::distance_squared(slot->position(), door);
     };
     Ref<Ground_Controller> nearest;
     for (const Ref<Ground_Controller>& slot : slots) {
