@@ -59,6 +59,7 @@ void Bed_Controller::Set_Player_Owner(Type_Player owner) {
 void Bed_Controller::Add_Listener() {
     Add_Data_To_Player();
     if (!data_Player) return;
+    m_Anim_Collect_Energy->Stop();
     m_Is_Playing_Anim_Energy = Has_Skill_2(Type_Character::Sami);
     Play_Anim_Collect_Dotween();
     Show_Sleeper();
@@ -176,7 +177,7 @@ void Bed_Controller::Play_Anim_Collect_Dotween() {
         Data_Coin_Energy_Change();
         Play_Anim_Collect_Dotween();
     });
-    if (m_Is_Playing_Anim_Energy && m_Energy_Increase > 0) m_Anim_Collect_Energy->Play();
+    if (m_Is_Playing_Anim_Energy) m_Anim_Collect_Energy->Play();
 }
 
 void Bed_Controller::Pay_Owner() {

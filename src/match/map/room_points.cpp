@@ -1,10 +1,10 @@
 #include "match/map/room_points.h"
 
 #include "foundation/my_extensions.h"
+#include "match/room/room_controller.h"
 
 namespace {
 
-constexpr int kMostTurretLocations = 6;
 constexpr float kHalfFightingGap = 0.65f;
 constexpr int kMostRangedPoints = 3;
 constexpr float kBestShootingDistance = 3, kShootingLeeway = 1;
@@ -23,7 +23,7 @@ std::vector<Vec2> Turret_Locations(const Room_Layout& room) {
         if (placement.type_Tile == Type_Tile::Ground) tiles.push_back(placement.position);
     }
     std::ranges::stable_sort(tiles, {}, [&](Vec2 tile) { return engine::distance_squared(tile, room.door.position); });
-    tiles.resize(std::min<std::size_t>((tiles.size() + 2) / 3, kMostTurretLocations));
+    tiles.resize(std::min<std::size_t>((tiles.size() + 2) / 3, Room_Controller::kMostTurretSlots));
     return tiles;
 }
 

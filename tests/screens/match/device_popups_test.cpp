@@ -216,7 +216,7 @@ TEST_F(DevicePopupsTest, ABedWaitsForItsRequirement) {
     EXPECT_EQ(bed.level_Curr, level);
 }
 
-TEST_F(DevicePopupsTest, ACardNamesNoConditionThatItDoesNotHoldThePlayerTo) {
+TEST_F(DevicePopupsTest, ATurretsCardNamesItsConditionThoughOnlyABedWaitsForOne) {
     start_in_bed();
     Base_Turret& turret = build(Turret);
     turret.model_Info_Turret_Upgrade.requirement_Upgrades = {Bed, 10};
@@ -225,7 +225,7 @@ TEST_F(DevicePopupsTest, ACardNamesNoConditionThatItDoesNotHoldThePlayerTo) {
     const int level = turret.level_Curr;
     set_purse(kRich, kRich);
     open(turret);
-    EXPECT_FALSE(sees("First_Card/\"Condition*\""));
+    EXPECT_TRUE(sees("First_Card/\"Condition*\""));
     press("First_Card/Btn_Upgrade");
     EXPECT_EQ(turret.level_Curr, level + 1);
 }
