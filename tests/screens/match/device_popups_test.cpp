@@ -201,6 +201,51 @@ TEST_F(DevicePopupsTest, ASkippedVideoBringsThePopupBackAndAWatchedOneUpgrades) 
     EXPECT_FALSE(sees("UI_Upgrade"));
 }
 
+// The cards are those of the device as it stands, however its level moved while they were up, and a tap pays what
+// they show.
+TEST_F(DevicePopupsTest, AnOpenPopupFollowsItsDeviceAndChargesWhatItShows) {
+    start_in_bed();
+    Base_Turret& door = *human_room().Get_Door_Of_Room();
+    const auto due = [&door](int level) {
+        return My_Utils::Get_Price(door.m_Type_Character, Door, price_of(Door, level)).price_Coin;
+    };
+    const auto offers = [&due](int level) {
+        return sees(fmt::format("First_Card/\"{}\"", Device_Face::Get_Level_Text(level + 1))) &&
+               sees(fmt::format("First_Card/\"{}\"", due(level)));
+    };
+    const auto buy = [this, &door] {
+        const int before = human().Get_Sum_Coin();
+        const int level = door.level_Curr;
+        press("First_Card/Btn_Upgrade", 1);
+        EXPECT_EQ(door.level_Curr, level + 1);
+        return before - human().Get_Sum_Coin();
+    };
+    set_purse(kRich, kRich);
+    open(door);
+    ASSERT_TRUE(offers(1)) << Describe_Screen();
+
+    door.Upgrade_Item_Success();
+    run_seconds(0.3f);
+    EXPECT_TRUE(offers(2)) << Describe_Screen();
+    engine::clock().set_time_scale(0);  // so that the bed pays nothing meanwhile
+    set_purse(kRich, kRich);
+    EXPECT_EQ(buy(), due(2));
+
+    DataSaved::Set_Coin(100, true);
+    open(door);
+    engine::clock().set_time_scale(1);
+    human_room().Get_Door_Of_Room()->Take_Damage_Percent(1);
+    press("Btn_Fix_By_Gem", 2);
+    run_frames(2);
+    EXPECT_EQ(door.level_Curr, 3);
+    ASSERT_TRUE(sees("UI_Upgrade"));
+    EXPECT_TRUE(offers(4)) << Describe_Screen();
+    run_seconds(0.3f);
+    engine::clock().set_time_scale(0);
+    set_purse(kRich, kRich);
+    EXPECT_EQ(buy(), due(4));
+}
+
 TEST_F(DevicePopupsTest, ABedWaitsForItsRequirement) {
     start_in_bed();
     Base_Turret& bed = *human_room().Get_Bed_Controller();
