@@ -246,6 +246,27 @@ TEST_F(DevicePopupsTest, AnOpenPopupFollowsItsDeviceAndChargesWhatItShows) {
     EXPECT_EQ(buy(), due(4));
 }
 
+// A character's own income is on the bed's card, which tells what a second at that level will pay.
+TEST_F(DevicePopupsTest, TheBedsCardShowsTheGoldItWillPayItsOwner) {
+    start_in_bed({.character = Type_Character::Student});
+    Bed_Controller& bed = *human_room().Get_Bed_Controller();
+    const int listed = content().devices.Get_Data_Info_Turret(Bed, 1).model_Skills->coin;
+    const std::string line = fmt::format("First_Card/\"Gain gold: {} gold/s\"", listed + 1);
+    set_purse(kRich, kRich);
+    open(bed);
+    ASSERT_TRUE(sees(line)) << Describe_Screen();
+    press("First_Card/Btn_Upgrade");
+    ASSERT_EQ(bed.level_Curr, 1);
+
+    const auto next_pay = [this] {
+        const int before = human().Get_Sum_Coin();
+        EXPECT_TRUE(run_until([&] { return human().Get_Sum_Coin() != before; }, 2));
+        return human().Get_Sum_Coin();
+    };
+    const int paid = next_pay();
+    EXPECT_EQ(next_pay() - paid, listed + 1);
+}
+
 TEST_F(DevicePopupsTest, ABedWaitsForItsRequirement) {
     start_in_bed();
     Base_Turret& bed = *human_room().Get_Bed_Controller();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "defences/bed/bed_controller.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
@@ -46,7 +47,7 @@ Stat_Bonus Stat_Bonus::Of_Rank(Type_Character character) {
         return each_Level + each_Level * levels + (each_Star + kLevelsToAStar * each_Level) * stars_Gained;
     };
     return {bonus(star.m_Dame_Increase_With_Each_Level_Star, star.m_Dame_Increase_With_Each_Star),
-            bonus(star.m_Health_Increase_With_Each_Level_Star, star.m_Health_Increase_With_Each_Star)};
+            bonus(star.m_Health_Increase_With_Each_Level_Star, star.m_Health_Increase_With_Each_Star), character};
 }
 
 std::vector<std::string> Device_Face::Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus) {
@@ -54,8 +55,10 @@ std::vector<std::string> Device_Face::Get_Lines(const Model_Info_Turret& info, S
         return {My_Utils::Get_Content_By_Language(info.description_EN, info.description_VI)};
     // The other kinds' requirements only steer the computer players, and a card must not claim that they bind.
     const auto needs = info.type_Turret == Bed ? info.requirement_Upgrades : std::nullopt;
+    std::optional<Model_Skill> stats = info.model_Skills;
+    if (stats && info.type_Turret == Bed) stats->coin = Bed_Controller::Get_Coin_Of_Level(bonus.m_Owner, *stats);
     std::vector<std::string> lines =
-        My_Utils::Get_Des_Stat_Update(info.model_Skills, needs, bonus.m_dame_Bonus, bonus.m_Health_Bonus);
+        My_Utils::Get_Des_Stat_Update(stats, needs, bonus.m_dame_Bonus, bonus.m_Health_Bonus);
     // Several levels share a name, so the name alone does not say what is needed.
     if (needs && needs->type_Turret != None && needs->level > 0) lines.back() += " " + Get_Level_Text(needs->level);
     return lines;
