@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "defences/bed/bed_controller.h"
+#include "defences/economy/energy_tower_controller.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
@@ -56,7 +57,11 @@ std::vector<std::string> Device_Face::Get_Lines(const Model_Info_Turret& info, S
     // The other kinds' requirements only steer the computer players, and a card must not claim that they bind.
     const auto needs = info.type_Turret == Bed ? info.requirement_Upgrades : std::nullopt;
     std::optional<Model_Skill> stats = info.model_Skills;
+    // What a bed or a tower is shown to earn is what it will pay this owner.
     if (stats && info.type_Turret == Bed) stats->coin = Bed_Controller::Get_Coin_Of_Level(bonus.m_Owner, *stats);
+    if (stats && info.type_Turret == Energy_Tower) {
+        stats->energy = Energy_Tower_Controller::Get_Energy_Of_Level(bonus.m_Owner, *stats);
+    }
     std::vector<std::string> lines =
         My_Utils::Get_Des_Stat_Update(stats, needs, bonus.m_dame_Bonus, bonus.m_Health_Bonus);
     // Several levels share a name, so the name alone does not say what is needed.
