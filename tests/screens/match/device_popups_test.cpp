@@ -4,6 +4,7 @@
 #include "defences/bed/bed_controller.h"
 #include "defences/devices/ground_controller.h"
 #include "defences/door/door_controller.h"
+#include "defences/economy/energy_tower_controller.h"
 #include "engine/ui/widget.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
@@ -199,6 +200,78 @@ TEST_F(DevicePopupsTest, ASkippedVideoBringsThePopupBackAndAWatchedOneUpgrades) 
     EXPECT_EQ(door.level_Curr, 1);
     EXPECT_EQ(engine::clock().time_scale(), 1);
     EXPECT_FALSE(sees("UI_Upgrade"));
+}
+
+// The cards are those of the device as it stands, however its level moved while they were up, and a tap pays what
+// they show.
+TEST_F(DevicePopupsTest, AnOpenPopupFollowsItsDeviceAndChargesWhatItShows) {
+    start_in_bed();
+    Base_Turret& door = *human_room().Get_Door_Of_Room();
+    const auto due = [&door](int level) {
+        return My_Utils::Get_Price(door.m_Type_Character, Door, price_of(Door, level)).price_Coin;
+    };
+    const auto offers = [&due](int level) {
+        return sees(fmt::format("First_Card/\"{}\"", Device_Face::Get_Level_Text(level + 1))) &&
+               sees(fmt::format("First_Card/\"{}\"", due(level)));
+    };
+    const auto buy = [this, &door] {
+        const int before = human().Get_Sum_Coin();
+        const int level = door.level_Curr;
+        press("First_Card/Btn_Upgrade", 1);
+        EXPECT_EQ(door.level_Curr, level + 1);
+        return before - human().Get_Sum_Coin();
+    };
+    set_purse(kRich, kRich);
+    open(door);
+    ASSERT_TRUE(offers(1)) << Describe_Screen();
+
+    door.Upgrade_Item_Success();
+    run_seconds(0.3f);
+    EXPECT_TRUE(offers(2)) << Describe_Screen();
+    engine::clock().set_time_scale(0);  // so that the bed pays nothing meanwhile
+    set_purse(kRich, kRich);
+    EXPECT_EQ(buy(), due(2));
+
+    DataSaved::Set_Coin(100, true);
+    open(door);
+    engine::clock().set_time_scale(1);
+    human_room().Get_Door_Of_Room()->Take_Damage_Percent(1);
+    press("Btn_Fix_By_Gem", 2);
+    run_frames(2);
+    EXPECT_EQ(door.level_Curr, 3);
+    ASSERT_TRUE(sees("UI_Upgrade"));
+    EXPECT_TRUE(offers(4)) << Describe_Screen();
+    run_seconds(0.3f);
+    engine::clock().set_time_scale(0);
+    set_purse(kRich, kRich);
+    EXPECT_EQ(buy(), due(4));
+}
+
+// A character's own income, and a perk's, are on the card, which tells what a second at that level will pay.
+TEST_F(DevicePopupsTest, ACardShowsWhatTheDeviceWillPayItsOwner) {
+    start_in_bed({.character = Type_Character::Student});
+    Bed_Controller& bed = *human_room().Get_Bed_Controller();
+    const int gold = content().devices.Get_Data_Info_Turret(Bed, 1).model_Skills->coin;
+    set_purse(kRich, kRich);
+    open(bed);
+    ASSERT_TRUE(sees(fmt::format("First_Card/\"Gain gold: {} gold/s\"", gold + 1))) << Describe_Screen();
+    press("First_Card/Btn_Upgrade");
+    ASSERT_EQ(bed.level_Curr, 1);
+    const auto next_pay = [this] {
+        const int before = human().Get_Sum_Coin();
+        EXPECT_TRUE(run_until([&] { return human().Get_Sum_Coin() != before; }, 2));
+        return human().Get_Sum_Coin();
+    };
+    const int paid = next_pay();
+    EXPECT_EQ(next_pay() - paid, gold + 1);
+
+    DataSaved::Set_Unlock_Skill_Tree_Player(Type_Skill_Tree::Skill_9_Energy_Tower_Add_1, true);
+    start_in_bed({.character = Type_Character::Scientist});
+    const int listed = content().devices.Get_Data_Info_Turret(Energy_Tower, 0).model_Skills->energy;
+    const int handed = dynamic_cast<const Energy_Tower_Controller&>(build(Energy_Tower)).Get_Data_Energy_With_Perk();
+    ASSERT_NE(handed, listed);
+    open(free_tile());
+    EXPECT_TRUE(sees(fmt::format("Item_Energy_Tower/\"Gain power: {} power/s\"", handed))) << Describe_Screen();
 }
 
 TEST_F(DevicePopupsTest, ABedWaitsForItsRequirement) {

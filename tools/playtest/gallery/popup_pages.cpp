@@ -39,6 +39,18 @@ void Shoot_Upgrade(Gallery& gallery, std::string_view page, Base_Turret& device,
     gallery.Game().Tap("UI_Upgrade/Btn_Close");
 }
 
+// The door's popup stays open while the door falls and is mended, and then offers the level after the mended one.
+void Shoot_Mended_Door(Gallery& gallery, Door_Controller& door) {
+    Playtest& game = gallery.Game();
+    DataSaved::Set_Coin(100, true);
+    door.On_Turret_Click();
+    game.Step(2);
+    door.Take_Damage_Percent(1);
+    game.Tap("Btn_Fix_By_Gem", 3);
+    gallery.Shoot("door-mended");
+    game.Tap("UI_Upgrade/Btn_Close");
+}
+
 void Build_Pages(Gallery& gallery, const Room_Controller& room) {
     Playtest& game = gallery.Game();
     Free_Tile(room).On_Turret_Click();
@@ -78,6 +90,7 @@ void Upgrade_Pages(Gallery& gallery, const Room_Controller& room) {
     Shoot_Upgrade(gallery, "bed", *room.Get_Bed_Controller());
     Shoot_Upgrade(gallery, "bed-condition", *room.Get_Bed_Controller(), 17);
     Shoot_Upgrade(gallery, "door", *room.Get_Door_Of_Room(), 2);
+    Shoot_Mended_Door(gallery, *room.Get_Door_Of_Room());
     Shoot_Upgrade(gallery, "turret", build(Type_Turret::Turret), 2);
     Shoot_Upgrade(gallery, "turret-last", build(Type_Turret::Turret), 17);
     Shoot_Upgrade(gallery, "piercing", build(Type_Turret::Turret_Pierce));
@@ -135,6 +148,7 @@ void Popup_Pages(Gallery& gallery) {
     Build_Pages(gallery, room);
     Upgrade_Pages(gallery, room);
     Gift_Pages(gallery);
+    Game_Controller::Instance->Add_Blood_Picked_Up(160);  // eight kills
     Shoot_Result(gallery, "win", Status_Win_Lose::Player_Mode_Win_Out_Of_Time, 1.4f);
 
     Start_In_Bed(game, {});
