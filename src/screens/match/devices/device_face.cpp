@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "defences/bed/bed_controller.h"
-#include "defences/economy/energy_tower_controller.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
@@ -48,7 +46,7 @@ Stat_Bonus Stat_Bonus::Of_Rank(Type_Character character) {
         return each_Level + each_Level * levels + (each_Star + kLevelsToAStar * each_Level) * stars_Gained;
     };
     return {bonus(star.m_Dame_Increase_With_Each_Level_Star, star.m_Dame_Increase_With_Each_Star),
-            bonus(star.m_Health_Increase_With_Each_Level_Star, star.m_Health_Increase_With_Each_Star), character};
+            bonus(star.m_Health_Increase_With_Each_Level_Star, star.m_Health_Increase_With_Each_Star)};
 }
 
 std::vector<std::string> Device_Face::Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus) {
@@ -59,13 +57,8 @@ std::vector<std::string> Device_Face::Get_Lines(const Model_Info_Turret& info, S
                                                 const std::optional<Model_Requirement>& needs) {
     if (!Has_Stats(info.type_Turret))
         return {My_Utils::Get_Content_By_Language(info.description_EN, info.description_VI)};
-    std::optional<Model_Skill> stats = info.model_Skills;
-    // What a bed or a tower is shown to earn is what it will pay this owner.
-    if (stats && info.type_Turret == Bed) stats->coin = Bed_Controller::Get_Coin_Of_Level(bonus.m_Owner, *stats);
-    if (stats && info.type_Turret == Energy_Tower) {
-        stats->energy = Energy_Tower_Controller::Get_Energy_Of_Level(bonus.m_Owner, *stats);
-    }
-    return My_Utils::Get_Des_Stat_Update(stats, needs, bonus.m_dame_Bonus, bonus.m_Health_Bonus);
+    // Gold and power are the level's own figures; only damage and health carry the owner's bonuses.
+    return My_Utils::Get_Des_Stat_Update(info.model_Skills, needs, bonus.m_dame_Bonus, bonus.m_Health_Bonus);
 }
 
 std::string Device_Face::Get_Level_Text(int level) {

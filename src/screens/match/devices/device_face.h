@@ -16,8 +16,6 @@ struct Stat_Bonus {
 
     float m_dame_Bonus = 0;
     float m_Health_Bonus = 0;
-    // Whose device it is: what a bed or a tower earns is shown as it will be paid.
-    Type_Character m_Owner = Type_Character::None;
 };
 
 struct Device_Face {

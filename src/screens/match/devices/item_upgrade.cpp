@@ -126,8 +126,7 @@ Stat_Bonus Item_Upgrade::Config_Dame_HP_Bonus() const {
     return {bonus(star.m_Dame_Increase_With_Each_Level_Star, star.m_Dame_Increase_With_Each_Star, m_Dame_Total,
                   character.m_Atk),
             bonus(star.m_Health_Increase_With_Each_Level_Star, star.m_Health_Increase_With_Each_Star, m_Hp_Total,
-                  character.m_Hp),
-            m_Type_Character};
+                  character.m_Hp)};
 }
 
 // Drawing
