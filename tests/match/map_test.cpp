@@ -182,6 +182,10 @@ TEST_F(MapTest, AMapBeyondItsBoundsIsRefusedAtOnceAtTheLineThatGoesBeyond) {
     for (std::size_t y = 4; y < dense_Props.size() - 1; ++y) {
         for (std::size_t x = 2; x < 60; x += 2) dense_Props[y][x] = '1';
     }
+    std::vector<std::string> pillars(100, std::string(100, '.'));
+    for (std::size_t y = 0; y < pillars.size(); y += 2) {
+        for (std::size_t x = 1; x < 100; x += 2) pillars[y][x] = '#';
+    }
     std::vector<std::string> crowd = Rooms_In_Rows(1, 1, 40);
     crowd.back().replace(1, 33, std::string(33, 'S'));
     std::vector<std::string> sick_Bay = Rooms_In_Rows(1, 1, 40);
@@ -198,7 +202,8 @@ TEST_F(MapTest, AMapBeyondItsBoundsIsRefusedAtOnceAtTheLineThatGoesBeyond) {
         {"400 one-tile rooms", Grid(Rooms_In_Rows(80, 5, 200)),
          "maps/test.txt, line 3, column 82: a map has at most 40 rooms"},
         {"a 60 by 60 room with a prop in every other column", Grid(dense_Props),
-         "maps/test.txt, line 12, column 55: a map has at most 200 props"},
+         "maps/test.txt, line 10, column 11: a map has at most 120 props"},
+        {"a field of pillars", Grid(pillars), "maps/test.txt, line 10, column 2: the floor of a map turns at most 800"},
         {"33 start points", Grid(crowd), "maps/test.txt, line 5, column 34: a map has at most 32 start points"},
         {"17 healing points", Grid(sick_Bay), "maps/test.txt, line 5, column 18: a map has at most 16 healing"},
     };
@@ -224,8 +229,8 @@ TEST_F(MapTest, TheFullestMapWithinTheBoundsIsWorkedOutAtOnce) {
     std::vector<std::string> lines = Rooms_In_Rows(39, 1, 200);
     lines.back().replace(1, 48, std::string(32, 'S') + std::string(16, 'H'));
     std::vector<std::string> hall = Hall(198, 192);
-    for (int x = 1; x <= 198; x += 2) hall[10][x] = hall[20][x] = '1';
-    hall[30][1] = hall[30][3] = '2';
+    for (int x = 1; x <= 198; x += 2) hall[10][x] = '1';
+    for (int x = 1; x <= 41; x += 2) hall[20][x] = '2';
     lines.insert(lines.end(), hall.begin(), hall.end());
     ASSERT_EQ(lines.size(), 200);
 
@@ -234,8 +239,8 @@ TEST_F(MapTest, TheFullestMapWithinTheBoundsIsWorkedOutAtOnce) {
     EXPECT_LT(seconds_to_read([&] { return map = Read_Map_Layout("test", Grid(lines), problems); }), kNoWait);
     EXPECT_THAT(describe(problems), IsEmpty());
     EXPECT_EQ(map.rooms.size(), 40);
-    EXPECT_EQ(map.props.size(), 200);
-    EXPECT_EQ(map.rooms.back().golem_Patrol, (std::vector<Vec2>{{4, 1}, {198, 174}}));
+    EXPECT_EQ(map.props.size(), 120);
+    EXPECT_EQ(map.rooms.back().golem_Patrol, (std::vector<Vec2>{{1, 1}, {198, 174}}));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ public:
         if (!Read_Lines(text)) return Refused();
         const std::vector<Cell> cells = m_Map.All_Cells();
         for (const Cell& cell : cells) Read_Symbol(cell);
-        if (m_Is_Beyond_Bounds) return Refused();
+        if (m_Is_Beyond_Bounds || !Count_Corners()) return Refused();
         for (const Cell& cell : cells) {
             if (Is_Bed(Symbol(cell))) Read_Room(cell);
         }
@@ -107,6 +107,26 @@ private:
         if (std::cmp_not_equal(count, most + 1)) return;
         Complain(cell, fmt::format("a map has at most {} {}", most, what));
         m_Is_Beyond_Bounds = true;
+    }
+
+    // False when the floor turns too many corners. A corner of four tiles is one of the floor's when one or three of
+    // them can be walked on, or two across from each other.
+    bool Count_Corners() {
+        int corners = 0;
+        for (int y = m_Map.size.y; y >= 0; --y) {
+            for (int x = 0; x <= m_Map.size.x; ++x) {
+                const bool upper_Left = m_Map.Is_Walkable({x - 1, y}), upper_Right = m_Map.Is_Walkable({x, y});
+                const bool lower_Left = m_Map.Is_Walkable({x - 1, y - 1}), lower_Right = m_Map.Is_Walkable({x, y - 1});
+                const int open = upper_Left + upper_Right + lower_Left + lower_Right;
+                if (open % 2 == 0 && (open != 2 || upper_Left != lower_Right)) continue;
+                if (++corners <= Map_Bounds::kMostCorners) continue;
+                Complain(glm::clamp(Cell{x, y - 1}, Cell{0}, m_Map.size - 1),
+                         fmt::format("the floor of a map turns at most {} corners round its walls and props",
+                                     Map_Bounds::kMostCorners));
+                return false;
+            }
+        }
+        return true;
     }
 
     void Read_Symbol(Cell cell) {

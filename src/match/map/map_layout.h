@@ -18,8 +18,11 @@ struct Content_Problems;
 // about four times over.
 struct Map_Bounds {
     static constexpr int kMostColumns = 200, kMostRows = 200;  // characters to a line, and lines below the theme's
-    static constexpr int kMostRooms = 40, kMostProps = 200;
+    static constexpr int kMostRooms = 40, kMostProps = 120;
     static constexpr int kMostStartPoints = 32, kMostHealingPoints = 16;
+    // Where the floor turns round a wall or a prop. The navigation mesh takes far longer to bake than the map to read,
+    // and more than in proportion to these corners: a field of pillars, or a wall on the slant, would take seconds.
+    static constexpr int kMostCorners = 800;
     // The longest text within the bounds, lines ended by "\r\n"; a file is never read beyond it.
     static constexpr std::size_t kLongestText = (kMostRows + 1) * (kMostColumns + 2);
 };
