@@ -47,21 +47,8 @@ public:
         int largest = 0;
         for (const Cell& low : m_Room.floor) largest = std::max(largest, Largest_From(low));
         if (largest == 0) return {};
-        for (const Cell& low : m_Room.floor) {
-            if (Largest_From(low) != largest) continue;
-            Cell first_High{};
-            int first = -1;
-            Walk_From(low, [&](int width, int height) {
-                const Cell high = low + Cell{width, largest / width} - 1;
-                const bool fits = largest % width == 0 && largest / width <= height;
-                if (fits && (first < 0 || m_Order[Index_Of(high)] < first)) {
-                    first = m_Order[Index_Of(high)];
-                    first_High = high;
-                }
-            });
-            return {low, first_High};
-        }
-        return {};
+        const auto low = std::ranges::find_if(m_Room.floor, [&](Cell cell) { return Largest_From(cell) == largest; });
+        return {*low, First_High(*low, largest)};
     }
 
 private:
@@ -92,6 +79,20 @@ private:
         int largest = 0;
         Walk_From(low, [&](int width, int height) { largest = std::max(largest, width * height); });
         return largest;
+    }
+
+    // Of the clear rectangles of `area` tiles from `low`, the upper right corner that comes first in the room's floor.
+    Cell First_High(Cell low, int area) const {
+        Cell first{};
+        int first_Order = -1;
+        Walk_From(low, [&](int width, int height) {
+            if (area % width != 0 || area / width > height) return;
+            const Cell high = low + Cell{width, area / width} - 1;
+            if (first_Order >= 0 && m_Order[Index_Of(high)] > first_Order) return;
+            first = high;
+            first_Order = m_Order[Index_Of(high)];
+        });
+        return first;
     }
 
     std::size_t Index_Of(Cell cell) const {
