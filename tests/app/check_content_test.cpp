@@ -43,7 +43,7 @@ TEST(Check_Content, ChecksTheMapFilesItIsGiven) {
     EXPECT_THAT(lines, testing::ElementsAre(draft.string() + ", line 14, column 18: a bed must be within 2 columns of "
                                                              "its door, and at most 2 rows below it or 3 above",
                                             missing.string() + ": cannot be read",
-                                            huge.string() + ", line 2: a map is at most 200 tiles wide"));
+                                            huge.string() + ", line 2: a map is at most 128 tiles wide"));
 }
 
 // The shipped tables, maps and pictures beside no sounds, no effects and one faulty rig.

@@ -195,11 +195,11 @@ TEST_F(MapTest, AMapBeyondItsBoundsIsRefusedAtOnceAtTheLineThatGoesBeyond) {
         std::string text, complaint;
     } shapes[] = {
         {"8,000 lines of 8,000 tiles", Grid(std::vector(8000, std::string(8000, '.'))),
-         "maps/test.txt, line 2: a map is at most 200 tiles wide"},
+         "maps/test.txt, line 2: a map is at most 128 tiles wide"},
         {"a corridor 2,000 tiles long", Grid({std::string(2000, '#'), "#S" + std::string(1997, '.') + "#"}),
-         "maps/test.txt, line 2: a map is at most 200 tiles wide"},
-        {"201 rows", Grid(std::vector(201, std::string("#.#"))), "maps/test.txt, line 202: a map is at most 200"},
-        {"400 one-tile rooms", Grid(Rooms_In_Rows(80, 5, 200)),
+         "maps/test.txt, line 2: a map is at most 128 tiles wide"},
+        {"129 rows", Grid(std::vector(129, std::string("#.#"))), "maps/test.txt, line 130: a map is at most 128"},
+        {"420 one-tile rooms", Grid(Rooms_In_Rows(60, 7, 128)),
          "maps/test.txt, line 3, column 82: a map has at most 40 rooms"},
         {"a 60 by 60 room with a prop in every other column", Grid(dense_Props),
          "maps/test.txt, line 10, column 11: a map has at most 120 props"},
@@ -221,18 +221,18 @@ TEST_F(MapTest, AMapBeyondItsBoundsIsRefusedAtOnceAtTheLineThatGoesBeyond) {
     std::filesystem::resize_file(huge, std::uintmax_t{2} << 30);
     Content_Problems problems;
     EXPECT_LT(seconds_to_read([&] { return Read_Map_File(huge, "huge", "huge.txt", problems); }), kNoWait);
-    EXPECT_THAT(describe(problems), ElementsAre("huge.txt, line 2: a map is at most 200 tiles wide"));
+    EXPECT_THAT(describe(problems), ElementsAre("huge.txt, line 2: a map is at most 128 tiles wide"));
 }
 
 // Every bound reached at once, with one room as large as the rest of the map allows.
 TEST_F(MapTest, TheFullestMapWithinTheBoundsIsWorkedOutAtOnce) {
-    std::vector<std::string> lines = Rooms_In_Rows(39, 1, 200);
+    std::vector<std::string> lines = Rooms_In_Rows(39, 1, 128);
     lines.back().replace(1, 48, std::string(32, 'S') + std::string(16, 'H'));
-    std::vector<std::string> hall = Hall(198, 192);
-    for (int x = 1; x <= 198; x += 2) hall[10][x] = '1';
-    for (int x = 1; x <= 41; x += 2) hall[20][x] = '2';
+    std::vector<std::string> hall = Hall(126, 120);
+    for (int x = 1; x <= 126; x += 2) hall[10][x] = '1';
+    for (int x = 1; x <= 113; x += 2) hall[20][x] = '2';
     lines.insert(lines.end(), hall.begin(), hall.end());
-    ASSERT_EQ(lines.size(), 200);
+    ASSERT_EQ(lines.size(), 128);
 
     Content_Problems problems;
     Map_Layout map;
@@ -240,7 +240,7 @@ TEST_F(MapTest, TheFullestMapWithinTheBoundsIsWorkedOutAtOnce) {
     EXPECT_THAT(describe(problems), IsEmpty());
     EXPECT_EQ(map.rooms.size(), 40);
     EXPECT_EQ(map.props.size(), 120);
-    EXPECT_EQ(map.rooms.back().golem_Patrol, (std::vector<Vec2>{{1, 1}, {198, 174}}));
+    EXPECT_EQ(map.rooms.back().golem_Patrol, (std::vector<Vec2>{{1, 1}, {126, 102}}));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ struct Content_Problems;
 // Beyond these a map is refused before anything is worked out from it. Each gives the largest map we ship room to grow
 // about four times over.
 struct Map_Bounds {
-    static constexpr int kMostColumns = 200, kMostRows = 200;  // characters to a line, and lines below the theme's
+    static constexpr int kMostColumns = 128, kMostRows = 128;  // characters to a line, and lines below the theme's
     static constexpr int kMostRooms = 40, kMostProps = 120;
     static constexpr int kMostStartPoints = 32, kMostHealingPoints = 16;
     // Where the floor turns round a wall or a prop. The navigation mesh takes far longer to bake than the map to read,
