@@ -11,6 +11,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/input_bridge.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 
 namespace engine {
@@ -89,6 +90,7 @@ void Window::run(Application& application) {
         }
         if (minimised_) continue;
 
+        Canvas::fit_to(device_.target_size());
         for (int due = pacer.take_due(SteadyClock::now()); due > 0; --due) application.update();
         bridge.follow_text_focus();
         renderer.draw_frame(device_.target_size());

@@ -87,7 +87,7 @@ void Camera_Movement::Update_Bound_Camera() {
 }
 
 Vec2 Camera_Movement::Clamp_Camera(Vec2 position) const {
-    const Vec2 half_View{cam->size() * cam->aspect(), cam->size()};
+    const Vec2 half_View = cam->view().size() / 2.f;
     const Vec2 low = m_Min_Map + half_View, high = m_Max_Map - half_View;
     return {Keep_Between(position.x, low.x, high.x), Keep_Between(position.y, low.y, high.y)};
 }
@@ -99,10 +99,9 @@ void Camera_Movement::Wait_Event_Move_Cam(Base_Turret& base_Turret) {
 Vec2 Camera_Movement::Frame_Room(const Room_Controller& room, Vec2 focus) const {
     const engine::Rect walls{room.Get_Bounds().min - kWallReach, room.Get_Bounds().max + kWallReach};
     // The part of the view that the head-up display leaves clear, about the camera.
-    const Vec2 near =
-        cam->screen_to_world(Vec2{-engine::kCanvasSize.x / 2, -engine::kCanvasSize.y / 2 + kHudBelow}) - position();
-    const Vec2 far =
-        cam->screen_to_world(Vec2{engine::kCanvasSize.x / 2, engine::kCanvasSize.y / 2 - kHudAbove}) - position();
+    const Vec2 canvas = engine::canvas_size() / 2.f;
+    const Vec2 near = cam->screen_to_world({-canvas.x, -canvas.y + kHudBelow}) - position();
+    const Vec2 far = cam->screen_to_world({canvas.x, canvas.y - kHudAbove}) - position();
     return Clamp_Camera({Frame_Span(focus.x, walls.min.x, walls.max.x, near.x, far.x),
                          Frame_Span(focus.y, walls.min.y, walls.max.y, near.y, far.y)});
 }
