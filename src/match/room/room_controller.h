@@ -96,6 +96,8 @@ public:
     const std::vector<Vec2>& Get_Pos_Default_Golem_Move() const { return m_All_Pos_Golem_Moves; }
     bool Check_Inside_In_Room(float x, float y) const;
     bool Check_Inside_In_Room(Vec2 point) const { return Check_Inside_In_Room(point.x, point.y); }
+    // The rectangle round the floor.
+    engine::Rect Get_Bounds() const { return {m_Pos_Bound_Bottom_Left, m_Pos_Bound_Top_Right}; }
 
     // Devices
 

@@ -3,6 +3,7 @@
 #include "defences/door/door_controller.h"
 #include "defences/golems/golem_controller.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
@@ -11,6 +12,7 @@
 #include "foundation/settings.h"
 #include "match/match_channels.h"
 #include "monsters/base_boss.h"
+#include "playtest/target.h"
 #include "screens/match/alerts/ui_alert.h"
 #include "screens/match/alerts/ui_alert_boss.h"
 #include "screens/match/alerts/ui_alert_ingame.h"
@@ -108,6 +110,30 @@ TEST_F(HudTest, TheGolemButtonLooksAtTheGolem) {
     Camera::main()->object().set_position(golem->position() + Vec2{6, 6});
     press("Btn_Golem");
     EXPECT_LT(glm::distance(Camera::main()->position(), golem->position()), 1);
+}
+
+TEST_F(HudTest, InATallWindowTheBarsKeepToTheRealEdges) {
+    start_night();
+    go_to_bed();
+    // How far each lies from the edge that it belongs to.
+    const auto measure = [] {
+        std::vector<float> gaps;
+        const float edge = engine::canvas_size().y / 2;
+        for (const char* name : {"Btn_Pause", "Layout_Time", "Coin", "Btn_Daily_Quest"}) {
+            const auto found = Find_Targets(fmt::format("UI_GamePlay/{}", name));
+            gaps.push_back(found.empty() ? -1 : edge - engine::Widget::of(*found.front()).canvas_rect().max.y);
+        }
+        for (const char* name : {"Btn_Skill_1", "Layout_Item_Support/Holder"}) {
+            const auto found = Find_Targets(fmt::format("UI_GamePlay/{}", name));
+            gaps.push_back(found.empty() ? -1 : edge + engine::Widget::of(*found.front()).canvas_rect().min.y);
+        }
+        return gaps;
+    };
+    const std::vector<float> designed = measure();
+    EXPECT_THAT(designed, testing::Each(testing::Ge(0)));
+    driver().Set_Window(420, 1040);
+    EXPECT_GT(engine::canvas_size().y, engine::kCanvasSize.y);
+    EXPECT_THAT(measure(), testing::Pointwise(testing::FloatNear(0.5f), designed));
 }
 
 TEST_F(HudTest, TheMonsterModeHasNoCountersOrSkillsToFailOn) {
