@@ -105,6 +105,23 @@ TEST_F(DevicePopupsTest, TheTutorialLocksTheMenuOntoItsDevice) {
     EXPECT_TRUE(human().Check_Has_Turret(Energy_Tower));
 }
 
+TEST_F(DevicePopupsTest, TheMenusTitlesLeaveTheLessonsLineInView) {
+    DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 1);
+    start_in_bed({.level = 0, .tutorials = true});
+    DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_2));
+    open(free_tile());
+    const auto line = Find_Targets("UI_Notice_Tutorials/Card");
+    ASSERT_EQ(line.size(), 1u);
+    const engine::Rect kept = line[0]->get<Widget>()->canvas_rect();
+    for (const char* title : {"UI_Build/Title", "UI_Packback/Title"}) {
+        if (std::string_view(title).starts_with("UI_Packback")) press("Btn_Packback");
+        run_seconds(0.3f);
+        const auto ribbon = Find_Targets(title);
+        ASSERT_EQ(ribbon.size(), 1u) << title;
+        EXPECT_FALSE(ribbon[0]->get<Widget>()->canvas_rect().overlaps(kept)) << title;
+    }
+}
+
 TEST_F(DevicePopupsTest, TheBackpackSpendsItsStockOnlyOnADeviceThatIsBuilt) {
     DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 2);
     start_in_bed();

@@ -14,7 +14,8 @@ namespace {
 constexpr float kPanelWidth = Device_Face::kWidth + 90;
 constexpr float kCardGap = Device_Face::kMenuGap;
 constexpr float kTabHeight = 136;
-constexpr float kMenuTop = 370;
+// Low enough for the title's ribbon to leave the lesson's line above it in view.
+constexpr float kMenuTop = 490;
 
 constexpr auto kAllTabs = kEnumRange<Type_Tab_Buy_Turret::Tab_Basic, Type_Tab_Buy_Turret::Tab_Factory>;
 
