@@ -8,6 +8,7 @@
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "match/players/build_rules.h"
+#include "screens/match/alerts/ui_alert_boss.h"
 #include "screens/match/devices/device_face.h"
 #include "screens/match/popup_test.h"
 
@@ -120,6 +121,17 @@ TEST_F(DevicePopupsTest, TheMenusTitlesLeaveTheLessonsLineInView) {
         ASSERT_EQ(ribbon.size(), 1u) << title;
         EXPECT_FALSE(ribbon[0]->get<Widget>()->canvas_rect().overlaps(kept)) << title;
     }
+}
+
+TEST_F(DevicePopupsTest, TheMonstersBannerWaitsBehindAnOpenPopup) {
+    start_in_bed();
+    open(*human_room().Get_Door_Of_Room());
+    UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Spawn);
+    run_seconds(0.5f);
+    EXPECT_FALSE(sees("UI_Alert_Boss/Banner"));
+    press("UI_Upgrade/Btn_Close");
+    run_seconds(0.5f);
+    EXPECT_TRUE(sees("UI_Alert_Boss/Banner"));
 }
 
 TEST_F(DevicePopupsTest, TheBackpackSpendsItsStockOnlyOnADeviceThatIsBuilt) {
