@@ -18,7 +18,8 @@ void Find_Loose_Units(const nlohmann::json& value, const std::string& place, std
     static const std::regex kLooseUnit{R"(\d (s|giây)([ .,;:!?)]|$))"};
     if (value.is_string() && std::regex_search(value.get<std::string>(), kLooseUnit)) loose.push_back(place);
     if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i) Find_Loose_Units(value[i], place + "/" + std::to_string(i), loose);
+        for (std::size_t i = 0; i < value.size(); ++i)
+            Find_Loose_Units(value[i], place + "/" + std::to_string(i), loose);
     }
     if (value.is_object()) {
         for (const auto& [key, child] : value.items()) Find_Loose_Units(child, place + "/" + key, loose);

@@ -304,7 +304,8 @@ TEST_F(HubTest, TheLastStoryLevelsMonsterLeavesItsNameClear) {
             game.Tap("Btn_Story");
             game.Wait(0.5f);
             const auto names = Find_Targets("UI_Select_Level_Story/Level_10/Name");
-            const auto monsters = Find_Targets(locked ? "UI_Select_Level_Story/Level_10/Boss_Locked" : "UI_Select_Level_Story/Level_10/Boss");
+            const auto monsters = Find_Targets(locked ? "UI_Select_Level_Story/Level_10/Boss_Locked"
+                                                      : "UI_Select_Level_Story/Level_10/Boss");
             ASSERT_EQ(names.size(), 1u);
             ASSERT_EQ(monsters.size(), 1u);
             const Label& name = *names[0]->get<Label>();

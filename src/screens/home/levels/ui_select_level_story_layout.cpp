@@ -25,8 +25,9 @@ Object& Last_Monster(Object& cell, std::string name, bool is_Locked) {
 
 Item_Level_Mode_Story& Item_Level_Mode_Story::Build(Object& object) {
     auto& self = object.add<Item_Level_Mode_Story>();
-    const auto cell =
-        kit::Box(kit::Edit(object).Size(kCellWidth, 114), "Cell").Fill().On_Click(self, &Item_Level_Mode_Story::OnSelected);
+    const auto cell = kit::Box(kit::Edit(object).Size(kCellWidth, 114), "Cell")
+                          .Fill()
+                          .On_Click(self, &Item_Level_Mode_Story::OnSelected);
     self.container = cell;
     self.levelButton = cell.button();
 

@@ -41,8 +41,9 @@ void UI_Alert_Boss::Stop_Alert() {
 
 void UI_Alert_Boss::on_late_update() {
     const Canvas_In_Game* canvas = Canvas_In_Game::Instance.get();
-    const bool is_Covered = canvas && (canvas->m_UI_Upgrade->object().active() || canvas->m_UI_Build->object().active() ||
-                                       canvas->m_UI_Packback->object().active());
+    const bool is_Covered =
+        canvas && (canvas->m_UI_Upgrade->object().active() || canvas->m_UI_Build->object().active() ||
+                   canvas->m_UI_Packback->object().active());
     m_Group->set_alpha(is_Covered ? 0 : 1);
 }
 
