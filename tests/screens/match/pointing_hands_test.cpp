@@ -1,12 +1,11 @@
 // However many lessons and hints are out at once, the player is shown one hand to follow.
 #include "defences/devices/ground_controller.h"
-#include "engine/scene/world.h"
-#include "foundation/components/pointing_hand.h"
 #include "foundation/save/data_saved.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/gift/gift_in_game_controller.h"
 #include "screens/match/hud/ui_gameplay.h"
 #include "screens/match/popup_test.h"
+#include "support/seen_hands.h"
 
 namespace {
 
@@ -14,19 +13,9 @@ class PointingHandsTest : public PopupTest {
 protected:
     static Canvas_In_Game& canvas() { return *Canvas_In_Game::Instance; }
 
-    static std::vector<Ref<Object>> seen_hands() {
-        std::vector<Ref<Object>> seen;
-        for (const Object* root : app().world().roots()) {
-            root->for_each<Pointing_Hand>([&seen](Pointing_Hand& hand) {
-                if (hand.Is_Seen()) seen.push_back(hand.object());
-            });
-        }
-        return seen;
-    }
-
     // The one hand that is seen lies in that layer.
     static void expect_only_hand_in(std::string_view layer) {
-        const std::vector<Ref<Object>> seen = seen_hands();
+        const std::vector<Ref<Object>> seen = Seen_Hands();
         ASSERT_EQ(seen.size(), 1u) << "while the hand of " << layer << " is out";
         EXPECT_TRUE(seen.front()->is_below(*canvas().object().find(layer))) << seen.front()->name() << " in " << layer;
     }
