@@ -4,6 +4,7 @@
 #include "defences/bed/bed_controller.h"
 #include "defences/devices/ground_controller.h"
 #include "defences/door/door_controller.h"
+#include "engine/graphics/painter.h"
 #include "engine/ui/widget.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
@@ -172,6 +173,19 @@ TEST_F(DevicePopupsTest, TheLessonsHandIsDrawnWholeOnTheFirstCardOfTheBackpack) 
         EXPECT_GE(hand.min.x, window.min.x) << Path_Of(*above);
         EXPECT_LE(hand.max.x, window.max.x) << Path_Of(*above);
     }
+}
+
+TEST_F(DevicePopupsTest, TheBackpackButtonsHintHandLiesWithinTheScreen) {
+    DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 1);
+    start_in_bed();
+    DataSaved::Set_Complete_Tut_Use_Packback_Item(false);
+    open(free_tile());
+    const auto hands = Find_Targets("UI_Build/Btn_Packback/Hand/Wrist/Picture");
+    ASSERT_EQ(hands.size(), 1u);
+    const engine::Rect hand = hands[0]->get<Widget>()->canvas_rect();
+    const engine::Rect screen{-engine::kCanvasSize / 2.f, engine::kCanvasSize / 2.f};
+    EXPECT_TRUE(screen.contains(hand.min) && screen.contains(hand.max))
+        << "from " << hand.min.x << ", " << hand.min.y << " to " << hand.max.x << ", " << hand.max.y;
 }
 
 TEST_F(DevicePopupsTest, ATurretIsUpgradedAndThenRemovedForHalfItsPrice) {
