@@ -4,11 +4,12 @@
 #include "defences/bed/bed_controller.h"
 #include "defences/devices/ground_controller.h"
 #include "defences/door/door_controller.h"
-#include "defences/economy/energy_tower_controller.h"
+#include "engine/graphics/painter.h"
 #include "engine/ui/widget.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "match/players/build_rules.h"
+#include "screens/match/alerts/ui_alert_boss.h"
 #include "screens/match/devices/device_face.h"
 #include "screens/match/popup_test.h"
 
@@ -106,6 +107,34 @@ TEST_F(DevicePopupsTest, TheTutorialLocksTheMenuOntoItsDevice) {
     EXPECT_TRUE(human().Check_Has_Turret(Energy_Tower));
 }
 
+TEST_F(DevicePopupsTest, TheMenusTitlesLeaveTheLessonsLineInView) {
+    DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 1);
+    start_in_bed({.level = 0, .tutorials = true});
+    DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_2));
+    open(free_tile());
+    const auto line = Find_Targets("UI_Notice_Tutorials/Card");
+    ASSERT_EQ(line.size(), 1u);
+    const engine::Rect kept = line[0]->get<Widget>()->canvas_rect();
+    for (const char* title : {"UI_Build/Title", "UI_Packback/Title"}) {
+        if (std::string_view(title).starts_with("UI_Packback")) press("Btn_Packback");
+        run_seconds(0.3f);
+        const auto ribbon = Find_Targets(title);
+        ASSERT_EQ(ribbon.size(), 1u) << title;
+        EXPECT_FALSE(ribbon[0]->get<Widget>()->canvas_rect().overlaps(kept)) << title;
+    }
+}
+
+TEST_F(DevicePopupsTest, TheMonstersBannerWaitsBehindAnOpenPopup) {
+    start_in_bed();
+    open(*human_room().Get_Door_Of_Room());
+    UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Spawn);
+    run_seconds(0.5f);
+    EXPECT_FALSE(sees("UI_Alert_Boss/Banner"));
+    press("UI_Upgrade/Btn_Close");
+    run_seconds(0.5f);
+    EXPECT_TRUE(sees("UI_Alert_Boss/Banner"));
+}
+
 TEST_F(DevicePopupsTest, TheBackpackSpendsItsStockOnlyOnADeviceThatIsBuilt) {
     DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 2);
     start_in_bed();
@@ -144,6 +173,19 @@ TEST_F(DevicePopupsTest, TheLessonsHandIsDrawnWholeOnTheFirstCardOfTheBackpack) 
         EXPECT_GE(hand.min.x, window.min.x) << Path_Of(*above);
         EXPECT_LE(hand.max.x, window.max.x) << Path_Of(*above);
     }
+}
+
+TEST_F(DevicePopupsTest, TheBackpackButtonsHintHandLiesWithinTheScreen) {
+    DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 1);
+    start_in_bed();
+    DataSaved::Set_Complete_Tut_Use_Packback_Item(false);
+    open(free_tile());
+    const auto hands = Find_Targets("UI_Build/Btn_Packback/Hand/Wrist/Picture");
+    ASSERT_EQ(hands.size(), 1u);
+    const engine::Rect hand = hands[0]->get<Widget>()->canvas_rect();
+    const engine::Rect screen{-engine::kCanvasSize / 2.f, engine::kCanvasSize / 2.f};
+    EXPECT_TRUE(screen.contains(hand.min) && screen.contains(hand.max))
+        << "from " << hand.min.x << ", " << hand.min.y << " to " << hand.max.x << ", " << hand.max.y;
 }
 
 TEST_F(DevicePopupsTest, ATurretIsUpgradedAndThenRemovedForHalfItsPrice) {

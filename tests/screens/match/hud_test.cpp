@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
+#include "foundation/my_utils.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
 #include "foundation/settings.h"
@@ -303,6 +304,27 @@ TEST_F(HudTest, EachLessonLeavesOnlyItsOwnButtonWithinReach) {
     press("Layout_Tut_Use_Item/Hand");
     EXPECT_FALSE(is_frozen());
     EXPECT_TRUE(DataSaved::Get_Complete_Tut_Use_Item());
+}
+
+// A lesson that names another button than the one that it lifts sends the player looking for it.
+TEST_F(HudTest, EachLessonNamesTheButtonThatItLifts) {
+    for (const char* language : {"English", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        DataSaved::Set_Current_Language(language);
+        start_in_bed({.tutorials = true});
+        const Object& canvas = Canvas_In_Game::Instance->object();
+        const auto words_of = [&canvas](std::string_view holder, std::string_view text) {
+            return canvas.find(holder)->find(text)->get<Label>()->text();
+        };
+        const Model_Name& shield = content().boosters.Get_Data_Item_Support(Type_Item_Support::Door_Protect).m_Name;
+        const std::pair<std::string_view, std::string> lessons[]{
+            {"Layout_Tut_Fix_Door", words_of("Btn_Skill_1", "Caption")},
+            {"Layout_Tut_Use_Item", My_Utils::Get_Content_By_Language(shield)},
+        };
+        for (const auto& [lesson, button] : lessons) {
+            EXPECT_THAT(words_of(lesson, "Advice"), testing::HasSubstr(button)) << lesson;
+        }
+    }
 }
 
 TEST_F(HudTest, AVietnameseStoryNightIsToldListsItsMissionsAndCanBeLeft) {

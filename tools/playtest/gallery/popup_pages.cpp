@@ -14,6 +14,7 @@
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/devices/ui_upgrade.h"
 #include "screens/match/gift/gift_in_game_controller.h"
+#include "screens/match/hud/ui_gameplay.h"
 #include "screens/match/waiting_room/ui_try_skin.h"
 #include "screens/match/waiting_room/ui_waiting_room.h"
 
@@ -124,6 +125,10 @@ void Tutorial_Popup_Pages(Gallery& gallery) {
     DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_6));
     Free_Tile(room).On_Turret_Click();
     gallery.Shoot("build-lesson");
+    // Only the lesson on top shows its hand.
+    Canvas_In_Game::Instance->m_UI_GamePlay->Show_Tut_Fix_Door();
+    gallery.Shoot("repair-over-build");
+    game.Tap("Btn_Skill_1");
 
     Game_Controller::Instance->Show_UI_Win_Lose(Status_Win_Lose::Player_Mode_Win_Kill_All_Vampire);
     gallery.Shoot("tutorial-reward", 1);

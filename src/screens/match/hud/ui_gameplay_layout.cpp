@@ -165,5 +165,5 @@ void UI_GamePlay::Build_Tutorials(Object& layer) {
     m_Layout_Tut_Use_Item->add<Layout_Tut_Use_Item>();
     m_Holder_Tut_Door_Protect = Add_Lesson(
         *m_Layout_Tut_Use_Item, kFirstBoosterAt, {"A monster is at your door!", "Quái vật đang phá cửa!"},
-        {"Tap the shield to protect your door for a while.", "Chạm vào khiên để bảo vệ cửa trong một lúc."}, 30);
+        {"Tap the Door Shield to protect your door for a while.", "Chạm Khiên Cửa để bảo vệ cửa trong một lúc."}, 30);
 }
