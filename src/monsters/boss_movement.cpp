@@ -67,10 +67,11 @@ void Boss_Movement::Set_Active_Ammor_Follow(bool is_Active) {
 
 void Boss_Movement::on_update() {
     Base_Boss& boss = *m_Base_Boss;
-    if (!boss.Get_Is_Live() || Game_Controller::Get_Is_End_Level()) return;
+    // A stunned monster is left as it was, drawn where it was drawn.
+    if (Game_Controller::Get_Is_End_Level() || boss.Get_Is_Stunning()) return;
     Update_Sorting_Order();
+    if (!boss.Get_Is_Live()) return;
     m_Boss_Attack_Golem->Loop_Update();
-    if (boss.Get_Is_Stunning()) return;
 
     if (m_Agent->has_path()) Update_Look_At(m_Agent->next_corner().x);
     if (!Get_Is_Moving()) return;
