@@ -102,10 +102,11 @@ void Boss_Movement::Update_Stance() {
         m_Figure->set_local_position(engine::move_towards(now, stance, m_Agent->speed() * engine::clock().delta()));
 }
 
-// In a challenge's crowd, those who are being hit come to the front.
+// In a challenge's crowd, those who are being hit come to the front, the later ones over the earlier.
 void Boss_Movement::Update_Sorting_Order() {
-    const bool is_Raised = m_Base_Boss->Get_Is_Take_Damaging() && Base_Boss::Is_Challenge();
-    const int order = is_Raised ? std::min(Order::kFigure + m_Order_Layer_Default, kMostRaisedOrder) : Order::kFigure;
+    const bool is_Raised =
+        m_Base_Boss->Get_Is_Live() && m_Base_Boss->Get_Is_Take_Damaging() && Base_Boss::Is_Challenge();
+    const int order = is_Raised ? std::min(Order::kLifted + m_Order_Layer_Default, kMostRaisedOrder) : Order::kFigure;
     object().set_depth(Depth_At(position().y));
     if (m_Anim_Boss) m_Anim_Boss->set_sorting_order(order);
     m_Base_Boss->Update_Sorting_Order(order);
