@@ -45,7 +45,7 @@ void Base_Shooting_Turret::Assemble_Turret(Type_Turret kind) {
     mIconBullets = m_Model_Turret->object().parent();
     m_Muzzle_Flash = Add_Effect(head, "muzzle_flash", Pixels(0, 56));
     m_Effect_Electric = Add_Effect(object(), content().effects.m_Pref_Effect_Electric);
-    Add_Upgrade_Markers(Pixels(0, -40), Pixels(38, 22));
+    Add_Upgrade_Markers(Pixels(0, -50), Pixels(38, 22));
 }
 
 void Base_Shooting_Turret::Add_Listener() {
