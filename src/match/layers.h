@@ -44,8 +44,15 @@ inline constexpr int kWall = 200;
 inline constexpr int kLitWall = 210;
 inline constexpr int kDecoration = 220;
 inline constexpr int kDevice = 300;
+// A shot is drawn this low until it is clear of what fired it (a turret's barrel, say); a rocket stays so all its way.
+inline constexpr int kShotLaunch = kDevice + 1;
+inline constexpr int kIdleBarrel = kDevice + 2;  // a turret that its owner cannot upgrade now lowers its barrel
+inline constexpr int kBarrel = kDevice + 3;
+inline constexpr int kFallen = kDevice + 50;  // a golem as it falls: over the devices, under every door and figure
 inline constexpr int kDoor = 400;
 inline constexpr int kFigure = 500;
+// Over every figure: a golem dealing its blows, and in a challenge a monster that is being hit.
+inline constexpr int kLifted = 700;
 inline constexpr int kBullet = 900;
 inline constexpr int kEffect = 1000;
 inline constexpr int kMarker = 1100;

@@ -160,16 +160,14 @@ void Base_Boss::Loop_Time() {
 
 // Health bar
 
-// A bat gets a narrow bar and no label, or a swarm would hide the door.
+// A bat gets a narrow bar, or a swarm would hide the door.
 void Base_Boss::Check_Init_Health_Bar_UI() {
     const Health_Bar_Canvas& canvas = *Health_Bar_Canvas::Instance;
     m_Health_Bar_UI =
         spawn(Is_Summoned() ? Health_Bar_UI::Build_Small : Health_Bar_UI::Build, canvas.Get_Parent_Progress_Bar());
     m_Exp_Bar_UI = m_Health_Bar_UI->Get_Exp_Bar();
-    if (!Is_Summoned()) {
-        m_Txt_Level = spawn(Data_Prefap_In_Game::Get_Pref_Txt_Level(), canvas.Get_Parent_Txt_Level());
-        m_Health_Bar_UI->Set_Obj_Level(m_Txt_Level->object());
-    }
+    m_Txt_Level = spawn(Data_Prefap_In_Game::Get_Pref_Txt_Level(), canvas.Get_Parent_Txt_Level());
+    m_Health_Bar_UI->Set_Obj_Level(m_Txt_Level->object());
     Update_Pos_Health_Bar();
 }
 

@@ -67,10 +67,11 @@ void Boss_Movement::Set_Active_Ammor_Follow(bool is_Active) {
 
 void Boss_Movement::on_update() {
     Base_Boss& boss = *m_Base_Boss;
-    if (!boss.Get_Is_Live() || Game_Controller::Get_Is_End_Level()) return;
+    // A stunned monster is left as it was, drawn where it was drawn.
+    if (Game_Controller::Get_Is_End_Level() || boss.Get_Is_Stunning()) return;
     Update_Sorting_Order();
+    if (!boss.Get_Is_Live()) return;
     m_Boss_Attack_Golem->Loop_Update();
-    if (boss.Get_Is_Stunning()) return;
 
     if (m_Agent->has_path()) Update_Look_At(m_Agent->next_corner().x);
     if (!Get_Is_Moving()) return;
@@ -101,10 +102,11 @@ void Boss_Movement::Update_Stance() {
         m_Figure->set_local_position(engine::move_towards(now, stance, m_Agent->speed() * engine::clock().delta()));
 }
 
-// In a challenge's crowd, those who are being hit come to the front.
+// In a challenge's crowd, those who are being hit come to the front, the later ones over the earlier.
 void Boss_Movement::Update_Sorting_Order() {
-    const bool is_Raised = m_Base_Boss->Get_Is_Take_Damaging() && Base_Boss::Is_Challenge();
-    const int order = is_Raised ? std::min(Order::kFigure + m_Order_Layer_Default, kMostRaisedOrder) : Order::kFigure;
+    const bool is_Raised =
+        m_Base_Boss->Get_Is_Live() && m_Base_Boss->Get_Is_Take_Damaging() && Base_Boss::Is_Challenge();
+    const int order = is_Raised ? std::min(Order::kLifted + m_Order_Layer_Default, kMostRaisedOrder) : Order::kFigure;
     object().set_depth(Depth_At(position().y));
     if (m_Anim_Boss) m_Anim_Boss->set_sorting_order(order);
     m_Base_Boss->Update_Sorting_Order(order);

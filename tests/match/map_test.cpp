@@ -5,8 +5,10 @@
 #include <fstream>
 
 #include "foundation/data/content_problems.h"
+#include "foundation/my_extensions.h"
 #include "match/map/check_maps.h"
 #include "match/map/map_layout.h"
+#include "match/map/room_points.h"
 #include "support/game_test.h"
 
 using testing::Contains;
@@ -102,7 +104,12 @@ TEST_F(MapTest, RoomsAndTheirPointsFollowFromTheGrid) {
     EXPECT_EQ(west.door.facing, Type_Direction::Right);
     EXPECT_EQ(std::ranges::count(west.list_Prefap_Holder, Type_Tile::Ground, &Prefap_Holder::type_Tile), 7);
     EXPECT_EQ(west.turret_Locations.front(), Vec2(3, 7));
-    EXPECT_EQ(west.golem_Patrol.size(), 2);
+    ASSERT_EQ(west.golem_Patrol.size(), 2);
+    const engine::Rect patrol{glm::min(west.golem_Patrol[0], west.golem_Patrol[1]),
+                              glm::max(west.golem_Patrol[0], west.golem_Patrol[1])};
+    EXPECT_TRUE(patrol.contains(west.door.position - Vec2{1, 0})) << "it comes by the door";
+    for (const Vec2& tile : {west.bed, west.bed - Vec2{0, 1}})
+        EXPECT_FALSE(patrol.contains(tile)) << "a golem rests clear of " << tile.x << ", " << tile.y;
     EXPECT_FALSE(map.Is_Walkable({3, 6})) << "the prop";
 
     EXPECT_EQ(map.rooms[1].name, "Room_4");
@@ -132,15 +139,18 @@ TEST_F(MapTest, EachMistakeIsNamedWithItsPlace) {
     }
 }
 
-// Every pair of the room's tiles as corners, in the order of its floor: the first of the largest clear rectangles.
-std::vector<Vec2> Exhaustive_Patrol(const Map_Layout& map, const Room_Layout& room) {
+// Every pair of the room's tiles as corners, in the order of its floor: the first of the largest clear rectangles that
+// hold `held`.
+std::vector<Vec2> Exhaustive_Rectangle(const Map_Layout& map, const Room_Layout& room, std::span<const Cell> kept_Clear,
+                                       std::optional<Cell> held) {
     const auto is_Clear = [&](Cell low, Cell high) {
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 if (map.At({x, y}) != Map_Layout::Terrain::Room || !map.Is_Walkable({x, y})) return false;
+                if (std::ranges::find(kept_Clear, Cell{x, y}) != kept_Clear.end()) return false;
             }
         }
-        return true;
+        return !held || (held->x >= low.x && held->y >= low.y && held->x <= high.x && held->y <= high.y);
     };
     std::vector<Vec2> corners;
     int largest = 0;
@@ -155,7 +165,7 @@ std::vector<Vec2> Exhaustive_Patrol(const Map_Layout& map, const Room_Layout& ro
     return corners;
 }
 
-TEST_F(MapTest, AGolemPatrolsTheFirstOfTheLargestClearRectanglesInItsRoom) {
+TEST_F(MapTest, TheClearRectangleSearchFindsTheFirstOfTheLargestAsTryingEveryPairDoes) {
     std::vector<Map_Layout> maps;
     Content_Problems problems;
     for (const auto& entry : std::filesystem::directory_iterator(asset_dir / "maps"))
@@ -172,8 +182,19 @@ TEST_F(MapTest, AGolemPatrolsTheFirstOfTheLargestClearRectanglesInItsRoom) {
     }
     ASSERT_THAT(describe(problems), IsEmpty());
     for (const Map_Layout& map : maps) {
-        for (const Room_Layout& room : map.rooms)
-            EXPECT_EQ(room.golem_Patrol, Exhaustive_Patrol(map, room)) << map.name << ", " << room.name;
+        for (const Room_Layout& room : map.rooms) {
+            // As a golem's patrol asks for it: the floor round the bed kept clear, and the tile inside the door held.
+            std::vector<Cell> round_Bed;
+            for (int y = -1; y <= 1; ++y) {
+                for (int x = -1; x <= 1; ++x) round_Bed.push_back(Cell(room.bed) + Cell{x, y});
+            }
+            const Cell inside_Door(room.door.position - MyExtensions::Get_Step(room.door.facing));
+            EXPECT_EQ(Largest_Clear_Rectangle(map, room), Exhaustive_Rectangle(map, room, {}, {}))
+                << map.name << ", " << room.name;
+            EXPECT_EQ(Largest_Clear_Rectangle(map, room, round_Bed, inside_Door),
+                      Exhaustive_Rectangle(map, room, round_Bed, inside_Door))
+                << map.name << ", " << room.name << ", off the bed";
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // Each of the sixteen skills, taught to a monster that is at the human's door.
+#include "engine/ui/label.h"
 #include "monsters/kinds/boss_summon.h"
 #include "monsters/monster_test.h"
+#include "screens/match/bars/health_bar_canvas.h"
 
 namespace {
 
@@ -166,6 +168,23 @@ TEST_F(Skill, ABatCalledAsDraculaDiesNeverLives) {
     EXPECT_TRUE(monsters().empty());
     run_frames(2);
     EXPECT_FALSE(bat);
+}
+
+TEST_F(Skill, ABatShowsItsLevelAndTakesItsBarAndLabelWhenItDies) {
+    Base_Boss& dracula = send_sturdy(kDracula);
+    const Object& labels = Health_Bar_Canvas::Instance->Get_Parent_Txt_Level();
+    const Object& bars = Health_Bar_Canvas::Instance->Get_Parent_Progress_Bar();
+    const std::size_t labels_Before = labels.children().size(), bars_Before = bars.children().size();
+    dracula.Spawn_Boss_Summon();
+    run_frames(2);
+    ASSERT_EQ(labels.children().size(), labels_Before + 1);
+    EXPECT_EQ(labels.children().back()->get<Label>()->text(), "Lv 1");
+    EXPECT_EQ(bars.children().size(), bars_Before + 1);
+
+    dracula.Get_Summons().front()->Boss_Died(true);
+    run_frames(2);
+    EXPECT_EQ(labels.children().size(), labels_Before);
+    EXPECT_EQ(bars.children().size(), bars_Before);
 }
 
 TEST_F(Skill, DraculaGetsHisBatsInTheStoryButNeverInAChallenge) {

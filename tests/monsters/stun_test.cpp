@@ -54,6 +54,19 @@ TEST_F(Stun, OneBornIntoAStunStandsUntilTheLastCauseEnds) {
     EXPECT_NE(monster.position(), place);
 }
 
+TEST_F(Stun, AStunnedMonsterIsDrawnWhereItWasUntilTheStunEnds) {
+    Base_Boss& monster = send_sturdy(kGoblin);
+    ASSERT_TRUE(monster.Check_Stun_By_Trap());
+    run_frames(2);
+    const float depth = monster.object().depth();
+    monster.object().set_position(monster.position() - Vec2{0, 1});
+    run_frames(2);
+    EXPECT_EQ(monster.object().depth(), depth);
+    ASSERT_TRUE(run_until([&] { return !monster.Get_Is_Stunning(); }, 10));
+    run_frames(2);
+    EXPECT_NE(monster.object().depth(), depth);
+}
+
 TEST_F(Stun, AMirrorEndsEvenUnderATrapOrSafeguard) {
     Base_Boss& monster = send_sturdy(kGoblin);
     const Action others[] = {[&] { ASSERT_TRUE(monster.Check_Stun_By_Trap()); }, [] { safeguard().Set_Value(true); }};

@@ -49,7 +49,7 @@ void Bullet_Controller::Set_Target(const Model_Shot& shot) {
     m_Shot = shot;
     m_Age = 0;
     is_End = false;
-    m_Icon->set_sorting_order(Order::kDevice + 1);
+    m_Icon->set_sorting_order(Order::kShotLaunch);
     MyExtensions::Set_Active(m_Effect_Fire, false);
     if (shot.boss) Look_At_Target::Point_At(object(), shot.boss->Get_Pos_Take_Damage()->position());
     Roll_Critical();

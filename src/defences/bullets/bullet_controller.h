@@ -19,13 +19,14 @@ protected:
     virtual float Get_Speed() const { return m_Shot.speed; }
     virtual void Take_Damage_To_Boss(Base_Boss& boss);
     virtual void Vanish();
+    // Out of the barrel, it is drawn over the figures.
+    virtual void Leave_Barrel();
 
     Model_Shot m_Shot;
     Ref<SpriteRenderer> m_Icon;
 
 private:
     void Roll_Critical();
-    void Leave_Barrel();
     void Move_End();
 
     Ref<Particles> m_Effect_Fire;  // made for the first of Calida's shots

@@ -18,6 +18,8 @@ private:
     void Take_Damage_To_Boss(Base_Boss& boss) override;
     void Take_Damage_Rocket();
     void Vanish() override { object().destroy(); }
+    // It flies as low as it was launched.
+    void Leave_Barrel() override {}
 
     bool m_Is_Allow_Follow_Target = false;
 };

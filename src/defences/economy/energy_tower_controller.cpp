@@ -30,8 +30,8 @@ Energy_Tower_Controller& Energy_Tower_Controller::Build(Object& object) {
     tower.m_Anim_Spine = tower.m_Model->add_child("Rotor").add<Rig>();
     tower.m_Anim_Spine->set_sorting_order(Order::kDevice + 1);
     tower.m_Parent_Effect = object.add_child("Smoke");
-    tower.m_Anim_Collect = Collect_Popup::Add_To(object, Collect_Popup::Kind::Energy, Pixels(0, 20));
-    tower.Add_Upgrade_Markers(Pixels(0, -40), Pixels(38, -4));
+    tower.m_Anim_Collect = Collect_Popup::Add_To(object, Collect_Popup::Kind::Energy, Pixels(0, 52));
+    tower.Add_Upgrade_Markers(Pixels(0, -50), Pixels(38, -4));
     return tower;
 }
 

@@ -12,7 +12,7 @@ constexpr double kMinerFactor = 1.5;
 
 Mine_Controller& Mine_Controller::Build(Object& object, Type_Turret kind, std::string_view picture) {
     auto& mine = Build_Plain<Mine_Controller>(object, kind, picture);
-    mine.m_Anim_Collect = Collect_Popup::Add_To(object, Collect_Popup::Kind::Coin, Device_Parts::Pixels(0, 24));
+    mine.m_Anim_Collect = Collect_Popup::Add_To(object, Collect_Popup::Kind::Coin, Device_Parts::Pixels(0, 44));
     return mine;
 }
 

@@ -33,7 +33,7 @@ Mining_Machine_Controller& Mining_Machine_Controller::Build(Object& object) {
     Add_Sprite(*machine.m_Progress_Machine, fill, Order::kMarker + 1, half_Width).set_color(kBarColor);
 
     machine.m_Effect_Coin_Machine = Add_Effect(object, content().effects.m_Pref_Effect_Coin_Mining_Machine);
-    machine.m_Anim_Collect = Collect_Popup::Add_To(object, Collect_Popup::Kind::Coin, Pixels(0, 20));
+    machine.m_Anim_Collect = Collect_Popup::Add_To(object, Collect_Popup::Kind::Coin, Pixels(0, 48));
     return machine;
 }
 

@@ -17,6 +17,7 @@ public:
     void Register_Attack_Anim();
     // The clip that is playing is left to go on.
     void Play_Animation(Type_Animation type_Animation);
+    Type_Animation Get_Curr_Animation() const { return m_Current_Anim; }
 
 private:
     bool Is_Attacking() const;

@@ -31,6 +31,7 @@ constexpr float kCorpseSeconds = 3;
 constexpr float kEngageRetrySeconds = 0.125f;
 constexpr float kEndRetrySeconds = 0.25f;
 constexpr float kRearmSeconds = 0.125f;
+constexpr int kBlowLift = 10;  // among the lifted: over the first few monsters of a night
 
 }  // namespace
 
@@ -64,14 +65,21 @@ void Golem_Controller::Set_Pos_Door_Of_Room() {
 }
 
 void Golem_Controller::Loop_Update() {
-    // It is drawn over the monster it is fighting, and its corpse under everyone.
-    const int order = Order::kFigure + (!m_Is_Live ? -1 : Get_Is_Stop_Move_Attack() ? 1 : 0);
-    m_Golem_Character->Get_Mesh_Anim()->set_sorting_order(order);
+    m_Golem_Character->Get_Mesh_Anim()->set_sorting_order(Get_Sorting_Order());
     object().set_depth(Depth_At(position().y));
     if (!m_Is_Live) return;
     m_Golem_Movement->Loop_Update();
     m_Golem_Skill->Follow_Golem();
     m_Golem_Attack->Loop_Update();
+}
+
+// While it deals its blows it is drawn over every figure, and as it falls under them all.
+int Golem_Controller::Get_Sorting_Order() const {
+    using enum Type_Animation;
+    const Type_Animation animation = m_Golem_Animation->Get_Curr_Animation();
+    if (animation == Die) return Order::kFallen;
+    const bool is_Walking_Or_Standing = animation == None || animation == Idle || animation == Run || animation == Move;
+    return m_Is_Live && !is_Walking_Or_Standing ? Order::kLifted + kBlowLift : Order::kFigure;
 }
 
 void Golem_Controller::Play_Animation(Type_Animation type) {

@@ -80,6 +80,7 @@ public:
     bool is_Boss_ADC_Attacking = false;  // a ranged monster is attacking the room
 
 private:
+    int Get_Sorting_Order() const;
     static constexpr float kReach = 1;
 
     // One of the reasons why it cannot act.

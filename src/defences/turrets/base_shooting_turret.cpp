@@ -41,11 +41,11 @@ void Base_Shooting_Turret::Assemble_Turret(Type_Turret kind) {
     Object& head = m_Model->add_child("Head", Pixels(0, 4));
     m_Look_At_Target = head.add<Look_At_Target>();
     // A fresh bullet lies between the base and the barrel.
-    m_Model_Turret = Add_Sprite(head.add_child("Barrel"), {}, Order::kDevice + 2);
+    m_Model_Turret = Add_Sprite(head.add_child("Barrel"), {}, Order::kBarrel);
     mIconBullets = m_Model_Turret->object().parent();
     m_Muzzle_Flash = Add_Effect(head, "muzzle_flash", Pixels(0, 56));
     m_Effect_Electric = Add_Effect(object(), content().effects.m_Pref_Effect_Electric);
-    Add_Upgrade_Markers(Pixels(0, -40), Pixels(38, 22));
+    Add_Upgrade_Markers(Pixels(0, -50), Pixels(38, 22));
 }
 
 void Base_Shooting_Turret::Add_Listener() {
@@ -64,6 +64,14 @@ void Base_Shooting_Turret::Add_Listener() {
         // The room chooses the turret that the hand points at.
         Listen(match_channels().m_Live_Data_Index_Claimed_Mission_Tutorial, [this] { m_Pos_Tut->destroy_children(); });
     }
+}
+
+// Its owner sees the barrel lowered while there is no upgrade to buy. The piercing turret's last level keeps the
+// barrel as it was.
+void Base_Shooting_Turret::Data_Coin_Energy_Change() {
+    Base_Turret_Can_Upgrade::Data_Coin_Energy_Change();
+    if (!data_Player || !Is_Owner() || (type_Turret == Type_Turret::Turret_Pierce && Is_Last_Level())) return;
+    m_Model_Turret->set_sorting_order(m_Obj_Upgrade->active() ? Order::kBarrel : Order::kIdleBarrel);
 }
 
 void Base_Shooting_Turret::Update_Model_Price() {

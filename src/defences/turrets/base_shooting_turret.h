@@ -14,6 +14,7 @@ public:
     // `attacker` has hit the room's door.
     void Update_Target_To_Turret(Base_Boss& attacker);
     bool Get_Is_Attacking() const;
+    void Data_Coin_Energy_Change() override;
 
     Ref<Base_Boss> Get_Target() const { return m_Target; }
     float Get_Range() const { return m_Range; }

@@ -47,8 +47,9 @@ void Turret_Controller::Assemble_Basic_Turret(Type_Turret kind) {
     m_Pos_Effect_Scare = object().add_child("Scare", overhead);
     m_Pos_Effect_Charm = object().add_child("Charm", overhead);
     m_Pos_Effect_Fire = mIconBullets->add_child("Fire", Pixels(0, 50));
-    m_Anim_Collect_Coin = Collect_Popup::Add_To(object(), Collect_Popup::Kind::Coin, Pixels(0, 10));
-    m_Anim_Collect_Energy = Collect_Popup::Add_To(object(), Collect_Popup::Kind::Energy, Pixels(0, -28));
+    // Side by side, from the top of the smallest turret up.
+    m_Anim_Collect_Coin = Collect_Popup::Add_To(object(), Collect_Popup::Kind::Coin, Pixels(-34, 46));
+    m_Anim_Collect_Energy = Collect_Popup::Add_To(object(), Collect_Popup::Kind::Energy, Pixels(34, 46));
 }
 
 void Turret_Controller::Set_Room_Controller(Ref<Room_Controller> room_Controller) {

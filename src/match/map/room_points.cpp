@@ -9,6 +9,7 @@ constexpr float kHalfFightingGap = 0.65f;
 constexpr int kMostRangedPoints = 3;
 constexpr float kBestShootingDistance = 3, kShootingLeeway = 1;
 constexpr float kGapBetweenShooters = 2;
+constexpr float kLeastPatrolTiles = 4;
 
 engine::Rect Bounds_Of(const std::vector<Cell>& cells) {
     engine::Rect centres{cells.front(), cells.front()};
@@ -27,11 +28,12 @@ std::vector<Vec2> Turret_Locations(const Room_Layout& room) {
     return tiles;
 }
 
-// Of the rectangles of clear room floor, the largest; of those as large, the one whose lower left corner comes first in
-// the room's floor, and then its upper right. Columns are walked from each corner only as far as the floor stays clear.
+// Columns are walked from each corner only as far as the floor stays clear.
 class Clear_Rectangle_Search {
 public:
-    Clear_Rectangle_Search(const Map_Layout& map, const Room_Layout& room) : m_Room(room) {
+    Clear_Rectangle_Search(const Map_Layout& map, const Room_Layout& room, std::span<const Cell> kept_Clear,
+                           std::optional<Cell> held)
+        : m_Room(room), m_Held(held) {
         m_Low = m_High = room.floor.front();
         for (const Cell& cell : room.floor) {
             m_Low = glm::min(m_Low, cell);
@@ -40,7 +42,7 @@ public:
         m_Size = m_High - m_Low + 1;
         m_Order.assign(static_cast<std::size_t>(m_Size.x) * m_Size.y, -1);
         for (std::size_t i = 0; i < room.floor.size(); ++i) m_Order[Index_Of(room.floor[i])] = static_cast<int>(i);
-        Measure_Clear_Heights(map);
+        Measure_Clear_Heights(map, kept_Clear);
     }
 
     std::vector<Vec2> Corners() const {
@@ -53,12 +55,13 @@ public:
 
 private:
     // How many clear tiles stand in a column from each tile up.
-    void Measure_Clear_Heights(const Map_Layout& map) {
+    void Measure_Clear_Heights(const Map_Layout& map, std::span<const Cell> kept_Clear) {
         m_Clear_Height.assign(m_Order.size(), 0);
         for (int y = m_High.y; y >= m_Low.y; --y) {
             for (int x = m_Low.x; x <= m_High.x; ++x) {
                 const Cell cell{x, y};
                 if (map.At(cell) != Map_Layout::Terrain::Room || !map.Is_Walkable(cell)) continue;
+                if (std::ranges::find(kept_Clear, cell) != kept_Clear.end()) continue;
                 m_Clear_Height[Index_Of(cell)] = 1 + (y < m_High.y ? m_Clear_Height[Index_Of(cell + Cell{0, 1})] : 0);
             }
         }
@@ -77,8 +80,15 @@ private:
 
     int Largest_From(Cell low) const {
         int largest = 0;
-        Walk_From(low, [&](int width, int height) { largest = std::max(largest, width * height); });
+        Walk_From(low, [&](int width, int height) {
+            if (Holds(low, low + Cell{width, height} - 1)) largest = std::max(largest, width * height);
+        });
         return largest;
+    }
+
+    bool Holds(Cell low, Cell high) const {
+        return !m_Held ||
+               (glm::all(glm::greaterThanEqual(*m_Held, low)) && glm::all(glm::lessThanEqual(*m_Held, high)));
     }
 
     // Of the clear rectangles of `area` tiles from `low`, the upper right corner that comes first in the room's floor.
@@ -88,7 +98,7 @@ private:
         Walk_From(low, [&](int width, int height) {
             if (area % width != 0 || area / width > height) return;
             const Cell high = low + Cell{width, area / width} - 1;
-            if (first_Order >= 0 && m_Order[Index_Of(high)] > first_Order) return;
+            if (!Holds(low, high) || (first_Order >= 0 && m_Order[Index_Of(high)] > first_Order)) return;
             first = high;
             first_Order = m_Order[Index_Of(high)];
         });
@@ -100,6 +110,7 @@ private:
     }
 
     const Room_Layout& m_Room;
+    std::optional<Cell> m_Held;
     Cell m_Low, m_High, m_Size;
     std::vector<int> m_Order;  // of each tile in the room's floor; -1 for the tiles of its box that are not in it
     std::vector<int> m_Clear_Height;
@@ -143,6 +154,24 @@ std::vector<Vec2> Ranged_Points(const Map_Layout& map, const Door_Spot& door) {
     return points;
 }
 
+// A golem keeps off its bed and, as far as the room leaves it four tiles to walk, off the tiles round it, first of all
+// the one below, where its head would hide the bed. It comes by the tile inside the door, from where it sees a monster
+// that waits outside to fight it.
+std::vector<Vec2> Golem_Patrol(const Map_Layout& map, const Room_Layout& room) {
+    const Cell bed = MyExtensions::To_Vector2Int(room.bed);
+    const Cell inside_Door = MyExtensions::To_Vector2Int(room.door.position - MyExtensions::Get_Step(room.door.facing));
+    // The bed first, then the tile below it, then those beside it, then the rest round it.
+    const Cell kRound[] = {{0, 0}, {0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    std::vector<Cell> kept_Clear;
+    for (const Cell& step : kRound) kept_Clear.push_back(bed + step);
+    for (const std::size_t kept : {kept_Clear.size(), std::size_t{4}, std::size_t{2}, std::size_t{1}}) {
+        std::vector<Vec2> corners = Largest_Clear_Rectangle(map, room, std::span(kept_Clear).first(kept), inside_Door);
+        const Vec2 size = corners.empty() ? Vec2{} : glm::abs(corners[1] - corners[0]) + 1.f;
+        if (size.x * size.y >= kLeastPatrolTiles || (kept == 1 && !corners.empty())) return corners;
+    }
+    return Largest_Clear_Rectangle(map, room);
+}
+
 // Figures face left or right, so the two always stand side by side, the golem with its back to a door in a side wall.
 void Place_Fighters(Room_Layout& room) {
     const Vec2 out = MyExtensions::Get_Step(room.door.facing);
@@ -156,10 +185,15 @@ void Place_Fighters(Room_Layout& room) {
 
 }  // namespace
 
+std::vector<Vec2> Largest_Clear_Rectangle(const Map_Layout& map, const Room_Layout& room,
+                                          std::span<const Cell> kept_Clear, std::optional<Cell> held) {
+    return Clear_Rectangle_Search(map, room, kept_Clear, held).Corners();
+}
+
 void Derive_Room_Points(const Map_Layout& map, Room_Layout& room) {
     room.bounds = Bounds_Of(room.floor);
     room.turret_Locations = Turret_Locations(room);
-    room.golem_Patrol = Clear_Rectangle_Search(map, room).Corners();
+    room.golem_Patrol = Golem_Patrol(map, room);
     room.ranged_Points = Ranged_Points(map, room.door);
     Place_Fighters(room);
     for (const Cell& cell : room.floor) {

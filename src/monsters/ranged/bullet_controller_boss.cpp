@@ -32,7 +32,7 @@ void Bullet_Controller_Boss::Set_Target(Object& target, float speed, float damag
     m_Boss = base_Boss;
     is_End = false;
     m_Age = 0;
-    m_Icon->set_sorting_order(Order::kFigure - 1);
+    m_Icon->set_sorting_order(Order::kShotLaunch);
 }
 
 void Bullet_Controller_Boss::Loop_Fixed_Update() {

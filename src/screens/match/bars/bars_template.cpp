@@ -20,6 +20,9 @@ constexpr Vec2 kLabelSize{92, 40};
 constexpr float kLabelRight = -16;
 constexpr Vec2 kBarSize{132, 26};
 constexpr float kBarX = 42;
+// A bat's is narrower, and starts where the full one does.
+constexpr Vec2 kSmallBarSize{88, 22};
+constexpr float kSmallBarX = kBarX - (kBarSize.x - kSmallBarSize.x) / 2;
 
 // How the door stands must show through the thickest hail of numbers.
 constexpr int kDoorBarOrder = Order::kNumber + 10;
@@ -54,7 +57,7 @@ Health_Bar_UI& Health_Bar_UI::Build(Object& object) {
 }
 
 Health_Bar_UI& Health_Bar_UI::Build_Small(Object& object) {
-    Health_Bar_UI& self = Build_Bars(object, {88, 22}, 0, kDanger);
+    Health_Bar_UI& self = Build_Bars(object, kSmallBarSize, kSmallBarX, kDanger);
     self.m_Exp_Bar->Set_Force_Hide();
     return self;
 }

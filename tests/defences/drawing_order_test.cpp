@@ -1,0 +1,91 @@
+// What is drawn over what in a fight: a falling golem, one dealing blows, a monster hit in a challenge, turret barrels,
+// bullets and rockets.
+#include "defences/bullets/rocket_controller.h"
+#include "defences/bullets/spawn_pool_bullet_controller.h"
+#include "defences/golems/golem_controller.h"
+#include "defences/turrets/turret_controller.h"
+#include "defences_test.h"
+#include "engine/animation/rig.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "foundation/recycle_bin.h"
+#include "match/data_prefap_in_game.h"
+#include "monsters/ranged/spawn_pool_bullet_boss_controller.h"
+
+namespace {
+
+class DrawingOrder : public DefencesTest {
+protected:
+    void SetUp() override {
+        DefencesTest::SetUp();
+        DataSaved::Set_Is_Unlock_Skill_3(Type_Character::Calida, true);
+        settle_in({.mode = Type_Mode_Gameplay::Challenge, .character = Type_Character::Calida});
+    }
+
+    static int figure_order(const Object& owner) {
+        return owner.find("Model_Anim_Character")->get<Rig>()->sorting_order();
+    }
+    static int picture_order(const Object& owner) { return owner.get_below<SpriteRenderer>()->sorting_order(); }
+
+    // Fired from far off and slowly, so that it is still flying when looked at.
+    Model_Shot slow_shot_at(Base_Boss& boss) const {
+        return {.type_Character = Type_Character::Calida, .boss = boss, .speed = 0.01f, .damage = 1};
+    }
+};
+
+TEST_F(DrawingOrder, FollowsWhatEachFigureIsDoing) {
+    Golem_Controller& golem = *bed().Get_Golem();
+    Base_Boss& idle = place_dummy();
+    Base_Boss& hit = place_dummy();
+    auto& turret = static_cast<Turret_Controller&>(build(Type_Turret::Turret));
+    const Vec2 far_Off = room->Get_Position_Bed();
+
+    Rocket_Controller& rocket =
+        spawn(Data_Prefap_In_Game::Get_Pref_Rock_Ket(), Recycle_Bin::Instance->object(), far_Off);
+    rocket.Set_Target(slow_shot_at(idle));
+    rocket.Set_Is_Allow_Follow_Target(true);
+    const int launched = picture_order(rocket.object());
+    Bullet_Controller& bullet = Spawn_Pool_Bullet_Controller::Instance->Create_Bullet(far_Off);
+    bullet.Set_Target(slow_shot_at(idle));
+    run_seconds(0.2f);
+
+    human().sum_Coin = 1'000'000;
+    turret.Data_Coin_Energy_Change();
+    const int barrel = picture_order(*turret.object().find("Barrel"));
+    human().sum_Coin = 0;
+    turret.Data_Coin_Energy_Change();
+    const int idle_Barrel = picture_order(*turret.object().find("Barrel"));
+
+    hit.Take_Damage(1);
+    golem.Play_Animation(Type_Animation::Attack);
+    run_frames(2);
+    const int walking = figure_order(idle.object()), lifted = figure_order(hit.object());
+    const int blows = figure_order(golem.object());
+    golem.On_Died();
+    Bullet_Controller_Boss& staff_Shot = Spawn_Pool_Bullet_Boss_Controller::Instance->Create_Bullet(far_Off);
+    staff_Shot.Set_Target(door().object(), 0, 1, idle);
+    run_frames(2);
+    const int fallen = figure_order(golem.object());
+
+    const struct {
+        const char *under, *over;
+        int low, high;
+    } relations[] = {
+        {"a rocket in flight", "a barrel that cannot be upgraded", picture_order(rocket.object()), idle_Barrel},
+        {"a barrel that cannot be upgraded", "one that can", idle_Barrel, barrel},
+        {"a barrel that cannot be upgraded", "a falling golem", idle_Barrel, fallen},
+        {"a monster's shot as it leaves", "a falling golem", picture_order(staff_Shot.object()), fallen},
+        {"a falling golem", "a monster", fallen, walking},
+        {"a monster", "a golem dealing blows", walking, blows},
+        {"a monster", "one hit in a challenge", walking, lifted},
+        {"a golem dealing blows", "a bullet in flight", blows, picture_order(bullet.object())},
+        {"one hit in a challenge", "a bullet in flight", lifted, picture_order(bullet.object())},
+    };
+    for (const auto& [under, over, low, high] : relations) EXPECT_LT(low, high) << under << " under " << over;
+    EXPECT_EQ(picture_order(rocket.object()), launched) << "a rocket keeps the order it was launched at";
+
+    hit.Force_Boss_Die();
+    run_frames(2);
+    EXPECT_EQ(figure_order(hit.object()), walking) << "one that has fallen in a challenge";
+}
+
+}  // namespace
