@@ -139,7 +139,7 @@ void Battle_Page(Gallery& gallery, const Battle& battle) {
     game.Until("UI_Notice_Count_Down_Start_Game");
 
     Room_Controller& room = Find_Room(battle.door);
-    const Vec2 door = room.Get_Pos_Door_Of_Room();
+    const Vec2 door = room.Get_Door_Spot().position;
     Game_Controller::Instance->Get_Curr_Character_Controller()->object().set_position(room.Get_Position_Bed());
     game.Step(4);
     if (&battle == kBattles) gallery.Film(page("bedtime"), (door + room.Get_Position_Bed()) / 2.f, 5);

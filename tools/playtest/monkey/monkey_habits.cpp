@@ -181,7 +181,7 @@ void Monkey::Use_The_Room() {
     }
     if (places.empty()) {
         Note("drag the map towards the bed");
-        const Vec2 bed = Camera::main()->world_to_screen(room->Get_Pos_Door_Of_Room());
+        const Vec2 bed = Camera::main()->world_to_screen(room->Get_Door_Spot().position);
         return m_Game.Drag({}, -engine::move_towards({}, bed, 400));
     }
 

@@ -23,7 +23,7 @@ Room_View::Room_View(Room_Controller& room) : m_Room(room) {
         if (device && device->Get_Is_Live())
             (device->type_Turret == Type_Turret::Ground ? m_Tiles : m_Devices).push_back(device);
     }
-    std::ranges::stable_sort(m_Tiles, {}, [door = room.Get_Pos_Door_Of_Room()](const Ref<Base_Turret>& tile) {
+    std::ranges::stable_sort(m_Tiles, {}, [door = room.Get_Door_Spot().position](const Ref<Base_Turret>& tile) {
         return engine::distance_squared(tile->position(), door);
     });
 }
