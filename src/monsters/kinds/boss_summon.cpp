@@ -18,6 +18,7 @@ void Boss_Summon::on_start() {
 }
 
 void Boss_Summon::Withdraw() {
+    if (summoned_Boss) summoned_Boss->RemoveBossSummonThis(*this);
     Boss_Manager::Instance->Remove_Boss(*this);
     object().destroy();
 }
