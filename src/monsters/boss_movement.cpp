@@ -67,10 +67,9 @@ void Boss_Movement::Set_Active_Ammor_Follow(bool is_Active) {
 
 void Boss_Movement::on_update() {
     Base_Boss& boss = *m_Base_Boss;
-    if (!boss.Get_Is_Live() || Game_Controller::Get_Is_End_Level()) return;
+    if (!boss.Get_Is_Live() || Game_Controller::Get_Is_End_Level() || boss.Get_Is_Stunning()) return;
     Update_Sorting_Order();
     m_Boss_Attack_Golem->Loop_Update();
-    if (boss.Get_Is_Stunning()) return;
 
     if (m_Agent->has_path()) Update_Look_At(m_Agent->next_corner().x);
     if (!Get_Is_Moving()) return;
