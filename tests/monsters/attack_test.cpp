@@ -5,6 +5,7 @@
 #include "defences/numbers/dame_label.h"
 #include "defences/numbers/spawn_damage_popups.h"
 #include "match/characters/character_controller.h"
+#include "monsters/boss_movement.h"
 #include "monsters/monster_test.h"
 #include "monsters/ranged/spawn_pool_bullet_boss_controller.h"
 
@@ -188,6 +189,24 @@ TEST_F(Attack, OneThatDiesAsItCatchesACharacterHarmsNobody) {
     run_seconds(2);
     EXPECT_TRUE(character);
     EXPECT_FALSE(Game_Controller::Get_Is_End_Level());
+}
+
+// A door that a character once led the monster to may ask about it again, while it is catching someone else. That
+// calls the catch off, but the monster soon finds its prey again.
+TEST_F(Attack, ACatchCalledOffByADoorIsMadeAgain) {
+    start_night({.players = 2});
+    ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
+    const Ref<Character_Controller> character = game().Get_Curr_Character_Controller();
+    Base_Boss& monster = send_sturdy(kGoblin);
+    run_seconds(0.6f);
+    character->object().set_position(monster.position());
+    ASSERT_TRUE(run_until([&] { return monster.Get_Curr_Animation() == Type_Animation::Attack; }, 3));
+
+    EXPECT_FALSE(monster.Get_Boss_Movement()->Check_Target_Attack_Bed(computer_room().m_Bed));
+    run_seconds(1.1f);
+    EXPECT_TRUE(character);
+    ASSERT_TRUE(run_until([&] { return !character; }, 3));
+    EXPECT_TRUE(Game_Controller::Get_Is_End_Level());
 }
 
 TEST_F(Attack, AChaserThatIsShutOutGoesForTheDoor) {
