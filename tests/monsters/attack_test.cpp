@@ -219,6 +219,10 @@ TEST_F(Attack, AChaserThatIsShutOutGoesForTheDoor) {
     ASSERT_TRUE(strikes_door());
     EXPECT_LT(glm::distance(monster.position(), door().position()), 1.6f);
     EXPECT_FALSE(monster.Is_Going_For_Player());
+
+    monster.Set_Stun_By_Skill_2_Vampire_Hunter();
+    run_seconds(5.1f);
+    EXPECT_TRUE(strikes_door(3)) << "it takes up the attack after a stun";
 }
 
 }  // namespace
