@@ -124,7 +124,7 @@ void Base_Boss::Start_Attack_Loop() {
     Start_Attack();
 }
 
-// A monster that reached a door within the gap starts its loop now.
+// A monster that reached a door within the gap starts its loop now, or it would stand there and never strike.
 void Base_Boss::Reset_Spam_Attack() {
     m_Is_Spam_Attack = false;
     const bool is_At_Door =
