@@ -4,8 +4,8 @@
 #include "engine/graphics/particles.h"
 #include "foundation/root_manager.h"
 #include "foundation/save/database.h"
-#include "monsters/all_point_restore_health.h"
 #include "match/models/model_anim_character.h"
+#include "monsters/all_point_restore_health.h"
 #include "monsters/bfs.h"
 #include "monsters/monster_test.h"
 
