@@ -99,10 +99,10 @@ void Base_Boss::Take_Damage_With_Effect(bool is_From_Player, float amount, Type_
 }
 
 void Base_Boss::Show_Hit() {
+    MyExtensions::PLay_Effect(m_Effect_Take_Damage, true, false);
     SoundController::Play_Sounds(Type_Sound::Boss_Receive_Damage);
     if (has_call("Flash_Gap")) return;
     call_later("Flash_Gap", kFlashGap, [] {});
-    MyExtensions::PLay_Effect(m_Effect_Take_Damage, true, false);
     if (m_Mesh_Anim) m_Mesh_Anim->flash();
 }
 

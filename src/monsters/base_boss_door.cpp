@@ -69,6 +69,7 @@ void Base_Boss::Start_Move_And_Attack_Door(bool is_After_Kill_Golem) {
     if (!Can_Set_Out()) return;
     cancel_calls("Start_Attack");
     if (!m_Room_Attacking || !m_Room_Attacking->m_Door) return Start_Move_Attack_Player();
+    // It arrives as at any door, attacker of the room included, or the end of a stun there would not resume its attack.
     Run_To(m_Is_Boss_ADC ? CaculatorPosAdcNear() : m_Room_Attacking->Get_Position_Door_Attack(m_Type_Boss),
            [=, this] { On_Ready_Attack_Door(is_After_Kill_Golem); });
 }
@@ -123,7 +124,7 @@ void Base_Boss::Start_Attack_Loop() {
     Start_Attack();
 }
 
-// A monster that reached a door within the gap starts its loop now.
+// A monster that reached a door within the gap starts its loop now, or it would stand there and never strike.
 void Base_Boss::Reset_Spam_Attack() {
     m_Is_Spam_Attack = false;
     const bool is_At_Door =

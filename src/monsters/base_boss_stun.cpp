@@ -87,7 +87,7 @@ void Base_Boss::Stun_By_Mirror(float seconds) {
     m_Is_Stun_By_Mirror = true;
     cancel_calls("Set_Stun_Boss");
     Set_Stun_Boss();
-    // Under a trap or Safeguard's stun the mirror shows no effect, but it must still end.
+    // Under a trap or Safeguard's stun the mirror shows no effect, but it must end, or the monster never moves again.
     Schedule_General_Stun_End();
 }
 

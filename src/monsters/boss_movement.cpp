@@ -277,13 +277,16 @@ bool Boss_Movement::Follow_To_Room_Of(const Bed_Controller& bed) {
     return true;
 }
 
+// Each first calls off a catch under way. The character sensor's next pulse finds the caught character again.
 bool Boss_Movement::Check_Target_Attack_Bed(Ref<Bed_Controller> bed_Controller) {
+    cancel_calls("End_Anim_Attack_Character");
     if (!bed_Controller || !Is_In_Room_Of(*bed_Controller)) return false;
     if (Follow_To_Room_Of(*bed_Controller)) m_Base_Boss->Start_Move_Attack_Player();
     return true;
 }
 
 void Boss_Movement::Change_Target_Attack_Door(Ref<Bed_Controller> bed_Controller) {
+    cancel_calls("End_Anim_Attack_Character");
     if (!bed_Controller || Is_In_Room_Of(*bed_Controller)) return;
     if (Follow_To_Room_Of(*bed_Controller)) m_Base_Boss->Start_Move_And_Attack_Door(false);
 }

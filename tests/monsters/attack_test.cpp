@@ -5,6 +5,7 @@
 #include "defences/numbers/dame_label.h"
 #include "defences/numbers/spawn_damage_popups.h"
 #include "match/characters/character_controller.h"
+#include "monsters/boss_movement.h"
 #include "monsters/monster_test.h"
 #include "monsters/ranged/spawn_pool_bullet_boss_controller.h"
 
@@ -190,6 +191,24 @@ TEST_F(Attack, OneThatDiesAsItCatchesACharacterHarmsNobody) {
     EXPECT_FALSE(Game_Controller::Get_Is_End_Level());
 }
 
+// A door that a character once led the monster to may ask about it again, while it is catching someone else. That
+// calls the catch off, but the monster soon finds its prey again.
+TEST_F(Attack, ACatchCalledOffByADoorIsMadeAgain) {
+    start_night({.players = 2});
+    ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
+    const Ref<Character_Controller> character = game().Get_Curr_Character_Controller();
+    Base_Boss& monster = send_sturdy(kGoblin);
+    run_seconds(0.6f);
+    character->object().set_position(monster.position());
+    ASSERT_TRUE(run_until([&] { return monster.Get_Curr_Animation() == Type_Animation::Attack; }, 3));
+
+    EXPECT_FALSE(monster.Get_Boss_Movement()->Check_Target_Attack_Bed(computer_room().m_Bed));
+    run_seconds(1.1f);
+    EXPECT_TRUE(character);
+    ASSERT_TRUE(run_until([&] { return !character; }, 3));
+    EXPECT_TRUE(Game_Controller::Get_Is_End_Level());
+}
+
 TEST_F(Attack, AChaserThatIsShutOutGoesForTheDoor) {
     start_night({.players = 2});
     ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
@@ -200,6 +219,10 @@ TEST_F(Attack, AChaserThatIsShutOutGoesForTheDoor) {
     ASSERT_TRUE(strikes_door());
     EXPECT_LT(glm::distance(monster.position(), door().position()), 1.6f);
     EXPECT_FALSE(monster.Is_Going_For_Player());
+
+    monster.Set_Stun_By_Skill_2_Vampire_Hunter();
+    run_seconds(5.1f);
+    EXPECT_TRUE(strikes_door(3)) << "it takes up the attack after a stun";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // A monster from its spawn to its death: levels, damage, the choice of rooms, the retreat, and what a death counts for.
 #include <set>
 
+#include "engine/graphics/particles.h"
 #include "foundation/root_manager.h"
 #include "foundation/save/database.h"
+#include "match/models/model_anim_character.h"
 #include "monsters/all_point_restore_health.h"
 #include "monsters/bfs.h"
 #include "monsters/monster_test.h"
@@ -210,6 +212,19 @@ TEST_F(Life, BurnsTickAndPiercingWearsOffInRealTime) {
     engine::clock().set_time_scale(0);
     run_seconds(1.1f);
     EXPECT_FLOAT_EQ(lost_To([&] { monster.Take_Damage(1000); }), hit);
+}
+
+TEST_F(Life, EveryHitStartsTheSparkAfresh) {
+    begin();
+    Base_Boss& monster = send_sturdy(kGoblin);
+    const engine::Particles& spark = *monster.object().get_below<Model_Anim_Character>()->Get_Particle();
+    ASSERT_FALSE(spark.loops());
+    ASSERT_GT(spark.duration(), 0.2f);
+    monster.Take_Damage(1);
+    run_seconds(0.1f);
+    monster.Take_Damage(1);
+    run_seconds(spark.duration() - 0.05f);
+    EXPECT_TRUE(spark.playing());
 }
 
 TEST_F(Life, HolyWaterStrikesOnceBetweenHealings) {

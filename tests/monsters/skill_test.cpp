@@ -187,6 +187,14 @@ TEST_F(Skill, ABatShowsItsLevelAndTakesItsBarAndLabelWhenItDies) {
     EXPECT_EQ(bars.children().size(), bars_Before);
 }
 
+TEST_F(Skill, BatsThatTheTimeOutEndsBeforeTheyLiveGiveTheirSlotsBack) {
+    Base_Boss& dracula = send_sturdy(kDracula);
+    for (int bat = 0; bat < 3; ++bat) dracula.Spawn_Boss_Summon();
+    ASSERT_FALSE(dracula.Has_Free_Summon_Slot());
+    EXPECT_EQ(Boss_Manager::Instance->Get_First_Boss_Live(), Ref(dracula));
+    EXPECT_TRUE(dracula.Has_Free_Summon_Slot());
+}
+
 TEST_F(Skill, DraculaGetsHisBatsInTheStoryButNeverInAChallenge) {
     const auto bats_At = [&](Type_Mode_Gameplay mode, int level) {
         begin({.mode = mode, .level = 1});

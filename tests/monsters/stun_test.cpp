@@ -1,4 +1,5 @@
 // Every stun holds a monster, and every stun ends.
+#include "engine/animation/rig.h"
 #include "match/match_channels.h"
 #include "monsters/monster_test.h"
 
@@ -76,6 +77,25 @@ TEST_F(Stun, AMirrorEndsEvenUnderATrapOrSafeguard) {
         run_seconds(5.1f);
         EXPECT_FALSE(monster.Get_Is_Stunning());
     }
+}
+
+// In a challenge a monster that is being hit comes to the front, but not while it is stunned.
+TEST_F(Stun, AStunnedMonsterKeepsItsPlaceInTheDrawing) {
+    begin({.mode = Type_Mode_Gameplay::Challenge});
+    Base_Boss& monster = send_to_door(kGoblin);
+    const Rig& figure = *monster.object().get_below<Rig>();
+    run_seconds(3);
+    const int order = figure.sorting_order();
+
+    monster.Set_Stun_By_Skill_2_Vampire_Hunter();
+    monster.Take_Damage(1);
+    run_frames(2);
+    EXPECT_EQ(figure.sorting_order(), order);
+
+    ASSERT_TRUE(run_until([&] { return !monster.Get_Is_Stunning(); }, 6));
+    monster.Take_Damage(1);
+    run_frames(2);
+    EXPECT_GT(figure.sorting_order(), order);
 }
 
 TEST_F(Stun, AChannelLeftOnDoesNotReachTheNextNight) {

@@ -12,6 +12,7 @@ constexpr Table_File kTableFiles[] = {
     {"build_tabs.json", Read_Build_Tabs, "devices.json"},
     {"gifts.json", Read_Gifts},
     {"computer_players.json", Read_Computer_Players},
+    {"umbrith_names.json", Read_Player_Names},
     {"ranks.json", Read_Ranks},
     {"characters.json", Read_Characters, "ranks.json"},
     {"monster_skills.json", Read_Monster_Skills},

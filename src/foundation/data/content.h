@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct Content {
     Data_AI_Character_Manager build_Plans;
     Data_Max_Turret_Can_Build turret_Caps;
     std::vector<std::string> computer_Names;
+    // The names a new profile draws from. None when their file could not be read.
+    std::optional<std::vector<std::string>> player_Names;
 
     // Devices and gifts
     Data_Info_Turret_Manager devices;

@@ -75,8 +75,12 @@ void Database::SaveData() {
 }
 
 std::string Database::GetRandomUmbrithName() {
-    const std::vector<std::string>& umbrith_names = content().computer_Names;
-    if (!umbrith_names.empty()) return engine::random().pick(umbrith_names);
+    const std::optional<std::vector<std::string>>& umbrith_names = content().player_Names;
+    if (!umbrith_names) {
+        engine::log::error("Cannot find umbrith_names.json in Resources folder.");
+        return {};
+    }
+    if (!umbrith_names->empty()) return engine::random().pick(*umbrith_names);
     engine::log::warn("No umbrith names found in JSON.");
     return GameData{}.stringNameUser;
 }

@@ -18,6 +18,7 @@ void Boss_Summon::on_start() {
 }
 
 void Boss_Summon::Withdraw() {
+    if (summoned_Boss) summoned_Boss->RemoveBossSummonThis(*this);
     Boss_Manager::Instance->Remove_Boss(*this);
     object().destroy();
 }
@@ -43,7 +44,7 @@ void Boss_Summon::SetFollowBossParent() {
         summoned_Boss->Get_Curr_Animation() == Type_Animation::Run && !summoned_Boss->Get_Is_Spam_Attack();
     if (!Get_Is_Live() || !is_Parent_Running) return;
 
-    // Carried along, it gives up a path of its own that would no longer start where it is.
+    // Carried along, it gives up a path of its own: from where it is put, that would lead it straight through walls.
     Get_Boss_Movement()->Stop_Move();
     const float frames = engine::clock().delta() * engine::kUpdatesPerSecond;
     object().set_position(glm::mix(bossFollow->position(), position(), std::pow(1 - kFollowShare, frames)));

@@ -25,6 +25,15 @@ constexpr int kTailDays = 15;
 constexpr int kTestId = 1;
 constexpr float kTestDelaySeconds = 5;
 
+// Under two whole days since the first launch, with its year, month and day each no earlier than today's. They are
+// compared one by one, so a clock set back past the start of a month counts as a later day.
+bool Is_First_Launch_Day(DateTime first, DateTime now) {
+    const std::chrono::year_month_day first_Day{floor<days>(first)};
+    const std::chrono::year_month_day today{floor<days>(now)};
+    return now - first < days(2) && first_Day.year() >= today.year() && first_Day.month() >= today.month() &&
+           first_Day.day() >= today.day();
+}
+
 // From now until that hour of that day, on the hour six times in ten and otherwise at half past.
 std::chrono::seconds Delay_Until(DateTime now, int day, int hour) {
     const auto minute = engine::cosmetic_random().range(0, 10) <= 5 ? 0min : 30min;
@@ -51,7 +60,7 @@ void SampleNotificationController::Push_Notification() {
     const std::optional<DateTime> first = MyExtensions::Text_To_Date(preferences.get_string(kFirstDateKey));
     if (!first) {
         Plan_First_Launch(now, varR);
-    } else if (floor<days>(now) > floor<days>(*first)) {
+    } else if (!Is_First_Launch_Day(*first, now)) {
         Push_Notif(now, varR, preferences.get_int(kDayCounterKey));
     }
 }

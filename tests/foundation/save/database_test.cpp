@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(Profile, ANewOneHasARandomNameAndEverythingSurvivesARestart) {
-    EXPECT_THAT(content().computer_Names, testing::Contains(profile().GetNameUser()));
+    EXPECT_THAT(content().player_Names.value(), testing::Contains(profile().GetNameUser()));
     profile().AddLevelMission();
     profile().Select_Mission_Complete(9, 2, true);
     profile().SetSelectNoti(4, true);

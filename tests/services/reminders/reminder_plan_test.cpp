@@ -51,6 +51,19 @@ TEST_F(ReminderPlan, LaterLaunchesMoveOnByOneDayEachInThePlayersLanguage) {
     EXPECT_THAT(Due(800), AnyOf(StartsWith("2027-01-08 19:"), StartsWith("2027-01-09 19:")));
 }
 
+TEST_F(ReminderPlan, AClockSetBackCountsAsALaterDayOnlyPastTheStartOfAMonth) {
+    const nlohmann::json first = Plan();
+    now -= days(4);
+    restart();
+    EXPECT_EQ(Plan(), first) << "the first of January is no later day than the fifth";
+    EXPECT_EQ(Counter(), 1);
+
+    now -= days(1);
+    restart();
+    EXPECT_EQ(Counter(), 2) << "the thirty-first of December is, by its month";
+    EXPECT_EQ(Plan().size(), 7u + 15);
+}
+
 TEST_F(ReminderPlan, AnUnreadableDateStartsOverAndTheNightIsLeftAlone) {
     app().preferences().set_string("KEY_NOTIFICATION_DAY_FIRST_CONNECTED", "5/1/27");
     now += days(3) + 13h + 30min;

@@ -230,6 +230,11 @@ void Read_Gifts(const Table_Node& file, Content& content) {
     }
 }
 
+// An empty list is let through: a new profile is then called "User".
+void Read_Player_Names(const Table_Node& file, Content& content) {
+    content.player_Names = file["umbrith_names"].List_If_Any<std::string>();
+}
+
 void Read_Computer_Players(const Table_Node& file, Content& content) {
     constexpr std::size_t kMostPhases = 6;
 

@@ -20,6 +20,7 @@ void Read_Devices(const Table_Node& file, Content& content);
 void Read_Build_Tabs(const Table_Node& file, Content& content);
 void Read_Gifts(const Table_Node& file, Content& content);
 void Read_Computer_Players(const Table_Node& file, Content& content);
+void Read_Player_Names(const Table_Node& file, Content& content);
 
 // read_figures.cpp
 void Read_Ranks(const Table_Node& file, Content& content);
