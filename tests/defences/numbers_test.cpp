@@ -197,6 +197,12 @@ TEST_F(Numbers, StaysWholeOnTheScreenNearItsEdges) {
             run_frames(1);
         }
     }
+
+    // A hit out of sight keeps its number out of sight.
+    const Vec2 unseen{view.max.x + 3, middle};
+    const Ref<DameLabel> number = next_number([&] { SpawnDamagePopups::Show(77777, unseen); });
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->object().get_below<WorldText>()->object().local_position(), Vec2{});
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ void DameLabel::Display(int damage, Vec2 objPostition, bool direction, bool isCr
     object().set_depth(0);
 
     Vec2 aside{};
-    if (const Ref<engine::Camera> camera = engine::Camera::main()) {
+    // Only a hit that is seen: one out of sight must not send its number into the view.
+    if (const Ref<engine::Camera> camera = engine::Camera::main(); camera && camera->view().contains(m_Start)) {
         const engine::Rect text = *damageText->local_bounds();
         aside = Into_View(Path_Bounds(), {text.min / engine::kPixelsPerUnit, text.max / engine::kPixelsPerUnit},
                           camera->view());
