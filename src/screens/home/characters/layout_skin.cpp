@@ -11,7 +11,11 @@
 #include "screens/widgets/kit.h"
 #include "services/analytics/firebase_event.h"
 
+namespace {
+
 using Status = Status_Item_Shop_Character;
+
+}  // namespace
 
 Layout_Skin& Layout_Skin::Build(Object& object, UI_Info_Skin& details) {
     auto& self = object.add<Layout_Skin>();
