@@ -6,6 +6,10 @@ install(TARGETS nightlatch RUNTIME DESTINATION bin)
 install(DIRECTORY "${NIGHTLATCH_ASSET_DIR}" DESTINATION share)
 
 install(FILES packaging/org.nightlatch.game.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+# Software centres read the game's description, screenshots and releases from here.
+set(NIGHTLATCH_HOMEPAGE "https://nightlatch.example" CACHE STRING "Where the game is published, with its pictures/ beside")
+configure_file(packaging/org.nightlatch.game.metainfo.xml.in org.nightlatch.game.metainfo.xml @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/org.nightlatch.game.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES packaging/nightlatch.svg DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES packaging/nightlatch.6 DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 

@@ -41,9 +41,11 @@ click() {
 cpack --preset release -B "$work/package" >/dev/null
 dpkg-deb --extract "$work"/package/*.deb "$work/root"
 for file in applications/org.nightlatch.game.desktop icons/hicolor/scalable/apps/nightlatch.svg man/man6/nightlatch.6 \
-    nightlatch/fonts/OFL.txt; do
+    metainfo/org.nightlatch.game.metainfo.xml nightlatch/fonts/OFL.txt; do
     [[ -s $work/root/usr/share/$file ]] || { echo "installed game: the package lacks $file" >&2; exit 1; }
 done
+appstreamcli validate --no-net --pedantic "$work/root/usr/share/metainfo/org.nightlatch.game.metainfo.xml" ||
+    { echo "installed game: the software centre's description is not valid" >&2; exit 1; }
 
 launched=$(date +%s%N)
 env -C / XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config" "$work/root/usr/bin/nightlatch" &

@@ -1,8 +1,5 @@
 #include "match/match_content.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "foundation/data/reading/table_node.h"
 #include "foundation/data/table_lookup.h"
 
@@ -43,9 +40,9 @@ void Match_Content::Read_Maps(const Table_Node& lists, const std::filesystem::pa
         for (const Table_Node& row : lists[key].Rows()) {
             const std::string name = m_All_Maps[mode].m_All_Prefap_Map.emplace_back(row.As<std::string>());
             if (m_All_Layouts.contains(name)) continue;
-            const std::ifstream file(folder / (name + ".txt"));
-            if (!file) row.Fail("there is no maps/" + name + ".txt");
-            m_All_Layouts[name] = Read_Map_Layout(name, (std::ostringstream() << file.rdbuf()).str(), problems);
+            const std::string file = "maps/" + name + ".txt";
+            if (!std::filesystem::is_regular_file(folder / (name + ".txt"))) row.Fail("there is no " + file);
+            m_All_Layouts[name] = Read_Map_File(folder / (name + ".txt"), name, file, problems);
         }
     }
 }

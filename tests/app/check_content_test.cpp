@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,33 @@ TEST(Check_Content, NothingIsMissingFromTheShippedContent) {
     const engine::Application app{{.asset_dir = NIGHTLATCH_ASSET_DIR}};
     for (const Content_Problem& problem : Check_Content(Content_Check::Thorough).all)
         ADD_FAILURE() << problem.Describe();
+}
+
+// A map that a designer is making, checked before any mode lists it, beside one that could never be read and one of
+// two gigabytes: each is named by its file as given, and its line, at once.
+TEST(Check_Content, ChecksTheMapFilesItIsGiven) {
+    const engine::Application app{{.asset_dir = NIGHTLATCH_ASSET_DIR}};
+    const engine::TemporaryFolder scratch;
+    const fs::path shipped = fs::path(NIGHTLATCH_ASSET_DIR) / "maps/porch.txt";
+    const fs::path draft = scratch.path() / "draft.txt", missing = scratch.path() / "missing.txt",
+                   huge = scratch.path() / "huge.txt";
+    std::ifstream in(shipped);
+    std::ofstream out(draft);
+    for (std::string line; std::getline(in, line);)
+        out << (line == "        #.=.#.B....#" ? "        #.=.#....B.#" : line) << "\n";
+    out.close();
+    std::ofstream(huge) << "theme inn\n";
+    fs::resize_file(huge, std::uintmax_t{2} << 30);
+
+    const auto start = std::chrono::steady_clock::now();
+    const Content_Problems problems = Check_Map_Files({shipped, draft, missing, huge});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    std::vector<std::string> lines;
+    for (const Content_Problem& problem : problems.all) lines.push_back(problem.Describe());
+    EXPECT_THAT(lines, testing::ElementsAre(draft.string() + ", line 14, column 18: a bed must be within 2 columns of "
+                                                             "its door, and at most 2 rows below it or 3 above",
+                                            missing.string() + ": cannot be read",
+                                            huge.string() + ", line 2: a map is at most 128 tiles wide"));
 }
 
 // The shipped tables, maps and pictures beside no sounds, no effects and one faulty rig.

@@ -39,6 +39,16 @@ protected:
         return boss;
     }
 
+    // Safeguard sleeps here and a monster breaks the door, so the temporary door stands in its place.
+    Base_Boss& Break_Safeguards_Door() {
+        DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
+        settle_in({.character = Type_Character::Safeguard});
+        Base_Boss& breaker = place_dummy();
+        breaker.Set_Room_Attacking(room);
+        hit_door(2, breaker);
+        return breaker;
+    }
+
     static void upgrade(Base_Turret& device, int times) {
         while (times-- > 0) device.Upgrade_Item_Success();
     }

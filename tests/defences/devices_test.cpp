@@ -169,6 +169,24 @@ TEST_F(Devices, SamisBedMakesPowerAfterAnUpgradeThatIsNotHurried) {
     EXPECT_EQ(earn(1).energy, 0);
 }
 
+TEST_F(Devices, TheBedsPowerRisesEverySecondForSamiWithHisSkillAndForNoOneElse) {
+    const struct {
+        Type_Character owner;
+        bool is_Unlocked, rises;
+    } cases[] = {
+        {Type_Character::Sami, true, true},
+        {Type_Character::Sami, false, false},
+        {Type_Character::Student, true, false},
+    };
+    for (const auto& [owner, is_Unlocked, rises] : cases) {
+        DataSaved::Set_Is_Unlock_Skill_2(owner, is_Unlocked);
+        room = {};
+        settle_in({.character = owner});
+        const Ref<Object> power = bed().object().find("Energy")->find("Popup");
+        EXPECT_EQ(run_until([&] { return power->active_self(); }, 3), rises) << Enum_Name(owner) << " " << is_Unlocked;
+    }
+}
+
 TEST_F(Devices, AComputersBedFallsOnceAndTheNightGoesOn) {
     settle_in({.players = 3});
     const auto& rooms = map().Get_All_Room_Has_Player();

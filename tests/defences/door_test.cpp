@@ -22,16 +22,6 @@ protected:
         return found;
     }
     bool shows_effect(const std::string& effect) const { return static_cast<bool>(door().object().find(effect)); }
-
-    // Safeguard sleeps here and a monster breaks the door, so the temporary door stands in its place.
-    Base_Boss& Break_Safeguards_Door() {
-        DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
-        settle_in({.character = Type_Character::Safeguard});
-        Base_Boss& breaker = place_dummy();
-        breaker.Set_Room_Attacking(room);
-        hit_door(2, breaker);
-        return breaker;
-    }
 };
 
 TEST_F(DoorTest, IsWarnedOfRepairedSavedFixedTwiceAndThenTheBedFalls) {

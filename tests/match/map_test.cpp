@@ -1,13 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
 #include "foundation/data/content_problems.h"
 #include "match/map/check_maps.h"
 #include "match/map/map_layout.h"
 #include "support/game_test.h"
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+constexpr double kNoWait = 1;  // seconds
 
 namespace {
 
@@ -38,7 +45,49 @@ protected:
         for (const Content_Problem& problem : problems.all) lines.push_back(problem.Describe());
         return lines;
     }
+
+    // Reads the map and says how long that took.
+    static double seconds_to_read(const std::function<Map_Layout()>& read) {
+        const auto start = std::chrono::steady_clock::now();
+        const Map_Layout map = read();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
 };
+
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+std::string Grid(const std::vector<std::string>& lines) {
+    std::string text = "theme inn\n";
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// Rows of one-tile rooms side by side, each with its door below it onto a corridor, and `extra` lines after them.
+std::vector<std::string> Rooms_In_Rows(int rooms_In_A_Row, int rows, int width) {
+    const auto padded = [&](std::string line, char with) { return line + std::string(width - line.size(), with); };
+    std::vector<std::string> lines;
+    for (int row = 0; row < rows; ++row) {
+        lines.push_back(std::string(width, '#'));
+        lines.push_back(padded(Repeated("#B", rooms_In_A_Row) + "#", '#'));
+        lines.push_back(padded(Repeated("#D", rooms_In_A_Row) + "#", '#'));
+        lines.push_back(padded("#", '.'));
+    }
+    return lines;
+}
+
+// One room of `width` by `height` tiles with its bed by its door at the top.
+std::vector<std::string> Hall(int width, int height) {
+    std::vector<std::string> lines{std::string(width + 2, '#'), "#" + std::string(width, '.') + "#",
+                                   "#D" + std::string(width, '#')};
+    for (int y = 0; y < height; ++y) lines.push_back("#" + std::string(width, '.') + "#");
+    lines.push_back(std::string(width + 2, '#'));
+    lines[3][1] = 'B';
+    return lines;
+}
 
 TEST_F(MapTest, RoomsAndTheirPointsFollowFromTheGrid) {
     Content_Problems problems;
@@ -81,6 +130,117 @@ TEST_F(MapTest, EachMistakeIsNamedWithItsPlace) {
         text.replace(text.find(from), from.size(), to);
         EXPECT_THAT(problems_of(text), Contains(HasSubstr(complaint))) << text;
     }
+}
+
+// Every pair of the room's tiles as corners, in the order of its floor: the first of the largest clear rectangles.
+std::vector<Vec2> Exhaustive_Patrol(const Map_Layout& map, const Room_Layout& room) {
+    const auto is_Clear = [&](Cell low, Cell high) {
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                if (map.At({x, y}) != Map_Layout::Terrain::Room || !map.Is_Walkable({x, y})) return false;
+            }
+        }
+        return true;
+    };
+    std::vector<Vec2> corners;
+    int largest = 0;
+    for (const Cell& low : room.floor) {
+        for (const Cell& high : room.floor) {
+            const Cell size = high - low + 1;
+            if (size.x < 1 || size.y < 1 || size.x * size.y <= largest || !is_Clear(low, high)) continue;
+            largest = size.x * size.y;
+            corners = {low, high};
+        }
+    }
+    return corners;
+}
+
+TEST_F(MapTest, AGolemPatrolsTheFirstOfTheLargestClearRectanglesInItsRoom) {
+    std::vector<Map_Layout> maps;
+    Content_Problems problems;
+    for (const auto& entry : std::filesystem::directory_iterator(asset_dir / "maps"))
+        maps.push_back(Read_Map_File(entry.path(), entry.path().stem().string(), entry.path().string(), problems));
+    // Small halls strewn with props, where rectangles as large as each other abound.
+    unsigned seed = 7;
+    for (int hall = 0; hall < 40; ++hall) {
+        std::vector<std::string> lines = Hall(8, 6);
+        for (int prop = 0; prop < hall % 6; ++prop) {
+            seed = seed * 1103515245 + 12345;
+            lines[4 + seed / 7 % 5][1 + seed / 131 % 8] = '1';
+        }
+        maps.push_back(Read_Map_Layout("hall", Grid(lines), problems));
+    }
+    ASSERT_THAT(describe(problems), IsEmpty());
+    for (const Map_Layout& map : maps) {
+        for (const Room_Layout& room : map.rooms)
+            EXPECT_EQ(room.golem_Patrol, Exhaustive_Patrol(map, room)) << map.name << ", " << room.name;
+    }
+}
+
+TEST_F(MapTest, AMapBeyondItsBoundsIsRefusedAtOnceAtTheLineThatGoesBeyond) {
+    std::vector<std::string> dense_Props = Hall(60, 60);
+    for (std::size_t y = 4; y < dense_Props.size() - 1; ++y) {
+        for (std::size_t x = 2; x < 60; x += 2) dense_Props[y][x] = '1';
+    }
+    std::vector<std::string> pillars(100, std::string(100, '.'));
+    for (std::size_t y = 0; y < pillars.size(); y += 2) {
+        for (std::size_t x = 1; x < 100; x += 2) pillars[y][x] = '#';
+    }
+    std::vector<std::string> crowd = Rooms_In_Rows(1, 1, 40);
+    crowd.back().replace(1, 33, std::string(33, 'S'));
+    std::vector<std::string> sick_Bay = Rooms_In_Rows(1, 1, 40);
+    sick_Bay.back().replace(1, 17, std::string(17, 'H'));
+    const struct {
+        std::string_view shape;
+        std::string text, complaint;
+    } shapes[] = {
+        {"8,000 lines of 8,000 tiles", Grid(std::vector(8000, std::string(8000, '.'))),
+         "maps/test.txt, line 2: a map is at most 128 tiles wide"},
+        {"a corridor 2,000 tiles long", Grid({std::string(2000, '#'), "#S" + std::string(1997, '.') + "#"}),
+         "maps/test.txt, line 2: a map is at most 128 tiles wide"},
+        {"129 rows", Grid(std::vector(129, std::string("#.#"))), "maps/test.txt, line 130: a map is at most 128"},
+        {"420 one-tile rooms", Grid(Rooms_In_Rows(60, 7, 128)),
+         "maps/test.txt, line 3, column 82: a map has at most 40 rooms"},
+        {"a 60 by 60 room with a prop in every other column", Grid(dense_Props),
+         "maps/test.txt, line 10, column 11: a map has at most 120 props"},
+        {"a field of pillars", Grid(pillars), "maps/test.txt, line 10, column 2: the floor of a map turns at most 800"},
+        {"33 start points", Grid(crowd), "maps/test.txt, line 5, column 34: a map has at most 32 start points"},
+        {"17 healing points", Grid(sick_Bay), "maps/test.txt, line 5, column 18: a map has at most 16 healing"},
+    };
+    for (const auto& [shape, text, complaint] : shapes) {
+        Content_Problems problems;
+        Map_Layout map;
+        EXPECT_LT(seconds_to_read([&] { return map = Read_Map_Layout("test", text, problems); }), kNoWait) << shape;
+        EXPECT_THAT(describe(problems), ElementsAre(HasSubstr(complaint))) << shape;
+        EXPECT_THAT(map.rooms, IsEmpty()) << shape;
+    }
+
+    // A file of two gigabytes, most of it one line.
+    const std::filesystem::path huge = file("huge.txt");
+    std::ofstream(huge) << "theme inn\n";
+    std::filesystem::resize_file(huge, std::uintmax_t{2} << 30);
+    Content_Problems problems;
+    EXPECT_LT(seconds_to_read([&] { return Read_Map_File(huge, "huge", "huge.txt", problems); }), kNoWait);
+    EXPECT_THAT(describe(problems), ElementsAre("huge.txt, line 2: a map is at most 128 tiles wide"));
+}
+
+// Every bound reached at once, with one room as large as the rest of the map allows.
+TEST_F(MapTest, TheFullestMapWithinTheBoundsIsWorkedOutAtOnce) {
+    std::vector<std::string> lines = Rooms_In_Rows(39, 1, 128);
+    lines.back().replace(1, 48, std::string(32, 'S') + std::string(16, 'H'));
+    std::vector<std::string> hall = Hall(126, 120);
+    for (int x = 1; x <= 126; x += 2) hall[10][x] = '1';
+    for (int x = 1; x <= 113; x += 2) hall[20][x] = '2';
+    lines.insert(lines.end(), hall.begin(), hall.end());
+    ASSERT_EQ(lines.size(), 128);
+
+    Content_Problems problems;
+    Map_Layout map;
+    EXPECT_LT(seconds_to_read([&] { return map = Read_Map_Layout("test", Grid(lines), problems); }), kNoWait);
+    EXPECT_THAT(describe(problems), IsEmpty());
+    EXPECT_EQ(map.rooms.size(), 40);
+    EXPECT_EQ(map.props.size(), 120);
+    EXPECT_EQ(map.rooms.back().golem_Patrol, (std::vector<Vec2>{{1, 1}, {126, 102}}));
 }
 
 }  // namespace

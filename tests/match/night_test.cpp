@@ -94,6 +94,24 @@ TEST_F(NightTest, TheJoystickLeadsToABedAndTheClockStartsWithTheCountDownsEnd) {
     EXPECT_EQ(monsters().size(), 1);
 }
 
+TEST_F(NightTest, TheCharacterFacesRightOnlyWhileTheJoystickPointsRight) {
+    start_night();
+    const Ref<Object> look = character()->object().find("Look_At");
+    ASSERT_TRUE(look);
+    engine::input().pointer_down(kJoystick);
+    run_frames(2);
+    const struct {
+        Vec2 push;
+        float facing;  // the horizontal scale of the figure
+    } pushes[] = {{{300, 0}, 1}, {{0, 300}, -1}, {{300, 0}, 1}, {{0, -300}, -1}, {{300, 0}, 1}, {{-300, 0}, -1}};
+    for (const auto& [push, facing] : pushes) {
+        engine::input().pointer_move(kJoystick + push);
+        run_frames(3);
+        EXPECT_EQ(look->scale().x, facing) << push.x << ", " << push.y;
+    }
+    engine::input().pointer_up(kJoystick);
+}
+
 TEST_F(NightTest, WithNothingTouchedTheAutomaticWalkFindsABedAndStartsTheClock) {
     start_night({.players = 8});
     ASSERT_TRUE(run_until([] { return game().Is_Clock_Started(); }, count_down() + 25));

@@ -4,7 +4,11 @@
 #include "defences/door/door_controller.h"
 #include "defences/turrets/turret_controller.h"
 #include "foundation/data/content.h"
+#include "foundation/my_utils.h"
 #include "foundation/save/data_saved.h"
+#include "match/characters/character_controller.h"
+#include "match/map/map_layout.h"
+#include "match/map/room_data_loader.h"
 #include "match/players/build_rules.h"
 #include "monsters/base_boss.h"
 #include "support/match_test.h"
@@ -25,6 +29,15 @@ protected:
             return room->data_Player->Get_Is_AI() ? room->Get_Turret_Slots().size() : 0;
         };
         return *std::ranges::max(map().Get_All_Room_Has_Player(), {}, slots);
+    }
+
+    // A room beside the map, unowned, with an empty tile on each of `tiles`, once it has chosen its turret slots.
+    Room_Controller& extra_room(const std::vector<Vec2>& tiles, std::vector<Vec2> locations) {
+        Room_Layout layout{.name = "Room_Extra", .turret_Locations = std::move(locations)};
+        for (const Vec2& tile : tiles) layout.list_Prefap_Holder.push_back({{}, Type_Tile::Ground, tile});
+        Room_Controller& room = Room_Controller::Build(map().object().add_child({}), layout);
+        run_seconds(1.5f);
+        return room;
     }
 
     void run_rich(Data_Player& owner, int seconds) {
@@ -90,6 +103,35 @@ TEST_F(RoomTest, SomeCharactersBringADeviceWithThem) {
     EXPECT_THAT(room.Get_All_Turret_In_Room(), testing::ElementsAre(bed_turret));
 }
 
+TEST_F(RoomTest, AGiftBedTurretGoesToTheSlotNearestWhereTheShutDoorWouldSlideNext) {
+    start_night();
+    run_seconds(1.5f);  // the rooms choose their turret slots
+    const auto nearest = [](const Room_Controller& room, Vec2 point) {
+        Ref<Ground_Controller> best;
+        for (const Ref<Ground_Controller>& slot : room.Get_Turret_Slots()) {
+            if (!best || glm::distance(slot->position(), point) <= glm::distance(best->position(), point)) best = slot;
+        }
+        return best;
+    };
+    // A room where that is not simply the slot nearest the doorway.
+    Ref<Room_Controller> room;
+    Vec2 beyond;
+    map().object().for_each<Room_Controller>([&](Room_Controller& each) {
+        const Door_Controller& door = *each.m_Door;
+        const Vec2 shut = door.Get_Position_Door_Vec2();
+        const Vec2 next = shut + (shut - door.position());
+        if (!room && nearest(each, next) != nearest(each, shut)) room = each, beyond = next;
+    });
+    ASSERT_TRUE(room);
+    go_to_bed(room);
+    ASSERT_EQ(room->m_Door->Get_Position_Door_Vec2(), beyond);
+    const Vec2 expected = nearest(*room, beyond)->position();
+    room->Build_Turret_From_Gift(Turret_Bed, 1, false);
+    run_frames(2);
+    ASSERT_EQ(human().Get_Sum_Turret_Bed_Builded(), 1);
+    EXPECT_EQ(room->Get_All_Turret_In_Room().back()->position(), expected);
+}
+
 TEST_F(RoomTest, TheDoorsPlacesOutliveIt) {
     start_night();
     Room_Controller& room = go_to_bed();
@@ -103,6 +145,71 @@ TEST_F(RoomTest, TheDoorsPlacesOutliveIt) {
     EXPECT_LT(glm::distance(room.Get_Position_Door_Attack(kGoblin), attack_point), 0.5f);
     room.Build_Turret_From_Gift(Turret_Bed, 1, false);
     EXPECT_EQ(human().Get_Sum_Turret_Bed_Builded(), 1);
+}
+
+TEST_F(RoomTest, TurretSlotsFollowTheLocationsUpToTheFirstBareOneAndNoMoreThanSix) {
+    start_night();
+    std::vector<Vec2> tiles;
+    for (int x = 0; x < 8; ++x) tiles.emplace_back(100 + x, 100);
+    const std::vector<Vec2> first_four(tiles.begin(), tiles.begin() + 4);
+    std::vector<Vec2> bare_first = first_four;
+    bare_first.insert(bare_first.begin(), Vec2(99, 99));
+    const struct {
+        std::string_view what;
+        std::vector<Vec2> locations;
+        std::size_t slots;
+    } cases[] = {
+        {"every tile a location", tiles, Room_Controller::kMostTurretSlots},
+        {"four locations", first_four, 4},
+        {"the first location bare", bare_first, 0},
+    };
+    for (const auto& [what, locations, slots] : cases) {
+        const Room_Controller& room = extra_room(tiles, locations);
+        EXPECT_EQ(room.Get_Turret_Slots().size(), slots) << what;
+        EXPECT_EQ(room.Get_Free_Grounds().size(), tiles.size() - slots) << what;
+    }
+}
+
+TEST_F(RoomTest, MonstersLookForTheDoorWhereItWasLastSeenShut) {
+    start_night();
+    const Ref<Room_Controller> room = map().Get_Room_Empty(game().Get_Curr_Character_Controller()->position(), true);
+    EXPECT_EQ(room->Get_Pos_Door_Of_Room(), Vec2(0)) << "an open door has not been seen shut";
+    go_to_bed(room);
+    const Vec2 shut = room->m_Door->position();
+    EXPECT_EQ(room->Get_Pos_Door_Of_Room(), shut);
+    room->m_Door->Public_Kill_Door_Succes();
+    run_frames(2);
+    ASSERT_FALSE(room->m_Door);
+    EXPECT_EQ(room->Get_Pos_Door_Of_Room(), shut);
+}
+
+TEST_F(RoomTest, MonstersHitTheDoorWhereTheDoorItselfSaysWhileItStands) {
+    start_night();
+    Room_Controller& room = go_to_bed();
+    Door_Controller& door = *room.m_Door;
+    const Type_Direction inward = My_Utils::Get_Reflect_Direction(room.Get_Door_Spot().facing);
+    door.Set_Pos_Boss_Attack(inward);
+    ASSERT_NE(door.Get_Position_Door(), room.Get_Door_Spot().attack_Point);
+    EXPECT_EQ(room.Get_Position_Door(), door.Get_Position_Door());
+    EXPECT_LT(glm::distance(room.Get_Position_Door_Attack(kGoblin), door.Get_Position_Door()), 0.5f);
+}
+
+TEST_F(RoomTest, OnlyARoomsDoorTakesTheFacingOfItsPlacement) {
+    start_night();
+    Room_Controller& room = go_to_bed();
+    EXPECT_EQ(room.m_Door->Get_Direction_Door(), room.Get_Door_Spot().facing);
+
+    // Such a door stands in no room, so it fails as it starts; it has been placed and turned by then.
+    expected_failures = 1;
+    Object& outer = map().object().add_child("Outer");
+    outer.add<Level_Map_Controller>(std::vector<Prefap_Holder>{
+        {Type_Map_Mode::Default, Type_Tile::Door, {3, 4}, Type_Direction::Left, Type_Direction::Top}});
+    run_frames(2);
+    const Ref<Door_Controller> door = outer.child(0).get<Door_Controller>();
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->position(), Vec2(2, 4));
+    EXPECT_EQ(door->Get_Position_Door_Vec2(), Vec2(3, 4)) << "it closes toward the right";
+    EXPECT_EQ(door->Get_Direction_Door(), Type_Direction::None);
 }
 
 TEST_F(RoomTest, TheTutorialPointsAtNothingInAFullRoom) {

@@ -90,6 +90,8 @@ constexpr Verb kVerbs[]{
     {"key", 1, 2, Press_Key},
     {"see", 0, 0, [](const Step& s) { s.out << Describe_Screen() << '\n'; }},
     {"shot", 1, 2, [](const Step& s) { s.game.Shot(s.Text(0), engine::to_int(s.Number(1, Playtest::kShotWidth))); }},
+    {"window", 2, 2,
+     [](const Step& s) { s.game.Set_Window(engine::to_int(s.Number(0)), engine::to_int(s.Number(1))); }},
     {"saved", 1, 2, Check_Saved},
     {"set", 2, 2, [](const Step& s) { s.game.Set(s.Text(0), s.Text(1)); }},
     {"clock", 1, 1, Move_Clock},

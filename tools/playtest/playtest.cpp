@@ -4,6 +4,7 @@
 
 #include "engine/graphics/renderer.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
 #include "foundation/save/util_game.h"
 
 namespace {
@@ -161,9 +162,16 @@ void Playtest::Press(engine::Key key) {
 void Playtest::Shot(const std::filesystem::path& file, int width) {
     if (width < 1 || width > kWidestShot) throw Playtest_Failure(fmt::format("no picture is {} pixels wide", width));
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    const int height = engine::to_int(std::round(width * engine::kCanvasSize.y / engine::kCanvasSize.x));
+    const Vec2 canvas = engine::canvas_size();
+    const int height = engine::to_int(std::round(width * canvas.y / canvas.x));
     engine::save_png(engine::take_screenshot(width, height).picture, file);
     Require_No_Failure();
+}
+
+void Playtest::Set_Window(int width, int height) {
+    if (width < 1 || height < 1) throw Playtest_Failure(fmt::format("no window is {} x {}", width, height));
+    engine::Canvas::fit_to(Vec2(width, height));
+    Step();
 }
 
 std::optional<std::string> Playtest::Saved(std::string_view key) {

@@ -74,7 +74,10 @@ public:
     void Press(engine::Key key);
 
     // `width` is in pixels; the picture has the canvas's shape.
+    // As wide as that; as tall as the window's shape makes it.
     void Shot(const std::filesystem::path& file, int width = kShotWidth);
+    // The shape of the window that the game is drawn for, which is that of the canvas until this is called.
+    void Set_Window(int width, int height);
 
     // A key is given as it is stored, or as the game names it: "KEY" or "KEY:child".
     std::optional<std::string> Saved(std::string_view key);

@@ -18,7 +18,7 @@ using engine::Rect;
 using Objects = std::vector<Ref<Object>>;
 
 Rect Whole_Screen() {
-    return Rect::around({}, engine::kCanvasSize);
+    return Rect::around({}, engine::canvas_size());
 }
 
 bool Is_On_Screen_Canvas(const Object& object) {

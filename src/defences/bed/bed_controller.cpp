@@ -59,6 +59,7 @@ void Bed_Controller::Set_Player_Owner(Type_Player owner) {
 void Bed_Controller::Add_Listener() {
     Add_Data_To_Player();
     if (!data_Player) return;
+    m_Anim_Collect_Energy->Stop();
     m_Is_Playing_Anim_Energy = Has_Skill_2(Type_Character::Sami);
     Play_Anim_Collect_Dotween();
     Show_Sleeper();
@@ -132,9 +133,13 @@ void Bed_Controller::On_Active_Skill_2() {
 
 void Bed_Controller::Update_Model_Price() {
     Base_Turret::Update_Model_Price();
-    m_Coin_Increase = Get_Skill().coin + (m_Type_Character == Type_Character::Student ? 1 : 0);
+    m_Coin_Increase = Get_Coin_Of_Level(m_Type_Character, Get_Skill());
     m_Energy_Increase = Get_Energy_Increase();
     Update_UI();
+}
+
+int Bed_Controller::Get_Coin_Of_Level(Type_Character owner, const Model_Skill& level) {
+    return level.coin + (owner == Type_Character::Student ? 1 : 0);
 }
 
 // Sami's power is settled at each re-pricing, and is none until the next when two come within three seconds.
@@ -176,7 +181,7 @@ void Bed_Controller::Play_Anim_Collect_Dotween() {
         Data_Coin_Energy_Change();
         Play_Anim_Collect_Dotween();
     });
-    if (m_Is_Playing_Anim_Energy && m_Energy_Increase > 0) m_Anim_Collect_Energy->Play();
+    if (m_Is_Playing_Anim_Energy) m_Anim_Collect_Energy->Play();
 }
 
 void Bed_Controller::Pay_Owner() {

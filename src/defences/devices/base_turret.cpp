@@ -139,6 +139,7 @@ void Base_Turret::InCrease_Level() {
     Add_Data_To_Player();
     Update_Model_Price();
     Update_Model_By_Level();
+    level_Changed.emit();
 }
 
 // Taps

@@ -63,6 +63,9 @@ public:
     virtual void On_Died() { Remove_Item_Success(); }
     virtual void Play_Sound_Character_Die() {}
 
+    // Raised once its records are those of the new level, however it got there: paid, watched, mended or built so.
+    Signal<> level_Changed;
+
     Ref<Room_Controller> m_Room_Controller;
     Ref<Data_Player> data_Player;  // empty exactly while there is no owner
     Type_Player type_Player = Type_Player::None;

@@ -6,6 +6,7 @@
 #include "engine/animation/rig.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "foundation/components/pointing_hand.h"
 #include "foundation/data/content.h"
 #include "foundation/effects.h"
 #include "foundation/recycle_bin.h"
@@ -50,8 +51,9 @@ Particles& Add_Effect(Object& parent, std::string_view effect, Vec2 offset) {
 }
 
 void Add_Tutorial_Hand(Object& parent) {
-    Object& hand = Add_Sprite(parent, engine::sprite("controls/hand"), Order::kTutorial, Pixels(134, -30)).object();
-    hand.set_name("Tutorial_Hand");
+    Object& hand = parent.add_child("Tutorial_Hand", Pixels(134, -30));
+    Object& look = Add_Sprite(hand, engine::sprite("controls/hand"), Order::kTutorial).object();
+    hand.add<Pointing_Hand>(look);
     Bob(hand, Pixels(14, 0), 0.7f);
 }
 

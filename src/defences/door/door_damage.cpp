@@ -35,7 +35,7 @@ void Door_Controller::Take_Damage(float damage, Ref<Base_Boss> base_Boss) {
     if (m_Is_Broken) return;
     m_Base_Boss = base_Boss;
     // A ranged monster's bullet shows its own number.
-    if (base_Boss && !base_Boss->Get_Boss_ADC()) SpawnDamagePopups::Show_Harm(damage, position());
+    if (base_Boss && !base_Boss->Get_Boss_ADC()) SpawnDamagePopups::Show(damage, position());
     Suffer(damage, true);
 }
 

@@ -78,7 +78,7 @@ void Temp_Door::Take_Damage_To_Temp_Door(float damage) {
     m_Leaf->Shake();
     Get_Health_Bar().Take_Damage(damage,
                                  [this, damage] {
-                                     SpawnDamagePopups::Show_Harm(damage, position());
+                                     SpawnDamagePopups::Show(damage, position());
                                      On_Died();
                                  },
                                  {});

@@ -113,7 +113,7 @@ void Golem_Controller::Apply_Damage(float damage) {
     if (!m_Is_Live) return;
     m_Golem_Character->Get_Mesh_Anim()->flash();
     const auto died = [this, damage] {
-        SpawnDamagePopups::Show_Harm(damage, position());
+        SpawnDamagePopups::Show(damage, position());
         On_Died();
     };
     m_Golem_Skill->Get_Health_Bar()->Take_Damage(damage, died, [this] { Answer_Ranged_Boss(); });

@@ -1,67 +1,101 @@
 #include "defences/numbers/dame_label.h"
 
 #include "defences/numbers/spawn_damage_popups.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/world_text.h"
 #include "match/layers.h"
 
 namespace {
 
-constexpr float kNormalFontSize = 34;
-constexpr float kCritFontSize = 50;
 constexpr Color kCritTint = Color::rgb(0xFFC53D);
-constexpr float kFadeStart = 0.8f;  // of the display time
 
-// For a flight to the left: the top of the arc from its start, and the end from the top.
-constexpr Vec2 kHighPointOffset{-0.3f, 0.6f};
-constexpr Vec2 kLowPointOffset{-0.15f, -0.15f};
-// How far a lane moves the top to either side, and the most that chance raises it.
-constexpr Vec2 kMostVariation{1.5f, 0.9f};
+// From the part of the display time gone to the part of the flight flown: quick off the mark, so that a number
+// clears the spot before the next hit lands there, yet still moving when it fades, so that the numbers of a
+// crowded fight stay strung out along the arc instead of gathering at its end.
+float easeCurve(float part) {
+    return part * (1.6f - 0.6f * part);
+}
+
+// How far a text centred on its path must stand aside so that it stays whole in the view. `text` is measured from the
+// point that flies; the path itself is not moved.
+Vec2 Into_View(const engine::Rect& path, const engine::Rect& text, const engine::Rect& view) {
+    const auto shift = [](float low_Out, float high_Out) { return std::max(low_Out, 0.f) - std::max(high_Out, 0.f); };
+    return {shift(view.min.x - path.min.x - text.min.x, path.max.x + text.max.x - view.max.x),
+            shift(view.min.y - path.min.y - text.min.y, path.max.y + text.max.y - view.max.y)};
+}
 
 }  // namespace
 
 DameLabel& DameLabel::Build(Object& object) {
     object.set_name("DameLabel");
     auto& label = object.add<DameLabel>();
-    label.damageText = object.add<WorldText>("", kNormalFontSize, Order::kNumber);
+    label.damageText = object.add_child("Text").add<WorldText>("", normalFontSize, Order::kNumber);
     return label;
 }
 
 void DameLabel::Initialize(float displayDuaration, SpawnDamagePopups& poolManager) {
     _displayDuaration = displayDuaration;
     _poolManager = poolManager;
+    OrientCurveBasedOnDirection();
 }
 
 void DameLabel::Display(int damage, Vec2 objPostition, bool direction, bool isCrit) {
-    engine::TextStyle style = damageText->style();
-    style.size = isCrit ? kCritFontSize : kNormalFontSize;
-    style.lower_tint = isCrit ? kCritTint : Color{};
-    damageText->set_style(style);
+    object().set_local_position(objPostition);
+    _direction = direction;
+
     damageText->set_text(std::to_string(damage));
-    damageText->set_color({});
+    damageText->set_color(normalFontColor);
+    engine::TextStyle style = damageText->style();
+    style.lower_tint = isCrit ? kCritTint : Color{};
+    style.size = isCrit ? critFontSize : normalFontSize;
+    damageText->set_style(style);
 
-    m_Start = objPostition;
     m_Elapsed = 0;
-    OrientCurveBasedOnDirection(direction);
-    object().set_local_position(m_Start);
+    OrientCurveBasedOnDirection();
+    m_Start = objPostition;
+    const float height = std::lerp(heightVarationMin, heightVarationMax, _poolManager->Next_Height_Share());
+    m_Control = m_Start + _highPointOffsetBasedOnDirection + Vec2{0, height};
+    m_End = m_Control + _dropPointOffsetBasedOnDirection;
+    object().set_depth(0);
+
+    Vec2 aside{};
+    if (const Ref<engine::Camera> camera = engine::Camera::main()) {
+        const engine::Rect text = *damageText->local_bounds();
+        aside = Into_View(Path_Bounds(), {text.min / engine::kPixelsPerUnit, text.max / engine::kPixelsPerUnit},
+                          camera->view());
+    }
+    damageText->object().set_local_position(aside);
 }
 
-void DameLabel::OrientCurveBasedOnDirection(bool direction) {
-    const Vec2 variation = kMostVariation * Vec2{_poolManager->Next_Lane(), engine::cosmetic_random().range(0.f, 1.f)};
-    const Vec2 side{direction ? 1 : -1, 1};
-    m_Control = m_Start + kHighPointOffset * side + variation;
-    m_End = m_Control + kLowPointOffset * side;
+// The ends, and on each axis the turn of the curve where it has one.
+engine::Rect DameLabel::Path_Bounds() const {
+    engine::Rect bounds{glm::min(m_Start, m_End), glm::max(m_Start, m_End)};
+    const Vec2 bend = m_Start - 2.f * m_Control + m_End;
+    for (const int axis : {0, 1}) {
+        if (bend[axis] == 0) continue;
+        const float turn = (m_Start[axis] - m_Control[axis]) / bend[axis];
+        if (turn <= 0 || turn >= 1) continue;
+        const Vec2 point = CaculateBezierPoint(turn, m_Start, m_Control, m_End);
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    return bounds;
 }
 
-void DameLabel::Set_Color(Color color) {
-    damageText->set_color(color);
+void DameLabel::OrientCurveBasedOnDirection() {
+    _highPointOffsetBasedOnDirection = hightPointOffset;
+    if (!_direction) _highPointOffsetBasedOnDirection.x = -_highPointOffsetBasedOnDirection.x;
+    _dropPointOffsetBasedOnDirection = lowPointOffset;
 }
 
 void DameLabel::on_update() {
     m_Elapsed += engine::clock().delta();
+    if (m_Elapsed >= _displayDuaration) return _poolManager->ReturnDamageLabelToPool(*this);
     const float part = m_Elapsed / _displayDuaration;
-    if (part >= 1) return _poolManager->ReturnDamageLabelToPool(*this);
-    object().set_local_position(CaculateBezierPoint(engine::eased(Ease::OutCubic, part), m_Start, m_Control, m_End));
-    damageText->set_alpha(std::min((1 - part) / (1 - kFadeStart), 1.f));
+    if (part >= startColorFadePercent)
+        damageText->set_alpha(1 - std::min((part - startColorFadePercent) / (1 - startColorFadePercent), 1.f));
+    object().set_local_position(CaculateBezierPoint(easeCurve(part), m_Start, m_Control, m_End));
+    // The newest number of a crowd is drawn in front, where it is read whole.
+    object().set_depth(m_Elapsed);
 }
 
 Vec2 DameLabel::CaculateBezierPoint(float progress, Vec2 start, Vec2 control, Vec2 end) {

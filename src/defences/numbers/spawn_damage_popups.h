@@ -8,21 +8,22 @@ class DameLabel;
 
 class SpawnDamagePopups : public Singleton<SpawnDamagePopups> {
 public:
+    static constexpr float displayLength = 1;  // seconds
+
     static SpawnDamagePopups& Build(Object& object);
 
-    // The usual call: `damage` is truncated, and nothing shows while there is no spawner.
+    // What every hit shows: `damage` truncated, white, arcing to the right; nothing while there is no spawner.
     static void Show(float damage, Vec2 position);
-    // The same in red, for what the defenders suffer.
-    static void Show_Harm(float damage, Vec2 position);
 
-    // A number arcs to the left when `direction` is true, and otherwise to the right.
-    DameLabel& SpawnDamagePopup(int damage, Vec2 position, bool direction, bool isCrit);
+    void SpawnDamagePopup(int damage, Vec2 position, bool direction, bool isCrit);
     void DameDone(int damage, Vec2 position, bool isCrit) { SpawnDamagePopup(damage, position, false, isCrit); }
     void ReturnDamageLabelToPool(DameLabel& label);
-    // From -1 to 1, and always well apart from the last few, so that numbers from one spot fan out.
-    float Next_Lane();
+
+    // How far up its range chance lifts the next number, from 0 to 1. Each share on its own is as likely anywhere,
+    // but the next few always stand well apart, so that numbers rising from one spot at once do not cover each other.
+    float Next_Height_Share();
 
 private:
     engine::Pool<DameLabel> _damegeLabelPopupPool;
-    float m_Lane = 0;
+    float m_Height_Share = engine::cosmetic_random().range(0.f, 1.f);
 };

@@ -14,7 +14,8 @@ Ref<Camera> Camera::main() {
 }
 
 float Camera::aspect() const {
-    return kCanvasSize.x / kCanvasSize.y;
+    const Vec2 canvas = canvas_size();
+    return canvas.x / canvas.y;
 }
 
 Affine Camera::world_to_canvas() const {
@@ -27,7 +28,7 @@ Vec2 Camera::screen_to_world(Vec2 point) const {
 }
 
 Rect Camera::view() const {
-    return Rect::around(position(), Vec2{aspect(), 1} * (2 * size_));
+    return Rect::around(position(), canvas_size() * (2 * size_ / kCanvasSize.y));
 }
 
 void Camera::on_enable() {

@@ -15,10 +15,11 @@ public:
     /// The camera enabled last, which is the one that is drawn through; empty when there is none.
     static Ref<Camera> main();
 
-    /// Half the height of the view, in world units. At first, art is shown at its native size.
+    /// Half the height of the view, in world units, on a canvas of the shape that the screens are laid out on: a taller
+    /// window shows more above and below at the same scale. At first, art is shown at its native size.
     float size() const { return size_; }
     void set_size(float half_height) { size_ = half_height; }
-    /// Width over height.
+    /// Width over height, of the canvas as the window shapes it.
     float aspect() const;
     Color background() const { return background_; }
     void set_background(Color color) { background_ = color; }

@@ -81,7 +81,8 @@ void Painter::begin_frame(const Rect& viewport, double now) {
     pages_->begin_frame(now, viewport.size());
     glyphs_->begin_frame();
     batcher_->begin(viewport);
-    const float scale = viewport.size().y / kCanvasSize.y;
+    // The canvas is as wide as the viewport in every shape.
+    const float scale = viewport.size().x / kCanvasSize.x;
     canvas_to_pixels_ = Affine::from(viewport.center(), 0, {scale, -scale});
     state_ = {.transform = {}, .view_to_pixels = canvas_to_pixels_, .to_pixels = canvas_to_pixels_, .clip = viewport};
 }

@@ -17,8 +17,19 @@ class RenderDevice;
 struct GlyphImage;
 struct Quad;
 
-/// The canvas that every frame shows, whatever the size of the window. Its origin is at the centre and y points up.
+/// The canvas that the screens are laid out on, and that a window of its shape shows whole. Its origin is at the centre
+/// and y points up.
 inline constexpr Vec2 kCanvasSize{1080, 1920};
+/// The tallest that the canvas grows in a tall window; a taller one is letterboxed above and below.
+inline constexpr Vec2 kTallestCanvas{1080, 2700};
+
+/// The canvas that a target of that size shows: as wide as `kCanvasSize`, and in a target of a taller shape as tall as
+/// fills it, up to `kTallestCanvas`. A wider target shows `kCanvasSize`, with bands at its sides.
+Vec2 canvas_for(Vec2 target_size);
+/// The canvas as the window shapes it now; `kCanvasSize` until the window is known.
+Vec2 canvas_size();
+/// Only for the screen canvases, which must follow it (`Canvas::fit_to`).
+void set_canvas_size(Vec2 size);
 
 /// Turns sprites, glyphs and fills into as few draw calls as their order allows. A point that is drawn goes through
 /// the transform (local to world), the view (world to canvas) and the viewport (canvas to pixels).

@@ -26,9 +26,32 @@ Painter::Statistics Renderer::draw_frame(Vec2 target_size) {
     return painter_.end_frame();
 }
 
+namespace {
+
+struct CanvasShape {
+    Vec2 size = kCanvasSize;
+};
+
+}  // namespace
+
+Vec2 canvas_for(Vec2 target_size) {
+    const Vec2 target = glm::max(target_size, Vec2{1});
+    const float height = kCanvasSize.x * target.y / target.x;
+    return {kCanvasSize.x, std::clamp(height, kCanvasSize.y, kTallestCanvas.y)};
+}
+
+Vec2 canvas_size() {
+    return app().state<CanvasShape>().size;
+}
+
+void set_canvas_size(Vec2 size) {
+    app().state<CanvasShape>().size = size;
+}
+
 Rect letterbox(Vec2 target_size) {
-    const Vec2 room = glm::max(target_size, Vec2{1}) / kCanvasSize;
-    const Vec2 size = kCanvasSize * std::min(room.x, room.y);
+    const Vec2 canvas = canvas_for(target_size);
+    const Vec2 room = glm::max(target_size, Vec2{1}) / canvas;
+    const Vec2 size = canvas * std::min(room.x, room.y);
     const Vec2 corner = glm::floor((target_size - size) / 2.0f + 0.25f);
     return {corner, corner + size};
 }

@@ -18,7 +18,8 @@ private:
     Painter painter_;
 };
 
-/// The largest rectangle of the canvas's shape in the middle of a target, with its corner on a whole pixel.
+/// The largest rectangle of the shape of the target's canvas (`canvas_for`) in the middle of a target, with its corner
+/// on a whole pixel.
 Rect letterbox(Vec2 target_size);
 
 struct Screenshot {

@@ -63,7 +63,7 @@ void Stage::draw(Painter& painter) {
     const Ref<Camera> camera = Camera::main();
     const Affine world_view = camera ? camera->world_to_canvas() : canvas_view;
 
-    line_up(world_view.inverse().bounds(Rect::around({}, kCanvasSize)));
+    line_up(world_view.inverse().bounds(Rect::around({}, canvas_size())));
     for (const Turn& turn : turns_) {
         const Painter::Scope scope(painter);
         painter.set_view(turn.on_screen ? canvas_view : world_view);

@@ -102,7 +102,7 @@ Vec2 InputBridge::window_size() const {
 
 Vec2 InputBridge::to_canvas(Vec2 window_point) const {
     const Rect viewport = letterbox(window_size());
-    return (window_point - viewport.center()) / viewport.size() * kCanvasSize * Vec2{1, -1};
+    return (window_point - viewport.center()) / viewport.size() * canvas_for(window_size()) * Vec2{1, -1};
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/input_bridge.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 
 namespace engine {
@@ -89,6 +90,7 @@ void Window::run(Application& application) {
         }
         if (minimised_) continue;
 
+        Canvas::fit_to(device_.target_size());
         for (int due = pacer.take_due(SteadyClock::now()); due > 0; --due) application.update();
         bridge.follow_text_focus();
         renderer.draw_frame(device_.target_size());
@@ -124,8 +126,33 @@ void Window::set_minimised(bool minimised, Application& application) {
 }
 
 void Window::toggle_fullscreen() {
-    const bool is_fullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(window_.get(), is_fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window = window_.get();
+    if (const std::optional<Placement> before = std::exchange(covering_from_, std::nullopt)) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, before->width, before->height);
+        SDL_SetWindowPosition(window, before->x, before->y);
+        return;
+    }
+    const bool is_fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    SDL_Rect display;
+    if (is_fullscreen || is_framed() || SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) {
+        SDL_SetWindowFullscreen(window, is_fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // With no window manager the request for full screen goes unanswered, while SDL takes the window to be as large
+    // as the display and draws for that size. The window is made to cover the display by hand instead.
+    Placement& before = covering_from_.emplace();
+    SDL_GetWindowPosition(window, &before.x, &before.y);
+    SDL_GetWindowSize(window, &before.width, &before.height);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+}
+
+bool Window::is_framed() const {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    return SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) == 0 &&
+           top + left + bottom + right > 0;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/graphics/sprite.h"
@@ -28,10 +29,18 @@ private:
     void set_minimised(bool minimised, Application& application);
     void toggle_fullscreen();
 
+    /// Whether the desktop has drawn a frame round the window: there is a window manager to ask for full screen.
+    bool is_framed() const;
+
     Display display_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     SdlDevice device_;
     bool minimised_ = false;
+    /// Where the window was before it was made to cover the display by hand; empty when it does not.
+    struct Placement {
+        int x, y, width, height;
+    };
+    std::optional<Placement> covering_from_;
 };
 
 }  // namespace engine

@@ -100,13 +100,22 @@ Ref<Widget> Canvas::hit_test(Vec2 point, Ref<Widget> assumed) {
     return {};
 }
 
+void Canvas::fit_to(Vec2 target_size) {
+    const Vec2 size = canvas_for(target_size);
+    if (size == canvas_size()) return;
+    set_canvas_size(size);
+    for (Canvas* canvas : app().state<ScreenCanvases>().shown) Widget::of(canvas->object()).set_size(size);
+}
+
 void Canvas::draw(Painter& painter) const {
     draw_tree(object(), object().world_transform(), painter);
 }
 
 void Canvas::on_enable() {
     Drawable::on_enable();
-    if (on_screen()) app().state<ScreenCanvases>().shown.push_back(this);
+    if (!on_screen()) return;
+    app().state<ScreenCanvases>().shown.push_back(this);
+    Widget::of(object()).set_size(canvas_size());
 }
 
 void Canvas::on_disable() {

@@ -35,6 +35,9 @@ public:
     static Ref<Widget> hit_test(Vec2 point, Ref<Widget> assumed = {});
     /// The screen canvases that are shown, topmost first.
     static std::span<Canvas* const> on_screen_canvases();
+    /// Gives the canvas the shape that a target of that size shows (`canvas_for`). Every screen canvas takes that size,
+    /// and what is anchored to its edges moves with them.
+    static void fit_to(Vec2 target_size);
 
     void draw(Painter& painter) const override;
 

@@ -8,6 +8,19 @@ std::optional<T> Entry_If_Any(const std::vector<T>& table, int level) {
     return Exact_Entry(table, level);
 }
 
+// A fresh record of the numbers that devices read, so that nothing else a table holds leaks into a level.
+std::optional<Model_Skill> Numbers_If_Any(const std::vector<Model_Skill>& table, int level) {
+    if (level >= std::ssize(table)) return std::nullopt;
+    const Model_Skill& stored = Exact_Entry(table, level);
+    return Model_Skill{.coin = stored.coin,
+                       .HP = stored.HP,
+                       .energy = stored.energy,
+                       .damage = stored.damage,
+                       .range = stored.range,
+                       .speed = stored.speed,
+                       .damage_Penetration = stored.damage_Penetration};
+}
+
 }  // namespace
 
 Model_Info_Turret My_Utils::Get_Data_Info_Turret(const Data_Info_Turret& definition, int level) {
@@ -16,7 +29,7 @@ Model_Info_Turret My_Utils::Get_Data_Info_Turret(const Data_Info_Turret& definit
             .model_Names = Clamped_Entry(definition.model_Names, level),
             .description_EN = definition.description_EN,
             .description_VI = definition.description_VI,
-            .model_Skills = Entry_If_Any(definition.model_Skills, level),
+            .model_Skills = Numbers_If_Any(definition.model_Skills, level),
             .price_Upgrades = definition.Get_Price_By_Level(level),
             .requirement_Upgrades = Entry_If_Any(definition.m_Requirement_Upgrades, level)};
 }

@@ -175,7 +175,7 @@ void Character_Controller::Start_Move_By_Joystick() {
 
 void Character_Controller::On_Move_By_JoyStick(Vec2 direction) {
     if (!m_Is_Moving_By_Joystick) return;
-    if (direction.x != 0) Look_Right(direction.x > 0);
+    Look_Right(direction.x > 0);
     Vec2 destination = position() + direction;
     if (m_Door_Controller) {
         const Vec2 hold = m_Door_Controller->Get_Pos_Lock_Move();

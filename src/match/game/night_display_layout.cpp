@@ -14,7 +14,7 @@ Night_Display& Night_Display::Build(Object& object, Object& coin_Counter, Object
 }
 
 void Night_Display::Build_Time_Panel() {
-    const auto panel = kit::Box(object(), "Layout_Time").Size(420, 84).At(0, 765);
+    const auto panel = kit::Box(object(), "Layout_Time").Size(420, 84).At(0, 765).Hangs_From({0.5f, 1});
     m_Rect_Layout_Time = panel;
     kit::Plate(panel, "Back").Fill();
     m_Anim_Layout_Time = kit::Icon(panel, "Moon", "icons/moon", 92).Left(-14, 4).Animate(kit::Motion::Bump).animator();

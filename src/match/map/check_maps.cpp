@@ -81,8 +81,7 @@ private:
     }
 
     void Require(bool holds, Vec2 place, std::string rule) {
-        if (!holds)
-            m_Problems.Add_Broken_Rule(fmt::format("maps/{}.txt", m_Map.name), m_Map.Describe(place), std::move(rule));
+        if (!holds) m_Problems.Add_Broken_Rule(m_Map.file, m_Map.Describe(place), std::move(rule));
     }
 
     const Map_Layout& m_Map;
@@ -96,7 +95,7 @@ void Check_Levels_Of(Type_Mode_Gameplay mode, Content_Problems& problems) {
         const Map_Layout& map = match_content().Get_Map(mode, level.m_Type_Map);
         const auto require = [&](bool holds, std::string_view need) {
             if (!holds)
-                problems.Add_Broken_Rule(fmt::format("maps/{}.txt", map.name), "",
+                problems.Add_Broken_Rule(map.file, "",
                                          fmt::format("the level \"{}\" needs {}", level.m_Name_Level.name_EN, need));
         };
         const int players = level.Get_Count_Player();
@@ -111,8 +110,7 @@ void Check_Levels_Of(Type_Mode_Gameplay mode, Content_Problems& problems) {
 
 void Check_Map(const Map_Layout& map, Content_Problems& problems) {
     if (map.rooms.empty() || map.start_Points.empty() || map.healing_Points.size() < kFewestHealingPoints) {
-        return problems.Add_Broken_Rule(fmt::format("maps/{}.txt", map.name), "",
-                                        "a map needs a room, a start point and two healing points");
+        return problems.Add_Broken_Rule(map.file, "", "a map needs a room, a start point and two healing points");
     }
     Map_Checker(map, problems).Check();
 }

@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <numeric>
-#include <sstream>
+#include <utility>
 
 #include "foundation/data/content_problems.h"
 #include "foundation/my_extensions.h"
@@ -39,12 +40,16 @@ bool Is_Bed(char symbol) {
 
 class Map_Reader {
 public:
-    Map_Reader(const std::string& name, Content_Problems& problems) : m_Problems(problems) { m_Map.name = name; }
+    Map_Reader(const std::string& name, std::string file, Content_Problems& problems) : m_Problems(problems) {
+        m_Map.name = name;
+        m_Map.file = std::move(file);
+    }
 
     Map_Layout Read(std::string_view text) {
-        Read_Lines(text);
+        if (!Read_Lines(text)) return Refused();
         const std::vector<Cell> cells = m_Map.All_Cells();
         for (const Cell& cell : cells) Read_Symbol(cell);
+        if (m_Is_Beyond_Bounds || !Count_Corners()) return Refused();
         for (const Cell& cell : cells) {
             if (Is_Bed(Symbol(cell))) Read_Room(cell);
         }
@@ -55,24 +60,73 @@ public:
     }
 
 private:
-    // The first line names the theme; the rest is the grid.
-    void Read_Lines(std::string_view text) {
-        std::istringstream lines{std::string(text)};
-        for (std::string line; std::getline(lines, line);)
-            m_Lines.push_back(line.substr(0, line.find_last_not_of(" \r") + 1));
+    // The first line names the theme; the rest is the grid. False when the text is beyond the bounds.
+    bool Read_Lines(std::string_view text) {
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            std::string_view line = text.substr(start, end - start);
+            start = end + 1;
+            const int number = static_cast<int>(m_Lines.size()) + 1;
+            if (number > Map_Bounds::kMostRows + 1)
+                return Refuse(number, fmt::format("a map is at most {} tiles high", Map_Bounds::kMostRows));
+            if (line.ends_with('\r')) line.remove_suffix(1);
+            if (number > 1 && std::ssize(line) > Map_Bounds::kMostColumns)
+                return Refuse(number, fmt::format("a map is at most {} tiles wide", Map_Bounds::kMostColumns));
+            m_Lines.emplace_back(line.substr(0, line.find_last_not_of(" \r") + 1));
+        }
         const auto is_Named = [&](const Map_Theme& theme) {
             return !m_Lines.empty() && m_Lines[0] == fmt::format("theme {}", theme.sheet);
         };
         const auto theme = std::ranges::find_if(kMapThemes, is_Named);
-        if (theme == kMapThemes.end())
-            return m_Problems.Add_Broken_Rule(File(), "line 1",
-                                              "must be \"theme\" and one of inn, hell, forest, village, temple");
+        if (theme == kMapThemes.end()) {
+            m_Problems.Add_Broken_Rule(m_Map.file, "line 1",
+                                       "must be \"theme\" and one of inn, hell, forest, village, temple");
+            return true;
+        }
         m_Map.theme = static_cast<Type_Map_Mode>(theme - kMapThemes.begin());
 
         m_Map.size.y = static_cast<int>(m_Lines.size()) - 1;
         for (std::size_t i = 1; i < m_Lines.size(); ++i)
             m_Map.size.x = std::max(m_Map.size.x, static_cast<int>(m_Lines[i].size()));
         m_Map.terrain.resize(static_cast<std::size_t>(m_Map.size.x) * m_Map.size.y);
+        m_Map.is_Prop.resize(m_Map.terrain.size());
+        m_Door_Rooms.resize(m_Map.terrain.size());
+        return true;
+    }
+
+    bool Refuse(int line, std::string rule) {
+        m_Problems.Add_Broken_Rule(m_Map.file, fmt::format("line {}", line), std::move(rule));
+        return false;
+    }
+
+    // Only its name and file.
+    Map_Layout Refused() const { return {.name = m_Map.name, .file = m_Map.file}; }
+
+    // Complains at the first of a kind beyond its bound.
+    void Count(Cell cell, std::size_t count, int most, std::string_view what) {
+        if (std::cmp_not_equal(count, most + 1)) return;
+        Complain(cell, fmt::format("a map has at most {} {}", most, what));
+        m_Is_Beyond_Bounds = true;
+    }
+
+    // False when the floor turns too many corners. A corner of four tiles is one of the floor's when one or three of
+    // them can be walked on, or two across from each other.
+    bool Count_Corners() {
+        int corners = 0;
+        for (int y = m_Map.size.y; y >= 0; --y) {
+            for (int x = 0; x <= m_Map.size.x; ++x) {
+                const bool upper_Left = m_Map.Is_Walkable({x - 1, y}), upper_Right = m_Map.Is_Walkable({x, y});
+                const bool lower_Left = m_Map.Is_Walkable({x - 1, y - 1}), lower_Right = m_Map.Is_Walkable({x, y - 1});
+                const int open = upper_Left + upper_Right + lower_Left + lower_Right;
+                if (open % 2 == 0 && (open != 2 || upper_Left != lower_Right)) continue;
+                if (++corners <= Map_Bounds::kMostCorners) continue;
+                Complain(glm::clamp(Cell{x, y - 1}, Cell{0}, m_Map.size - 1),
+                         fmt::format("the floor of a map turns at most {} corners round its walls and props",
+                                     Map_Bounds::kMostCorners));
+                return false;
+            }
+        }
+        return true;
     }
 
     void Read_Symbol(Cell cell) {
@@ -95,15 +149,23 @@ private:
                 break;
             case kFirstStart:
                 m_Map.start_Points.emplace(m_Map.start_Points.begin(), cell);
+                Count(cell, m_Map.start_Points.size(), Map_Bounds::kMostStartPoints, "start points");
                 break;
             case kStart:
                 m_Map.start_Points.emplace_back(cell);
+                Count(cell, m_Map.start_Points.size(), Map_Bounds::kMostStartPoints, "start points");
                 break;
             case kHealing:
                 m_Map.healing_Points.emplace_back(cell);
+                Count(cell, m_Map.healing_Points.size(), Map_Bounds::kMostHealingPoints, "healing points");
                 break;
             default:
-                if (Is_Prop(symbol)) m_Map.props.push_back(cell);
+                if (Is_Prop(symbol)) {
+                    m_Map.props.push_back(cell);
+                    m_Map.is_Prop[m_Map.Index_Of(cell)] = true;
+                    Count(cell, m_Map.props.size(), Map_Bounds::kMostProps, "props");
+                }
+                if (Is_Bed(symbol)) Count(cell, ++m_Beds, Map_Bounds::kMostRooms, "rooms");
                 if (!Is_Prop(symbol) && !Is_Bed(symbol) && symbol != kFloor)
                     Complain(cell, fmt::format("'{}' is not a symbol of maps", symbol));
         }
@@ -147,7 +209,7 @@ private:
             Complain(door, "a door needs clear floor in front and behind");
         room.door = {door, facing, My_Utils::Get_Pos_Boss_Attack(door, facing)};
         room.list_Prefap_Holder.push_back({m_Map.theme, Type_Tile::Door, door, aside, facing});
-        m_Hung_Doors.push_back(door);
+        ++m_Door_Rooms[m_Map.Index_Of(door)];
     }
 
     void Furnish(Cell cell) {
@@ -155,7 +217,7 @@ private:
         if (symbol == kWall) Raise_Wall(cell);
         if (symbol == kHealing) Place(Type_Tile::Point_Restore_Health, cell);
         if (Is_Prop(symbol)) Place(kProps[symbol - '1'], cell);
-        if (symbol == kDoor && std::ranges::count(m_Hung_Doors, cell) != 1)
+        if (symbol == kDoor && m_Door_Rooms[m_Map.Index_Of(cell)] != 1)
             Complain(cell, "a door leads from a corridor into one room with a bed");
         if (symbol == kFloor && m_Map.Is_Corridor(cell)) {
             if (const int flat = Variant_At(cell + m_Map.size, kFlats.count * kCorridorTilesPerFlat);
@@ -198,14 +260,15 @@ private:
         return cell.x < std::ssize(line) ? line[cell.x] : kOutside;
     }
 
-    std::string File() const { return fmt::format("maps/{}.txt", m_Map.name); }
     void Complain(Cell cell, std::string rule) {
-        m_Problems.Add_Broken_Rule(File(), m_Map.Describe(cell), std::move(rule));
+        m_Problems.Add_Broken_Rule(m_Map.file, m_Map.Describe(cell), std::move(rule));
     }
 
     Content_Problems& m_Problems;
     std::vector<std::string> m_Lines;
-    std::vector<Cell> m_Hung_Doors;
+    std::vector<int> m_Door_Rooms;  // by Index_Of: how many rooms each doorway leads into
+    std::size_t m_Beds = 0;
+    bool m_Is_Beyond_Bounds = false;
     Map_Layout m_Map;
 };
 
@@ -235,5 +298,19 @@ std::string Map_Layout::Describe(Vec2 place) const {
 }
 
 Map_Layout Read_Map_Layout(const std::string& name, std::string_view text, Content_Problems& problems) {
-    return Map_Reader(name, problems).Read(text);
+    return Map_Reader(name, fmt::format("maps/{}.txt", name), problems).Read(text);
+}
+
+Map_Layout Read_Map_File(const std::filesystem::path& path, const std::string& name, std::string file,
+                         Content_Problems& problems) {
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) {
+        problems.Add_Broken_Rule(file, "", "cannot be read");
+        return {.name = name, .file = std::move(file)};
+    }
+    // One byte past the bounds is enough for the reader to name the line that goes beyond them.
+    std::string text(Map_Bounds::kLongestText + 1, '\0');
+    stream.read(text.data(), std::ssize(text));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    return Map_Reader(name, std::move(file), problems).Read(text);
 }

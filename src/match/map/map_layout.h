@@ -2,6 +2,7 @@
 // and rows run up from y = 0.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,19 @@
 #include "match/room/door_spot.h"
 
 struct Content_Problems;
+
+// Beyond these a map is refused before anything is worked out from it. Each gives the largest map we ship room to grow
+// about four times over.
+struct Map_Bounds {
+    static constexpr int kMostColumns = 128, kMostRows = 128;  // characters to a line, and lines below the theme's
+    static constexpr int kMostRooms = 40, kMostProps = 120;
+    static constexpr int kMostStartPoints = 32, kMostHealingPoints = 16;
+    // Where the floor turns round a wall or a prop. The navigation mesh takes far longer to bake than the map to read,
+    // and more than in proportion to these corners: a field of pillars, or a wall on the slant, would take seconds.
+    static constexpr int kMostCorners = 800;
+    // The longest text within the bounds, lines ended by "\r\n"; a file is never read beyond it.
+    static constexpr std::size_t kLongestText = (kMostRows + 1) * (kMostColumns + 2);
+};
 
 struct Room_Layout {
     std::string name;
@@ -39,7 +53,7 @@ struct Map_Layout {
     bool Is_Wall(Cell cell) const { return At(cell) == Terrain::Wall; }
     bool Is_Corridor(Cell cell) const { return At(cell) == Terrain::Corridor || At(cell) == Terrain::Carpet; }
     bool Is_Floor(Cell cell) const { return At(cell) != Terrain::Outside && !Is_Wall(cell); }
-    bool Is_Walkable(Cell cell) const { return Is_Floor(cell) && std::ranges::find(props, cell) == props.end(); }
+    bool Is_Walkable(Cell cell) const { return Is_Floor(cell) && !is_Prop[Index_Of(cell)]; }
     // In reading order: from the top left.
     std::vector<Cell> All_Cells() const;
     engine::WalkGrid Walk_Grid() const;
@@ -49,10 +63,12 @@ struct Map_Layout {
     std::string Describe(Vec2 place) const;
 
     std::string name;
+    std::string file;  // as problems name it: "maps/attic.txt"
     Type_Map_Mode theme{};
     Cell size;
     std::vector<Terrain> terrain;
     std::vector<Cell> props;
+    std::vector<bool> is_Prop;                      // by Index_Of
     std::vector<Prefap_Holder> list_Prefap_Holder;  // walls, decorations and healing points
     std::vector<Room_Layout> rooms;
     std::vector<Vec2> start_Points;
@@ -60,5 +76,9 @@ struct Map_Layout {
     bool has_Tutorial_Room = false;
 };
 
-// What cannot be made sense of is added to `problems`, by line and column, and left out of the map.
+// What cannot be made sense of is added to `problems`, by line and column, and left out of the map. A map beyond its
+// bounds is left empty.
 Map_Layout Read_Map_Layout(const std::string& name, std::string_view text, Content_Problems& problems);
+// The same, from a file that problems name as `file`; it is read no further than the bounds allow.
+Map_Layout Read_Map_File(const std::filesystem::path& path, const std::string& name, std::string file,
+                         Content_Problems& problems);

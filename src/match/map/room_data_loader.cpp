@@ -9,8 +9,9 @@
 
 namespace {
 
-// A door starts open, one tile aside, and later slides back the other way.
-void Create_Tile(const Prefap_Holder& placement, Object& parent) {
+// A door starts open, one tile aside, and later slides back the other way. Only a room's door is turned by its
+// placement; one of the map itself faces as its template does.
+void Create_Tile(const Prefap_Holder& placement, Object& parent, bool is_Room) {
     const engine::Template<Object> dress =
         Data_Prefap_In_Game::Get_Pref_Tile(placement.type_Map_Mode, placement.type_Tile);
     if (!dress) return;
@@ -21,18 +22,19 @@ void Create_Tile(const Prefap_Holder& placement, Object& parent) {
     tile.set_local_position(My_Utils::Get_New_Pos_By_Direction(placement.position, aside));
     tile.set_depth(Depth_At(tile.position().y));
     if (const Ref<Door_Controller> door = tile.get<Door_Controller>()) {
-        door->Set_Directions(My_Utils::Get_Reflect_Direction(aside), placement.type_Direction_Door);
+        const Type_Direction facing = is_Room ? placement.type_Direction_Door : door->Get_Direction_Door();
+        door->Set_Directions(My_Utils::Get_Reflect_Direction(aside), facing);
     }
 }
 
 }  // namespace
 
 void Level_Map_Controller::CreateMap() {
-    for (const Prefap_Holder& placement : list_Prefap_Holder) Create_Tile(placement, object());
+    for (const Prefap_Holder& placement : list_Prefap_Holder) Create_Tile(placement, object(), false);
 }
 
 void Room_Data_Loader::Create_Data_Room() {
-    for (const Prefap_Holder& placement : list_Prefap_Holder) Create_Tile(placement, object());
+    for (const Prefap_Holder& placement : list_Prefap_Holder) Create_Tile(placement, object(), true);
     if (Game_Controller::Instance) Game_Controller::Instance->Notify_Create_Room_Done();
 }
 

@@ -1,10 +1,10 @@
 #include "match/map/room_points.h"
 
 #include "foundation/my_extensions.h"
+#include "match/room/room_controller.h"
 
 namespace {
 
-constexpr int kMostTurretLocations = 6;
 constexpr float kHalfFightingGap = 0.65f;
 constexpr int kMostRangedPoints = 3;
 constexpr float kBestShootingDistance = 3, kShootingLeeway = 1;
@@ -23,32 +23,87 @@ std::vector<Vec2> Turret_Locations(const Room_Layout& room) {
         if (placement.type_Tile == Type_Tile::Ground) tiles.push_back(placement.position);
     }
     std::ranges::stable_sort(tiles, {}, [&](Vec2 tile) { return engine::distance_squared(tile, room.door.position); });
-    tiles.resize(std::min<std::size_t>((tiles.size() + 2) / 3, kMostTurretLocations));
+    tiles.resize(std::min<std::size_t>((tiles.size() + 2) / 3, Room_Controller::kMostTurretSlots));
     return tiles;
 }
 
-bool Is_Clear(const Map_Layout& map, Cell low, Cell high) {
-    for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) {
-            if (map.At({x, y}) != Map_Layout::Terrain::Room || !map.Is_Walkable({x, y})) return false;
+// Of the rectangles of clear room floor, the largest; of those as large, the one whose lower left corner comes first in
+// the room's floor, and then its upper right. Columns are walked from each corner only as far as the floor stays clear.
+class Clear_Rectangle_Search {
+public:
+    Clear_Rectangle_Search(const Map_Layout& map, const Room_Layout& room) : m_Room(room) {
+        m_Low = m_High = room.floor.front();
+        for (const Cell& cell : room.floor) {
+            m_Low = glm::min(m_Low, cell);
+            m_High = glm::max(m_High, cell);
         }
+        m_Size = m_High - m_Low + 1;
+        m_Order.assign(static_cast<std::size_t>(m_Size.x) * m_Size.y, -1);
+        for (std::size_t i = 0; i < room.floor.size(); ++i) m_Order[Index_Of(room.floor[i])] = static_cast<int>(i);
+        Measure_Clear_Heights(map);
     }
-    return true;
-}
 
-std::vector<Vec2> Largest_Clear_Rectangle(const Map_Layout& map, const Room_Layout& room) {
-    std::vector<Vec2> corners;
-    int largest = 0;
-    for (const Cell& low : room.floor) {
-        for (const Cell& high : room.floor) {
-            const Cell size = high - low + 1;
-            if (size.x < 1 || size.x * size.y <= largest || !Is_Clear(map, low, high)) continue;
-            largest = size.x * size.y;
-            corners = {low, high};
+    std::vector<Vec2> Corners() const {
+        int largest = 0;
+        for (const Cell& low : m_Room.floor) largest = std::max(largest, Largest_From(low));
+        if (largest == 0) return {};
+        const auto low = std::ranges::find_if(m_Room.floor, [&](Cell cell) { return Largest_From(cell) == largest; });
+        return {*low, First_High(*low, largest)};
+    }
+
+private:
+    // How many clear tiles stand in a column from each tile up.
+    void Measure_Clear_Heights(const Map_Layout& map) {
+        m_Clear_Height.assign(m_Order.size(), 0);
+        for (int y = m_High.y; y >= m_Low.y; --y) {
+            for (int x = m_Low.x; x <= m_High.x; ++x) {
+                const Cell cell{x, y};
+                if (map.At(cell) != Map_Layout::Terrain::Room || !map.Is_Walkable(cell)) continue;
+                m_Clear_Height[Index_Of(cell)] = 1 + (y < m_High.y ? m_Clear_Height[Index_Of(cell + Cell{0, 1})] : 0);
+            }
         }
     }
-    return corners;
-}
+
+    // Calls `visit` with each width of clear floor to the right of `low`, and the height clear over all of it.
+    template <class Visit>
+    void Walk_From(Cell low, Visit&& visit) const {
+        int height = m_Size.y;
+        for (int width = 1; low.x + width - 1 <= m_High.x; ++width) {
+            height = std::min(height, m_Clear_Height[Index_Of(low + Cell{width - 1, 0})]);
+            if (height == 0) return;
+            visit(width, height);
+        }
+    }
+
+    int Largest_From(Cell low) const {
+        int largest = 0;
+        Walk_From(low, [&](int width, int height) { largest = std::max(largest, width * height); });
+        return largest;
+    }
+
+    // Of the clear rectangles of `area` tiles from `low`, the upper right corner that comes first in the room's floor.
+    Cell First_High(Cell low, int area) const {
+        Cell first{};
+        int first_Order = -1;
+        Walk_From(low, [&](int width, int height) {
+            if (area % width != 0 || area / width > height) return;
+            const Cell high = low + Cell{width, area / width} - 1;
+            if (first_Order >= 0 && m_Order[Index_Of(high)] > first_Order) return;
+            first = high;
+            first_Order = m_Order[Index_Of(high)];
+        });
+        return first;
+    }
+
+    std::size_t Index_Of(Cell cell) const {
+        return static_cast<std::size_t>(cell.y - m_Low.y) * m_Size.x + (cell.x - m_Low.x);
+    }
+
+    const Room_Layout& m_Room;
+    Cell m_Low, m_High, m_Size;
+    std::vector<int> m_Order;  // of each tile in the room's floor; -1 for the tiles of its box that are not in it
+    std::vector<int> m_Clear_Height;
+};
 
 bool Is_In_Sight(const Map_Layout& map, Vec2 from, Vec2 to) {
     constexpr int kSamples = 16;
@@ -65,10 +120,17 @@ std::vector<Vec2> Ranged_Points(const Map_Layout& map, const Door_Spot& door) {
     const auto error = [&](Vec2 point) {
         return std::abs(glm::distance(point, door.position) - kBestShootingDistance);
     };
+    // In reading order, from the tiles around the door that are near enough.
+    constexpr int kReach = static_cast<int>(kBestShootingDistance + kShootingLeeway);
+    const Cell door_Tile = MyExtensions::To_Vector2Int(door.position);
     std::vector<Vec2> candidates;
-    for (const Cell& cell : map.All_Cells()) {
-        if (error(cell) <= kShootingLeeway && map.Is_Walkable(cell) && Is_In_Sight(map, cell, doorstep))
-            candidates.emplace_back(cell);
+    for (int y = door_Tile.y + kReach; y >= door_Tile.y - kReach; --y) {
+        for (int x = door_Tile.x - kReach; x <= door_Tile.x + kReach; ++x) {
+            const Cell cell{x, y};
+            if (map.Contains(cell) && error(cell) <= kShootingLeeway && map.Is_Walkable(cell) &&
+                Is_In_Sight(map, cell, doorstep))
+                candidates.emplace_back(cell);
+        }
     }
     std::ranges::stable_sort(candidates, {}, error);
 
@@ -97,7 +159,7 @@ void Place_Fighters(Room_Layout& room) {
 void Derive_Room_Points(const Map_Layout& map, Room_Layout& room) {
     room.bounds = Bounds_Of(room.floor);
     room.turret_Locations = Turret_Locations(room);
-    room.golem_Patrol = Largest_Clear_Rectangle(map, room);
+    room.golem_Patrol = Clear_Rectangle_Search(map, room).Corners();
     room.ranged_Points = Ranged_Points(map, room.door);
     Place_Fighters(room);
     for (const Cell& cell : room.floor) {

@@ -28,8 +28,6 @@ void Data_Player::Reset_Data() {
 
     Notify_Die(false);
     Notify_Enter_Room(false);
-    Notify_Attacking(false);
-    Notify_Attacking_Door(false);
     Notify_Coin_Change();
     Notify_Energy_Change();
     Notify_Item_Support_Meteorite(false);

@@ -1,6 +1,8 @@
 // A room's owner, its places and its empty tiles.
 #include "match/room/room_controller.h"
 
+#include <ranges>
+
 #include "defences/bed/bed_controller.h"
 #include "defences/devices/ground_controller.h"
 #include "defences/door/door_controller.h"
@@ -117,6 +119,19 @@ Vec2 Room_Controller::Get_Position_Door_Not_Close() const {
     return m_Door ? m_Door->position() : m_Door_Spot.position;
 }
 
+Vec2 Room_Controller::Get_Position_Door_Attack(Type_Player type_Boss) const {
+    return m_Door ? m_Door->Get_Position_Door_Attack(type_Boss) : m_Door_Spot.Get_Position_Door_Attack(type_Boss);
+}
+
+Vec2 Room_Controller::Get_Position_Door() const {
+    return m_Door ? m_Door->Get_Position_Door() : m_Door_Spot.attack_Point;
+}
+
+Vec2 Room_Controller::Get_Pos_Door_Of_Room() const {
+    if (m_Door && m_Door->m_Is_Closed) temp_Vec_3 = m_Door->position();
+    return temp_Vec_3;
+}
+
 Vec2 Room_Controller::Get_Position_Bed(const Action& on_Missing) const {
     if (m_Bed) return m_Bed->position();
     if (on_Missing) on_Missing();
@@ -131,14 +146,18 @@ void Room_Controller::Remove_Ground_In_Room(Ref<Ground_Controller> ground) {
     if (std::erase(m_All_Ground_Can_Build, ground) == 0) Remove_Ground_To_Build_Turret(ground);
 }
 
-// The matching stops at the first location that has no empty tile.
+// The matching stops at the first location that has no empty tile, and at the room's own limit.
 void Room_Controller::Update_Ground_To_Build_Turret() {
-    for (const Vec2& location : m_All_Location_Of_Turret_AI) {
-        const auto ground = std::ranges::find_if(
-            m_All_Ground_Can_Build, [&](const auto& entry) { return entry && entry->position() == location; });
-        if (ground == m_All_Ground_Can_Build.end()) break;
+    constexpr float kSameSpot = 1e-10f;  // squared distance
+    m_All_Ground_Using_Build_Turret.clear();
+    const auto locations = m_All_Location_Of_Turret_AI | std::views::take(kMostTurretSlots);
+    for (const Vec2& location : locations) {
+        const auto ground = std::ranges::find_if(m_All_Ground_Can_Build | std::views::reverse, [&](const auto& entry) {
+            return entry && engine::distance_squared(entry->position(), location) < kSameSpot;
+        });
+        if (ground.base() == m_All_Ground_Can_Build.begin()) break;
         Add_Ground_To_Build_Turret(*ground);
-        m_All_Ground_Can_Build.erase(ground);
+        m_All_Ground_Can_Build.erase(std::prev(ground.base()));
     }
     MyExtensions::Shuffle(m_All_Ground_Using_Build_Turret);
 }
@@ -152,8 +171,10 @@ Ref<Ground_Controller> Room_Controller::Choose_Ground_For_Gift(Type_Turret type_
     if (type_Turret == Type_Turret::Turret) return Get_Random_Ground(slots.empty() ? others : slots);
     if (type_Turret != Type_Turret::Turret_Bed) return Get_Random_Ground(others.empty() ? slots : others);
 
-    const auto distance_To_Door = [this](const Ref<Ground_Controller>& slot) {
-        return engine::distance_squared(slot->position(), m_Door_Spot.position);
+    // Reckoned from where the door's slide would take it, one tile on; from the doorway once the door has fallen.
+    const Vec2 door = m_Door ? m_Door->Get_Position_Door_Vec2() : m_Door_Spot.position;
+    const auto distance_To_Door = [door](const Ref<Ground_Controller>& slot) {
+        return engine::distance_squared(slot->position(), door);
     };
     Ref<Ground_Controller> nearest;
     for (const Ref<Ground_Controller>& slot : slots) {

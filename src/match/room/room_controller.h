@@ -34,6 +34,8 @@ public:
 
     static constexpr char kTutorialRoomName[] = "Room_4";
     static constexpr Vec2 kNoBed{-999, -999};
+    // However many computer turret locations a map gives a room.
+    static constexpr int kMostTurretSlots = 6;
 
     static Room_Controller& Build(Object& object, const Room_Layout& layout);
     // Replaces the room's placements by the tiles that stand in it now.
@@ -75,14 +77,13 @@ public:
     // Places
 
     const Door_Spot& Get_Door_Spot() const { return m_Door_Spot; }
-    // The attack point, spread for a monster and plain.
-    Vec2 Get_Position_Door_Attack(Type_Player type_Boss) const {
-        return m_Door_Spot.Get_Position_Door_Attack(type_Boss);
-    }
-    Vec2 Get_Position_Door() const { return m_Door_Spot.attack_Point; }
+    // The attack point, spread for a monster and plain: the door's own while it stands, else the map's.
+    Vec2 Get_Position_Door_Attack(Type_Player type_Boss) const;
+    Vec2 Get_Position_Door() const;
     // Where the door is now, open or shut, and where it stands when shut.
     Vec2 Get_Position_Door_Not_Close() const;
-    Vec2 Get_Pos_Door_Of_Room() const { return m_Door_Spot.position; }
+    // While the door stands shut, where it is; otherwise where it was last seen shut, or zero before that.
+    Vec2 Get_Pos_Door_Of_Room() const;
     // Without a bed it runs `on_Missing` and answers kNoBed.
     Vec2 Get_Position_Bed(const Action& on_Missing = {}) const;
     Vec2 Get_Pos_Boss_Fighting() const { return m_Pos_Boss_Fighting; }
@@ -95,6 +96,8 @@ public:
     const std::vector<Vec2>& Get_Pos_Default_Golem_Move() const { return m_All_Pos_Golem_Moves; }
     bool Check_Inside_In_Room(float x, float y) const;
     bool Check_Inside_In_Room(Vec2 point) const { return Check_Inside_In_Room(point.x, point.y); }
+    // The rectangle round the floor.
+    engine::Rect Get_Bounds() const { return {m_Pos_Bound_Bottom_Left, m_Pos_Bound_Top_Right}; }
 
     // Devices
 
@@ -270,6 +273,7 @@ private:
     Ref<Level_Controller> m_Level_Controller;
     Ref<Room_Light> m_Light;
     Door_Spot m_Door_Spot;
+    mutable Vec2 temp_Vec_3;  // the door's last position seen shut
     Vec2 m_Pos_Door_Initial;
     Type_Direction m_Type_Direction_Close = Type_Direction::None;
     Vec2 m_Pos_Bound_Bottom_Left, m_Pos_Bound_Top_Right;

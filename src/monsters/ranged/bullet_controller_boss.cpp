@@ -77,6 +77,6 @@ void Bullet_Controller_Boss::Time_Out() {
 // The number shows even when the bullet has missed.
 void Bullet_Controller_Boss::Move_End() {
     is_End = true;
-    SpawnDamagePopups::Show_Harm(m_Damage, position());
+    SpawnDamagePopups::Show(m_Damage, position());
     Spawn_Pool_Bullet_Boss_Controller::Instance->ReturnDamageLabelToPool(*this);
 }

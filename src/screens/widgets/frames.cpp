@@ -23,7 +23,10 @@ void Define_Popup_State(Animator& popup, const char* state, Animator& dimmer, An
 
 Box_Node Screen(Object& object, std::string name, Art backdrop) {
     object.set_name(std::move(name));
-    const Box_Node screen = Edit(object).Size(kCanvasSize.x, kCanvasSize.y);
+    // A screen made while the window is taller than the canvas starts as tall as it.
+    const engine::Rect parent = engine::Widget::of(object).parent_rect();
+    const Box_Node screen =
+        parent.is_empty() ? Edit(object).Size(kCanvasSize.x, kCanvasSize.y).Grows_With_Parent() : Edit(object).Fill();
     if (backdrop) Picture(screen, "Backdrop", backdrop).Fill().Blocks_Taps()->set_mode(Image::Mode::Stretch);
     return screen;
 }
@@ -32,12 +35,13 @@ Picture_Node Dimmer(Object& parent, float darkness) {
     const Picture_Node dimmer = Solid(parent, "Dimmer", Color::rgb(0x120A24, darkness));
     dimmer.object().add<engine::Button>();
     return dimmer.Size(kCanvasSize.x, kCanvasSize.y)
+        .Grows_With_Parent()
         .Animate(Motion::Fade_In, "Open")
         .Animate(Motion::Fade_Out, "Close");
 }
 
 Box_Node Tap_Catcher(Object& parent, std::string name) {
-    const Box_Node catcher = Box(parent, std::move(name)).Size(kCanvasSize.x, kCanvasSize.y);
+    const Box_Node catcher = Box(parent, std::move(name)).Size(kCanvasSize.x, kCanvasSize.y).Grows_With_Parent();
     catcher.object().add<engine::Button>();
     return catcher;
 }

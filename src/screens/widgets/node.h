@@ -68,6 +68,10 @@ public:
         return Set_Margins(left, top, right, bottom), self();
     }
 
+    /// Stays where it is, then moves with that point of the parent, (0, 0) being its lower left.
+    Self Hangs_From(Vec2 anchor) const { return widget().set_anchor(anchor), self(); }
+    /// Keeps its size, then grows and shrinks by as much as the parent does.
+    Self Grows_With_Parent() const { return widget().set_anchors({0, 0}, {1, 1}), self(); }
     /// Centre to the parent's centre.
     Self At(float x, float y) const { return Pin({0.5f, 0.5f}, {x, y}), self(); }
     // Edge to the parent's edge: `inset` is the gap between them, and a negative one overhangs.

@@ -36,7 +36,7 @@ void LoadingManager::Plan_Segments() {
 
 void LoadingManager::Start_Segment() {
     if (currentSegmentIndex == loadingSegments.size()) {
-        start_routine(Loading_Screen::LoadWithLoading(Loading_Screen::kHomeScene));
+        start_routine(Loading_Screen::Load(Loading_Screen::kHomeScene));
         return;
     }
     const SegmentData segment = loadingSegments[currentSegmentIndex];

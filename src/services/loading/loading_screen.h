@@ -8,8 +8,11 @@ struct Loading_Screen {
 
     // Makes `object` the title screen.
     static Loading_Screen Build(Object& object);
-    // Loads a scene, which ends the start scene and this routine with it.
+    // Loads a scene, which ends the start scene and this routine with it, a second after it was asked for at the
+    // soonest.
     static Routine LoadWithLoading(int sceneIndex);
+    // The same as soon as the scene is ready.
+    static Routine Load(int sceneIndex);
 
     Slider& bar;
     Label& progress;

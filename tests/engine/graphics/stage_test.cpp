@@ -83,6 +83,40 @@ TEST_F(StageTest, TheCameraFollowsItsParentButDoesNotTurnWithIt) {
     EXPECT_EQ(seen_at(240, 720), kRed);
 }
 
+TEST_F(StageTest, ATallWindowIsFilledUpToAShapeAndOnlyWhatIsLeftIsLetterboxed) {
+    struct Case {
+        Vec2 window;
+        Rect viewport;
+    };
+    const Case cases[] = {
+        {{540, 960}, {{0, 0}, {540, 960}}},
+        {{420, 1040}, {{0, 0}, {420, 1040}}},
+        // Full screen on a display wider than the canvas.
+        {{1280, 1080}, {{336, 0}, {943.5f, 1080}}},
+        {{300, 1000}, {{0, 125}, {300, 875}}},
+    };
+    for (const auto& [window, viewport] : cases) {
+        const Rect shown = letterbox(window);
+        EXPECT_LT(glm::distance(shown.min, viewport.min) + glm::distance(shown.max, viewport.max), 0.01f)
+            << window.x << " x " << window.y;
+        EXPECT_FLOAT_EQ(canvas_for(window).x, kCanvasSize.x);
+    }
+}
+
+TEST_F(StageTest, ATallCanvasShowsMoreOfTheWorldAboveAndBelowAtTheSameScale) {
+    Camera& camera = create_object("Camera").add<Camera>();
+    const Rect design = camera.view();
+    set_canvas_size(canvas_for({420, 1040}));
+    EXPECT_FLOAT_EQ(camera.view().size().x, design.size().x);
+    EXPECT_FLOAT_EQ(camera.view().size().y, design.size().y * 1040 / 420 * 1080 / 1920);
+    EXPECT_LT(glm::distance(camera.world_to_screen({1, 1}), Vec2(kPixelsPerUnit)), 0.01f);
+
+    // Beyond the top of the canvas that the screens are laid out on.
+    place("a/red", {0, 11}).set_size({1, 1});
+    const Bitmap tall = take_screenshot(420, 1040).picture;
+    EXPECT_EQ(tall.at(210, 58), kRed);
+}
+
 TEST_F(StageTest, AWideWindowIsLetterboxed) {
     place("a/red").set_size({100, 100});
     const Bitmap wide = take_screenshot(470, 480).picture;

@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/painter.h"
 #include "engine/ui/interface_test.h"
 
 namespace engine {
@@ -21,6 +22,27 @@ TEST_F(LayoutTest, ChildrenFollowTheirAnchorsFromWhereverTheyWereMoved) {
     EXPECT_EQ(corner.anchored_position(), Vec2(-30, -30));
     EXPECT_EQ(lining.size(), Vec2(580, 180));
     EXPECT_EQ(lining.object().local_position(), Vec2(0, -10));
+}
+
+TEST_F(LayoutTest, ScreenCanvasesTakeTheWindowsShapeAndCarryWhatHangsFromTheirEdges) {
+    Widget& top = add_widget(canvas, {100, 100}, {0, 900});
+    top.set_anchor({0.5f, 1});
+    Widget& middle = add_widget(canvas, {100, 100}, {0, 100});
+    Object& later = create_object("Later");
+    later.set_active(false);
+    Canvas::build(later);
+
+    Canvas::fit_to({420, 1040});
+    const Vec2 tall = canvas_for({420, 1040});
+    EXPECT_EQ(Widget::of(canvas).size(), tall);
+    EXPECT_FLOAT_EQ(top.object().local_position().y, 900 + (tall.y - kCanvasSize.y) / 2);
+    EXPECT_EQ(middle.object().local_position(), Vec2(0, 100));
+    later.set_active(true);
+    EXPECT_EQ(Widget::of(later).size(), tall);
+
+    Canvas::fit_to({1280, 1080});
+    EXPECT_EQ(Widget::of(canvas).size(), kCanvasSize);
+    EXPECT_EQ(top.object().local_position(), Vec2(0, 900));
 }
 
 TEST_F(LayoutTest, NestedLayoutsCloseUpOverHiddenChildrenWithinTheFrame) {

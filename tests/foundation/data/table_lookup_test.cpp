@@ -36,6 +36,25 @@ TEST_F(Table_Lookup, PastItsLastLevelADeviceKeepsNameAndPriceButHasNoNumbers) {
     EXPECT_EQ(beyond.price_Upgrades.price_Coin, last.price_Upgrades.price_Coin);
 }
 
+TEST_F(Table_Lookup, ALevelsNumbersHoldOnlyWhatDevicesRead) {
+    const Data_Info_Turret definition{.type_Turret = Type_Turret::Turret,
+                                      .model_Names = {{"Pea", "Đậu"}},
+                                      .model_Skills = {{.coin = 1,
+                                                        .HP = 2,
+                                                        .energy = 3,
+                                                        .damage = 4,
+                                                        .range = 5,
+                                                        .speed = 6,
+                                                        .damage_Penetration = 0.5f,
+                                                        .time_Dame_Penetration = 7}},
+                                      .m_All_Price_Upgrades = {{}}};
+    const Model_Skill numbers = My_Utils::Get_Data_Info_Turret(definition, 0).model_Skills.value();
+    EXPECT_EQ(numbers.time_Dame_Penetration, 0);
+    EXPECT_EQ(std::tuple(numbers.coin, numbers.HP, numbers.energy, numbers.damage, numbers.range, numbers.speed,
+                         numbers.damage_Penetration),
+              std::tuple(1, 2, 3, 4.f, 5.f, 6.f, 0.5f));
+}
+
 TEST_F(Table_Lookup, TheFirstTabThatListsADeviceSetsItsLimit) {
     const Data_Tab_Buy_Turret_Manager tabs{{{{{Type_Turret::Turret, Type_Buy_Turret::Limited, 2}}},
                                             {{{Type_Turret::Turret, Type_Buy_Turret::Limited, 5}}}}};

@@ -288,3 +288,33 @@ TEST_F(HubTest, DeveloperKeysWaitWhileANameIsTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text's outline and shadow reach past its letters; a picture closer than that touches them.
+TEST_F(HubTest, TheLastStoryLevelsMonsterLeavesItsNameClear) {
+    constexpr float kOutlineShare = 0.2f;
+    DataSaved::Set_Max_Level_Unlocked(3);
+    for (const auto& [won, locked] : {std::pair{4, true}, {9, false}}) {
+        Win_Story_Levels(won - Database::instance->Get_Unlock_Level_Story(false));
+        for (const char* language : {"English", "Vietnamese"}) {
+            SCOPED_TRACE(fmt::format("{} won, in {}", won, language));
+            DataSaved::Set_Current_Language(language);
+            Relaunch();
+            game.Tap("Btn_Story");
+            game.Wait(0.5f);
+            const auto names = Find_Targets("UI_Select_Level_Story/Level_10/Name");
+            const auto monsters = Find_Targets(locked ? "UI_Select_Level_Story/Level_10/Boss_Locked"
+                                                      : "UI_Select_Level_Story/Level_10/Boss");
+            ASSERT_EQ(names.size(), 1u);
+            ASSERT_EQ(monsters.size(), 1u);
+            const Label& name = *names[0]->get<Label>();
+            const Vec2 shift = name.widget().canvas_rect().min - name.widget().rect().min;
+            const float letters_End = name.text_bounds().max.x + shift.x;
+            const float room = monsters[0]->get<Widget>()->canvas_rect().min.x - letters_End;
+            EXPECT_GE(room, kOutlineShare * name.style().size) << name.text();
+        }
+    }
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/ui/widget.h"
 #include "foundation/data/content.h"
+#include "foundation/language_manager.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
 #include "playtest/night.h"
@@ -11,6 +13,7 @@
 #include "screens/home/daily_quests/daily_quest_manager.h"
 #include "screens/home/daily_quests/ui_daily_quest_ingame.h"
 #include "screens/home/perks/perk.h"
+#include "screens/home/profile/ui_user_info.h"
 #include "screens/home/story_missions/mission_lines.h"
 #include "screens/home/story_missions/story_mission_reward.h"
 #include "screens/home/wheel/ui_spin.h"
@@ -353,6 +356,23 @@ TEST_F(ProgressScreensTest, OnlyAnUnlockedAvatarOrTitleIsChosen) {
     game.Tap("Titles/Cell_2");
     game.Tap("Titles/Cell_3");
     EXPECT_EQ(Database::instance->GetUnlockTitleCur(), 2);
+}
+
+TEST_F(ProgressScreensTest, ATitleCellShowsItsEnglishNameInARowTallerThanAnAvatarRow) {
+    Language_Manager::Instance->UseLanguage(1);
+    open("Btn_User_Info");
+    const auto row_height = [](std::string_view grid) {
+        const Ref<Object> cell = Canvas_Home::Instance->Get_UI_User_Info().object().find(grid)->find("Cell_0");
+        return cell->get<engine::Widget>()->size().y;
+    };
+    const float avatar_row = row_height("Avatars");
+    game.Tap("UI_User_Info/Btn_Title");
+    EXPECT_FLOAT_EQ(row_height("Titles"), avatar_row + 80);
+
+    const Data_Info_User_Title_Unlock& first = content().titles.GetListDataInfoUserTitleUnlock().front();
+    ASSERT_NE(first.title_EN, first.title_VI);
+    game.Expect(fmt::format("Titles/\"{}\"", first.title_EN));
+    game.Expect_No(fmt::format("Titles/\"{}\"", first.title_VI));
 }
 
 TEST_F(ProgressScreensTest, QuittingInTheMiddleOfRenamingKeepsWhatWasTyped) {

@@ -1,3 +1,5 @@
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "screens/home/canvas_home.h"
 #include "screens/home/chests/chest_lesson.h"
 #include "screens/home/chests/ui_popup_chest.h"
@@ -156,6 +158,48 @@ TEST_F(ShopTest, TheItemLessonGivesAShieldAndARepairStation) {
     game.Expect_No("UI_Shop");
     EXPECT_EQ(DataSaved::Get_Sum_Item_Shop_Turret(Type_Turret::Repair_Station), stations + 1);
 }
+
+// Where the lesson's hand lies over a tile's words, the player cannot read what they are given.
+class ItemLessonHandsTest : public ShopTest, public testing::WithParamInterface<const char*> {
+protected:
+    // The hand is turned, so its own rectangle is asked about points spread over the letters.
+    static void Expect_Words_Clear(std::string_view tile) {
+        constexpr int kSteps = 8;
+        const auto hands = Find_Targets(std::string(tile) + "/Hand/Wrist/Picture");
+        ASSERT_EQ(hands.size(), 1u) << tile;
+        const Widget& hand = *hands[0]->get<Widget>();
+        Find_Targets(tile).at(0)->for_each<Label>([&](const Label& words) {
+            if (!words.object().active() || words.text().empty()) return;
+            const Widget& box = words.widget();
+            const Vec2 shift = box.canvas_rect().min - box.rect().min;
+            const engine::Rect letters = words.text_bounds();
+            int covered = 0;
+            for (int i = 0; i <= kSteps; ++i) {
+                for (int j = 0; j <= kSteps; ++j) {
+                    const Vec2 point = shift + Vec2{std::lerp(letters.min.x, letters.max.x, float(i) / kSteps),
+                                                    std::lerp(letters.min.y, letters.max.y, float(j) / kSteps)};
+                    covered += hand.contains(point);
+                }
+            }
+            EXPECT_EQ(covered, 0) << tile << ": " << words.text();
+        });
+    }
+};
+
+TEST_P(ItemLessonHandsTest, LeaveTheTilesWordsReadable) {
+    DataSaved::Set_Current_Language(GetParam());
+    DataSaved::Set_Complete_Tut_Use_Item(true);
+    Restart();
+    game.Until("Tutorial_Spotlight");
+    game.Tap("Tutorial_Spotlight/Tab_Items");
+    game.Wait(0.6f);
+    Expect_Words_Clear("Door_Protect");
+    game.Tap("Door_Protect/Btn_Buy");
+    game.Wait(0.6f);
+    Expect_Words_Clear("Repair_Station");
+}
+
+INSTANTIATE_TEST_SUITE_P(Both_Languages, ItemLessonHandsTest, testing::Values("English", "Vietnamese"));
 
 TEST_F(ShopTest, TheChestLessonLeadsToTheStudentsFirstLevel) {
     Come_Home_With_Chest_Lesson_Due();

@@ -4,10 +4,12 @@
 #include "defences/bed/bed_controller.h"
 #include "defences/devices/ground_controller.h"
 #include "defences/door/door_controller.h"
+#include "engine/graphics/painter.h"
 #include "engine/ui/widget.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "match/players/build_rules.h"
+#include "screens/match/alerts/ui_alert_boss.h"
 #include "screens/match/devices/device_face.h"
 #include "screens/match/popup_test.h"
 
@@ -105,6 +107,34 @@ TEST_F(DevicePopupsTest, TheTutorialLocksTheMenuOntoItsDevice) {
     EXPECT_TRUE(human().Check_Has_Turret(Energy_Tower));
 }
 
+TEST_F(DevicePopupsTest, TheMenusTitlesLeaveTheLessonsLineInView) {
+    DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 1);
+    start_in_bed({.level = 0, .tutorials = true});
+    DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_2));
+    open(free_tile());
+    const auto line = Find_Targets("UI_Notice_Tutorials/Card");
+    ASSERT_EQ(line.size(), 1u);
+    const engine::Rect kept = line[0]->get<Widget>()->canvas_rect();
+    for (const char* title : {"UI_Build/Title", "UI_Packback/Title"}) {
+        if (std::string_view(title).starts_with("UI_Packback")) press("Btn_Packback");
+        run_seconds(0.3f);
+        const auto ribbon = Find_Targets(title);
+        ASSERT_EQ(ribbon.size(), 1u) << title;
+        EXPECT_FALSE(ribbon[0]->get<Widget>()->canvas_rect().overlaps(kept)) << title;
+    }
+}
+
+TEST_F(DevicePopupsTest, TheMonstersBannerWaitsBehindAnOpenPopup) {
+    start_in_bed();
+    open(*human_room().Get_Door_Of_Room());
+    UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Spawn);
+    run_seconds(0.5f);
+    EXPECT_FALSE(sees("UI_Alert_Boss/Banner"));
+    press("UI_Upgrade/Btn_Close");
+    run_seconds(0.5f);
+    EXPECT_TRUE(sees("UI_Alert_Boss/Banner"));
+}
+
 TEST_F(DevicePopupsTest, TheBackpackSpendsItsStockOnlyOnADeviceThatIsBuilt) {
     DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 2);
     start_in_bed();
@@ -143,6 +173,19 @@ TEST_F(DevicePopupsTest, TheLessonsHandIsDrawnWholeOnTheFirstCardOfTheBackpack) 
         EXPECT_GE(hand.min.x, window.min.x) << Path_Of(*above);
         EXPECT_LE(hand.max.x, window.max.x) << Path_Of(*above);
     }
+}
+
+TEST_F(DevicePopupsTest, TheBackpackButtonsHintHandLiesWithinTheScreen) {
+    DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 1);
+    start_in_bed();
+    DataSaved::Set_Complete_Tut_Use_Packback_Item(false);
+    open(free_tile());
+    const auto hands = Find_Targets("UI_Build/Btn_Packback/Hand/Wrist/Picture");
+    ASSERT_EQ(hands.size(), 1u);
+    const engine::Rect hand = hands[0]->get<Widget>()->canvas_rect();
+    const engine::Rect screen{-engine::kCanvasSize / 2.f, engine::kCanvasSize / 2.f};
+    EXPECT_TRUE(screen.contains(hand.min) && screen.contains(hand.max))
+        << "from " << hand.min.x << ", " << hand.min.y << " to " << hand.max.x << ", " << hand.max.y;
 }
 
 TEST_F(DevicePopupsTest, ATurretIsUpgradedAndThenRemovedForHalfItsPrice) {
@@ -201,6 +244,76 @@ TEST_F(DevicePopupsTest, ASkippedVideoBringsThePopupBackAndAWatchedOneUpgrades) 
     EXPECT_FALSE(sees("UI_Upgrade"));
 }
 
+// The cards are those of the device as it stands, however its level moved while they were up, and a tap pays what
+// they show.
+TEST_F(DevicePopupsTest, AnOpenPopupFollowsItsDeviceAndChargesWhatItShows) {
+    start_in_bed();
+    Base_Turret& door = *human_room().Get_Door_Of_Room();
+    const auto due = [&door](int level) {
+        return My_Utils::Get_Price(door.m_Type_Character, Door, price_of(Door, level)).price_Coin;
+    };
+    const auto offers = [&due](int level) {
+        return sees(fmt::format("First_Card/\"{}\"", Device_Face::Get_Level_Text(level + 1))) &&
+               sees(fmt::format("First_Card/\"{}\"", due(level)));
+    };
+    const auto buy = [this, &door] {
+        const int before = human().Get_Sum_Coin();
+        const int level = door.level_Curr;
+        press("First_Card/Btn_Upgrade", 1);
+        EXPECT_EQ(door.level_Curr, level + 1);
+        return before - human().Get_Sum_Coin();
+    };
+    set_purse(kRich, kRich);
+    open(door);
+    ASSERT_TRUE(offers(1)) << Describe_Screen();
+
+    door.Upgrade_Item_Success();
+    run_seconds(0.3f);
+    EXPECT_TRUE(offers(2)) << Describe_Screen();
+    engine::clock().set_time_scale(0);  // so that the bed pays nothing meanwhile
+    set_purse(kRich, kRich);
+    EXPECT_EQ(buy(), due(2));
+
+    DataSaved::Set_Coin(100, true);
+    open(door);
+    engine::clock().set_time_scale(1);
+    human_room().Get_Door_Of_Room()->Take_Damage_Percent(1);
+    press("Btn_Fix_By_Gem", 2);
+    run_frames(2);
+    EXPECT_EQ(door.level_Curr, 3);
+    ASSERT_TRUE(sees("UI_Upgrade"));
+    EXPECT_TRUE(offers(4)) << Describe_Screen();
+    run_seconds(0.3f);
+    engine::clock().set_time_scale(0);
+    set_purse(kRich, kRich);
+    EXPECT_EQ(buy(), due(4));
+}
+
+// A character's own income, and a perk's, are on the card, which tells what a second at that level will pay.
+TEST_F(DevicePopupsTest, ACardShowsTheLevelsOwnGoldAndPowerWhateverItsOwnerAdds) {
+    start_in_bed({.character = Type_Character::Student});
+    Bed_Controller& bed = *human_room().Get_Bed_Controller();
+    const int gold = content().devices.Get_Data_Info_Turret(Bed, 1).model_Skills->coin;
+    set_purse(kRich, kRich);
+    open(bed);
+    ASSERT_TRUE(sees(fmt::format("First_Card/\"Gain gold: {} gold/s\"", gold))) << Describe_Screen();
+    press("First_Card/Btn_Upgrade");
+    ASSERT_EQ(bed.level_Curr, 1);
+    const auto next_pay = [this] {
+        const int before = human().Get_Sum_Coin();
+        EXPECT_TRUE(run_until([&] { return human().Get_Sum_Coin() != before; }, 2));
+        return human().Get_Sum_Coin();
+    };
+    const int paid = next_pay();
+    EXPECT_EQ(next_pay() - paid, gold + 1) << "the Student's bed pays one more than its card says";
+
+    DataSaved::Set_Unlock_Skill_Tree_Player(Type_Skill_Tree::Skill_9_Energy_Tower_Add_1, true);
+    start_in_bed({.character = Type_Character::Scientist});
+    const int listed = content().devices.Get_Data_Info_Turret(Energy_Tower, 0).model_Skills->energy;
+    open(free_tile());
+    EXPECT_TRUE(sees(fmt::format("Item_Energy_Tower/\"Gain power: {} power/s\"", listed))) << Describe_Screen();
+}
+
 TEST_F(DevicePopupsTest, ABedWaitsForItsRequirement) {
     start_in_bed();
     Base_Turret& bed = *human_room().Get_Bed_Controller();
@@ -216,7 +329,7 @@ TEST_F(DevicePopupsTest, ABedWaitsForItsRequirement) {
     EXPECT_EQ(bed.level_Curr, level);
 }
 
-TEST_F(DevicePopupsTest, ACardNamesNoConditionThatItDoesNotHoldThePlayerTo) {
+TEST_F(DevicePopupsTest, ATurretsCardNamesItsConditionThoughOnlyABedWaitsForOne) {
     start_in_bed();
     Base_Turret& turret = build(Turret);
     turret.model_Info_Turret_Upgrade.requirement_Upgrades = {Bed, 10};
@@ -225,7 +338,7 @@ TEST_F(DevicePopupsTest, ACardNamesNoConditionThatItDoesNotHoldThePlayerTo) {
     const int level = turret.level_Curr;
     set_purse(kRich, kRich);
     open(turret);
-    EXPECT_FALSE(sees("First_Card/\"Condition*\""));
+    EXPECT_TRUE(sees("First_Card/\"Condition*\""));
     press("First_Card/Btn_Upgrade");
     EXPECT_EQ(turret.level_Curr, level + 1);
 }

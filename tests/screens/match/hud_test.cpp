@@ -3,14 +3,17 @@
 #include "defences/door/door_controller.h"
 #include "defences/golems/golem_controller.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
+#include "foundation/my_utils.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
 #include "foundation/settings.h"
 #include "match/match_channels.h"
 #include "monsters/base_boss.h"
+#include "playtest/target.h"
 #include "screens/match/alerts/ui_alert.h"
 #include "screens/match/alerts/ui_alert_boss.h"
 #include "screens/match/alerts/ui_alert_ingame.h"
@@ -108,6 +111,30 @@ TEST_F(HudTest, TheGolemButtonLooksAtTheGolem) {
     Camera::main()->object().set_position(golem->position() + Vec2{6, 6});
     press("Btn_Golem");
     EXPECT_LT(glm::distance(Camera::main()->position(), golem->position()), 1);
+}
+
+TEST_F(HudTest, InATallWindowTheBarsKeepToTheRealEdges) {
+    start_night();
+    go_to_bed();
+    // How far each lies from the edge that it belongs to.
+    const auto measure = [] {
+        std::vector<float> gaps;
+        const float edge = engine::canvas_size().y / 2;
+        for (const char* name : {"Btn_Pause", "Layout_Time", "Coin", "Btn_Daily_Quest"}) {
+            const auto found = Find_Targets(fmt::format("UI_GamePlay/{}", name));
+            gaps.push_back(found.empty() ? -1 : edge - engine::Widget::of(*found.front()).canvas_rect().max.y);
+        }
+        for (const char* name : {"Btn_Skill_1", "Layout_Item_Support/Holder"}) {
+            const auto found = Find_Targets(fmt::format("UI_GamePlay/{}", name));
+            gaps.push_back(found.empty() ? -1 : edge + engine::Widget::of(*found.front()).canvas_rect().min.y);
+        }
+        return gaps;
+    };
+    const std::vector<float> designed = measure();
+    EXPECT_THAT(designed, testing::Each(testing::Ge(0)));
+    driver().Set_Window(420, 1040);
+    EXPECT_GT(engine::canvas_size().y, engine::kCanvasSize.y);
+    EXPECT_THAT(measure(), testing::Pointwise(testing::FloatNear(0.5f), designed));
 }
 
 TEST_F(HudTest, TheMonsterModeHasNoCountersOrSkillsToFailOn) {
@@ -277,6 +304,27 @@ TEST_F(HudTest, EachLessonLeavesOnlyItsOwnButtonWithinReach) {
     press("Layout_Tut_Use_Item/Hand");
     EXPECT_FALSE(is_frozen());
     EXPECT_TRUE(DataSaved::Get_Complete_Tut_Use_Item());
+}
+
+// A lesson that names another button than the one that it lifts sends the player looking for it.
+TEST_F(HudTest, EachLessonNamesTheButtonThatItLifts) {
+    for (const char* language : {"English", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        DataSaved::Set_Current_Language(language);
+        start_in_bed({.tutorials = true});
+        const Object& canvas = Canvas_In_Game::Instance->object();
+        const auto words_of = [&canvas](std::string_view holder, std::string_view text) {
+            return canvas.find(holder)->find(text)->get<Label>()->text();
+        };
+        const Model_Name& shield = content().boosters.Get_Data_Item_Support(Type_Item_Support::Door_Protect).m_Name;
+        const std::pair<std::string_view, std::string> lessons[]{
+            {"Layout_Tut_Fix_Door", words_of("Btn_Skill_1", "Caption")},
+            {"Layout_Tut_Use_Item", My_Utils::Get_Content_By_Language(shield)},
+        };
+        for (const auto& [lesson, button] : lessons) {
+            EXPECT_THAT(words_of(lesson, "Advice"), testing::HasSubstr(button)) << lesson;
+        }
+    }
 }
 
 TEST_F(HudTest, AVietnameseStoryNightIsToldListsItsMissionsAndCanBeLeft) {

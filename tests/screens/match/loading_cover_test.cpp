@@ -68,6 +68,8 @@ TEST_F(LoadingCoverTest, AnEarlyMatchWaitsOutTheLeastTimeWithTheBarRunningOn) {
         },
         kLongest - kShortest + 0.1f));
     EXPECT_GT(last_Shown, 0.98f) << "the bar is full as the least time ends";
+    EXPECT_FLOAT_EQ(bar(), 1);
+    EXPECT_EQ(label(), "Joining room") << "closing keeps the last stage's label";
     EXPECT_EQ(runs, 1);
     run_seconds(kLongest);
     EXPECT_EQ(runs, 1);
@@ -82,6 +84,7 @@ TEST_F(LoadingCoverTest, ALateRequestClosesAtOnceEvenOverAFrozenMatch) {
         EXPECT_TRUE(is_up()) << "the cover waits to be asked";
         cover().Close_UI();
         EXPECT_FALSE(is_up()) << "at time scale " << time_Scale;
+        EXPECT_FLOAT_EQ(bar(), 1) << "at time scale " << time_Scale;
     }
     EXPECT_EQ(runs, 2);
 

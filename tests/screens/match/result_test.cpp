@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "foundation/save/data_saved.h"
+#include "monsters/base_boss.h"
 #include "screens/home/chests/chest_lesson.h"
 #include "screens/home/daily_quests/daily_quest_manager.h"
 #include "screens/match/popup_test.h"
@@ -48,6 +51,27 @@ TEST_F(ResultTest, OnlyTheFirstWinOfALevelPaysGemsAndTheBonus) {
     }
     EXPECT_TRUE(DataSaved::Get_Level_Complete(0));
     EXPECT_TRUE(DataSaved::Get_Level_Complete_Mode_Challenge(0));
+}
+
+// The kills' drops are in the wallet at once; the result lists them beside what a claim brings home.
+TEST_F(ResultTest, TheResultListsAllTheBloodThatTheNightPutsInTheWallet) {
+    DataSaved::Set_Current_Loading_Level(0);
+    start_night({.level = 0});
+    start_clock();
+    const int wallet = DataSaved::Get_Sum_Money();
+    std::vector<Ref<Base_Boss>> kills;
+    for (int kill = 0; kill < 3; ++kill) kills.emplace_back(send_monster(Type_Player::Boss_Were_Wolf));
+    run_frames(2);
+    for (const Ref<Base_Boss>& monster : kills) monster->Take_Damage(1e9f);
+    run_seconds(0.5f);
+    game().Show_UI_Win_Lose(Player_Mode_Win_Kill_All_Vampire);
+    run_seconds(1.5f);
+    for (const char* listed : {"Blood/\"517\"", "Layout_Bonus/\"2183\"", "Blood/\"+60 picked up\""}) {
+        EXPECT_TRUE(sees(fmt::format("UI_Win_Lose/{}", listed))) << listed << "\n" << Describe_Screen();
+    }
+    claim();
+    ASSERT_TRUE(run_until([] { return !DataSaved::Get_Is_Collecting_Reward(); }, 30));
+    EXPECT_EQ(DataSaved::Get_Sum_Money() - wallet, 517 + 2183 + 60);
 }
 
 TEST_F(ResultTest, ASkippedVideoUncoversTheScreenAndAWatchedOneTriplesAllButTheBonus) {

@@ -1,6 +1,7 @@
 #include "engine/ui/label.h"
 #include "foundation/save/util_game.h"
 #include "services/loading/loading_manager.h"
+#include "services/loading/loading_screen.h"
 #include "services/loading/ui_loading_start_game.h"
 #include "services/services_test.h"
 
@@ -27,6 +28,27 @@ TEST_F(LoadingScreen, EitherLoaderReachesHomeWhetherOrNotTheFetchSucceeds) {
         }
     }
     EXPECT_TRUE(UtilGame::GetBool(UtilGame::KEY_INSTALL, false));
+}
+
+TEST_F(LoadingScreen, TheSlowBarHoldsItsTitleScreenASecondAndTheQuickOneDoesNot) {
+    const struct {
+        const char* loader;
+        Routine (*load)(int);
+        int frames_on_the_title;  // at 60 a second
+    } loaders[] = {{"UI_Loading_Start_Game", Loading_Screen::LoadWithLoading, 58},
+                   {"LoadingManager", Loading_Screen::Load, 0}};
+    for (const auto& [loader, load, frames_on_the_title] : loaders) {
+        SCOPED_TRACE(loader);
+        restart_with_settings(fmt::format(R"({{"loading": {{"loader": "{}"}}}})", loader));
+        Component* title = UI_Loading_Start_Game::Instance.get();
+        if (!title) title = LoadingManager::loadingManager.get();
+        ASSERT_TRUE(title);
+        title->start_routine(load(Loading_Screen::kHomeScene));
+        run_frames(frames_on_the_title);
+        EXPECT_EQ(app().scenes().current_name(), "Start");
+        run_frames(3);
+        EXPECT_EQ(app().scenes().current_name(), "Home");
+    }
 }
 
 class Loaders : public ServicesTest {

@@ -33,7 +33,7 @@ bool Survives_Monkey(const Monkey_Run& run, const Playtest::Options& game, Monke
     } catch (const Playtest_Failure& failure) {
         fmt::print("FAILED: {}\n{}\n", failure.what(), monkey.Describe_Last_Actions());
         if (!run.shots.empty() && engine::Application::exists()) {
-            const engine::Vec2 size = engine::kCanvasSize / 2.f;
+            const engine::Vec2 size = engine::canvas_size() / 2.f;
             std::filesystem::create_directories(run.shots);
             engine::save_png(engine::take_screenshot(engine::to_int(size.x), engine::to_int(size.y)).picture,
                              run.shots / fmt::format("monkey-{}.png", game.seed));

@@ -2,6 +2,7 @@
 #include "defences/bed/bed_controller.h"
 #include "defences/devices/ground_controller.h"
 #include "defences/door/door_controller.h"
+#include "defences/numbers/spawn_damage_popups.h"
 #include "defences/turrets/turret_onslaught.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
@@ -110,6 +111,19 @@ void Besiege(Playtest& game, Room_Controller& room, const Battle& battle) {
         game, [] { return false; }, kSecondsToGather);
 }
 
+// Two volleys of five shots landing at once on one spot, a moment apart, and a number rising at the screen's edge.
+void Film_Numbers(Gallery& gallery, std::string_view page, Vec2 spot) {
+    constexpr int kShots = 5, kFramesBetweenVolleys = 8;
+    const auto volley = [&] {
+        for (int shot = 0; shot < kShots; ++shot) SpawnDamagePopups::Show(shot % 2 ? 1856 : 3712, spot);
+    };
+    volley();
+    gallery.Game().Step(kFramesBetweenVolleys);
+    volley();
+    SpawnDamagePopups::Show(12345, {Camera::main()->view().max.x - 0.1f, spot.y});
+    gallery.Film(page, spot + Vec2{0.6f, 0.6f}, 3);
+}
+
 void Battle_Page(Gallery& gallery, const Battle& battle) {
     Playtest& game = gallery.Game();
     const auto page = [&](std::string_view what) { return fmt::format("{}-{}", battle.theme, what); };
@@ -143,6 +157,10 @@ void Battle_Page(Gallery& gallery, const Battle& battle) {
     if (const int calls = engine::take_screenshot().statistics.draw_calls; calls > kMostDrawCalls)
         throw Playtest_Failure(fmt::format("a night in the {} takes {} draw calls", battle.theme, calls));
     gallery.Film(page("fight"), (door + room.Get_Position_Door()) / 2.f, 6);
+    if (&battle == kBattles) {
+        Film_Numbers(gallery, page("numbers"), door);
+        gallery.Shoot(page("numbers-at-the-edge"), 0.1f);
+    }
 }
 
 }  // namespace

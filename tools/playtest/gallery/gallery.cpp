@@ -63,7 +63,7 @@ void Gallery::Film(std::string_view page, Vec2 place, int frames_apart) {
         const engine::Bitmap screen = engine::take_screenshot().picture;
         const glm::ivec2 size{screen.width, screen.height};
         const Vec2 middle =
-            (Camera::main()->world_to_screen(place) / engine::kCanvasSize * Vec2{1, -1} + 0.5f) * Vec2(size);
+            (Camera::main()->world_to_screen(place) / engine::canvas_size() * Vec2{1, -1} + 0.5f) * Vec2(size);
         const glm::ivec2 from = glm::clamp(glm::ivec2(middle) - kSide / 2, {0, 0}, size - kSide);
         const glm::ivec2 to = glm::ivec2{moment % kColumns, moment / kColumns} * kSide;
         for (int y = 0; y < kSide; ++y) std::copy_n(&screen.at(from.x, from.y + y), kSide, &strip.at(to.x, to.y + y));

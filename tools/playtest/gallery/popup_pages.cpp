@@ -14,6 +14,7 @@
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/devices/ui_upgrade.h"
 #include "screens/match/gift/gift_in_game_controller.h"
+#include "screens/match/hud/ui_gameplay.h"
 #include "screens/match/waiting_room/ui_try_skin.h"
 #include "screens/match/waiting_room/ui_waiting_room.h"
 
@@ -37,6 +38,18 @@ void Shoot_Upgrade(Gallery& gallery, std::string_view page, Base_Turret& device,
     device.On_Turret_Click();
     gallery.Shoot(page);
     gallery.Game().Tap("UI_Upgrade/Btn_Close");
+}
+
+// The door's popup stays open while the door falls and is mended, and then offers the level after the mended one.
+void Shoot_Mended_Door(Gallery& gallery, Door_Controller& door) {
+    Playtest& game = gallery.Game();
+    DataSaved::Set_Coin(100, true);
+    door.On_Turret_Click();
+    game.Step(2);
+    door.Take_Damage_Percent(1);
+    game.Tap("Btn_Fix_By_Gem", 3);
+    gallery.Shoot("door-mended");
+    game.Tap("UI_Upgrade/Btn_Close");
 }
 
 void Build_Pages(Gallery& gallery, const Room_Controller& room) {
@@ -78,6 +91,7 @@ void Upgrade_Pages(Gallery& gallery, const Room_Controller& room) {
     Shoot_Upgrade(gallery, "bed", *room.Get_Bed_Controller());
     Shoot_Upgrade(gallery, "bed-condition", *room.Get_Bed_Controller(), 17);
     Shoot_Upgrade(gallery, "door", *room.Get_Door_Of_Room(), 2);
+    Shoot_Mended_Door(gallery, *room.Get_Door_Of_Room());
     Shoot_Upgrade(gallery, "turret", build(Type_Turret::Turret), 2);
     Shoot_Upgrade(gallery, "turret-last", build(Type_Turret::Turret), 17);
     Shoot_Upgrade(gallery, "piercing", build(Type_Turret::Turret_Pierce));
@@ -111,6 +125,10 @@ void Tutorial_Popup_Pages(Gallery& gallery) {
     DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_6));
     Free_Tile(room).On_Turret_Click();
     gallery.Shoot("build-lesson");
+    // Only the lesson on top shows its hand.
+    Canvas_In_Game::Instance->m_UI_GamePlay->Show_Tut_Fix_Door();
+    gallery.Shoot("repair-over-build");
+    game.Tap("Btn_Skill_1");
 
     Game_Controller::Instance->Show_UI_Win_Lose(Status_Win_Lose::Player_Mode_Win_Kill_All_Vampire);
     gallery.Shoot("tutorial-reward", 1);
@@ -135,6 +153,7 @@ void Popup_Pages(Gallery& gallery) {
     Build_Pages(gallery, room);
     Upgrade_Pages(gallery, room);
     Gift_Pages(gallery);
+    Game_Controller::Instance->Add_Blood_Picked_Up(160);  // eight kills
     Shoot_Result(gallery, "win", Status_Win_Lose::Player_Mode_Win_Out_Of_Time, 1.4f);
 
     Start_In_Bed(game, {});

@@ -88,7 +88,7 @@ bool Monkey::Return_To_Own_Side() {
 
 Vec2 Monkey::Any_Point() {
     const float x = m_Random.range(-0.5f, 0.5f), y = m_Random.range(-0.5f, 0.5f);
-    return engine::kCanvasSize * Vec2{x, y};
+    return engine::canvas_size() * Vec2{x, y};
 }
 
 // What has seldom been tapped is likelier, which is how the far corners are reached.

@@ -123,9 +123,16 @@ void Walk_To_Bed(Playtest& game, const Room_Controller& room) {
 }
 
 void Buy(Playtest& game, const Offer& offer) {
-    const bool is_New = offer.place->type_Turret == Type_Turret::Ground;
-    if (!Tap_On_Map(game, offer.place)) return;
-    if (is_New) return Choose_From_Build_Menu(game, offer.kind);
+    if (Open_Menu(game, offer)) Choose(game, offer);
+}
+
+bool Open_Menu(Playtest& game, const Offer& offer) {
+    return Tap_On_Map(game, offer.place);
+}
+
+void Choose(Playtest& game, const Offer& offer) {
+    if (!offer.place) return;
+    if (offer.place->type_Turret == Type_Turret::Ground) return Choose_From_Build_Menu(game, offer.kind);
     Tap_If_There(game, "UI_Upgrade/First_Card/Btn_Upgrade");
 }
 

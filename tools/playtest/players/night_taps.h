@@ -16,6 +16,10 @@ void Walk_To_Bed(Playtest& game, const Room_Controller& room);
 // The length of the way there, in tiles.
 float Measure_Walk(const Room_Controller& room);
 void Buy(Playtest& game, const Offer& offer);
+// Buy in two halves, for whoever reads the menu in between: the tap on the place, which is false when it cannot be
+// found, and the tap on the menu's card.
+bool Open_Menu(Playtest& game, const Offer& offer);
+void Choose(Playtest& game, const Offer& offer);
 // Each is false when its button is not ready.
 bool Mend_Door(Playtest& game);
 bool Shield_Door(Playtest& game);

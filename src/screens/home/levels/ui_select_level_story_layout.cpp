@@ -6,8 +6,16 @@
 
 namespace {
 
+constexpr float kCellWidth = 820;
+constexpr float kNameLeft = 122;
+constexpr float kMonsterRight = 232;
+constexpr float kMonsterSide = 132;
+// Clear of the name's outline and drop.
+constexpr float kNameGap = 24;
+constexpr float kNameWidth = kCellWidth - kMonsterRight - kMonsterSide - kNameGap - kNameLeft;
+
 Object& Last_Monster(Object& cell, std::string name, bool is_Locked) {
-    const auto icon = kit::Icon(cell, std::move(name), "", 132).Right(232, 8);
+    const auto icon = kit::Icon(cell, std::move(name), "", kMonsterSide).Right(kMonsterRight, 8);
     Show_Night_Monster(*icon, content().story_Levels.Get_Data_Info_Level(UI_Select_Level_Story::kLevelCount - 1),
                        is_Locked);
     return icon;
@@ -17,8 +25,9 @@ Object& Last_Monster(Object& cell, std::string name, bool is_Locked) {
 
 Item_Level_Mode_Story& Item_Level_Mode_Story::Build(Object& object) {
     auto& self = object.add<Item_Level_Mode_Story>();
-    const auto cell =
-        kit::Box(kit::Edit(object).Size(820, 114), "Cell").Fill().On_Click(self, &Item_Level_Mode_Story::OnSelected);
+    const auto cell = kit::Box(kit::Edit(object).Size(kCellWidth, 114), "Cell")
+                          .Fill()
+                          .On_Click(self, &Item_Level_Mode_Story::OnSelected);
     self.container = cell;
     self.levelButton = cell.button();
 
@@ -28,7 +37,7 @@ Item_Level_Mode_Story& Item_Level_Mode_Story::Build(Object& object) {
     self.lockImage = locked;
     self.levelNumberText =
         kit::Text(kit::Icon(cell, "Badge", "kit/medallion", 90).Left(16, 2), "Number", {}, kit::kCounterType).At(0, 2);
-    self.m_Txt_Name = kit::Text(cell, "Name", {}, 38).Align_Left().Width(330).Left(122, 4);
+    self.m_Txt_Name = kit::Text(cell, "Name", {}, 38).Align_Left().Width(kNameWidth).Left(kNameLeft, 4);
     kit::Icon(locked, "Lock", "icons/lock", 76).Right(84, 4);
 
     // The lock takes the torches' place, so they lie under its plate.

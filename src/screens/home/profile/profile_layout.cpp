@@ -7,6 +7,8 @@ namespace {
 constexpr int kLongestName = 12;       // so many of the widest letter still fit on the hub
 constexpr char kProfileId[] = "0001";  // an installation has one profile
 constexpr float kCellWidth = 396, kCellGap = 16;
+constexpr float kCellHeight = 196;                    // an avatar row
+constexpr float kTitleCellHeight = kCellHeight + 80;  // a title row is taller by this much
 
 // A title's text goes beside the crest on its plate.
 kit::Text_Node Title_Text(const kit::Picture_Node& plate) {
@@ -101,13 +103,13 @@ void User_Info_Grid::Build_List(Object& object, float cell_Height, Cell_Template
 
 Avatar_User_Info_Child& Avatar_User_Info_Child::Build(Object& object, UI_User_Info& panel) {
     auto& self = object.add<Avatar_User_Info_Child>(panel);
-    self.Build_List(object, 196, Row_Cell_View_Avatar::Build);
+    self.Build_List(object, kCellHeight, Row_Cell_View_Avatar::Build);
     return self;
 }
 
 Title_User_Info_Child& Title_User_Info_Child::Build(Object& object, UI_User_Info& panel) {
     auto& self = object.add<Title_User_Info_Child>(panel);
-    self.Build_List(object, 120, Row_Cell_View_Title::Build);
+    self.Build_List(object, kTitleCellHeight, Row_Cell_View_Title::Build);
     return self;
 }
 
@@ -130,7 +132,8 @@ User_Info_Cell& Row_Cell_View_Avatar::Build(Object& object, User_Info_Grid& grid
 
 User_Info_Cell& Row_Cell_View_Title::Build(Object& object, User_Info_Grid& grid) {
     auto& self = object.add<Row_Cell_View_Title>();
-    const auto plate = kit::Picture(object, "Plate", "titles/locked").Size(kCellWidth, kCellWidth / 4);
+    const auto card = kit::Card(object, "Card").Fill();
+    const auto plate = kit::Picture(card, "Plate", "titles/locked").Size(kCellWidth - 28, (kCellWidth - 28) / 4);
     self.icon = plate;
     self.desCondition = Title_Text(plate);
     self.Build_Marks(object, grid);

@@ -62,7 +62,8 @@ void Row_Cell_View_Title::ShowLevelRowCellByData(int index) {
     const Data_Info_User_Title_Unlock& title = Titles().at(index);
     const bool is_Unlocked = Database::instance->GetUnlockTitle(index);
     icon->set_sprite(is_Unlocked ? Title_User_Info_Child::GetSprite(index) : Title_User_Info_Child::GetSpriteLock());
-    desCondition->set_text(Get_Content_By_Language(title.title_EN, title.title_VI));
+    // A title's name in the grid stays English in either language; the header shows it in the player's.
+    desCondition->set_text(title.title_EN);
     desCondition->set_color(is_Unlocked ? title.Color : kit::kLilac);
 }
 

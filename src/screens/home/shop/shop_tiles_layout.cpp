@@ -97,7 +97,7 @@ Item_Shop_Support& Item_Shop_Support::Build(Object& object, Type_Item_Support bo
     buy.On_Click(self, &Item_Shop_Support::_Btn_Item_OnClick);
     self.m_Obj_Bg_InActive = buy.Cover("Too_Dear");
     self.m_Txt_Price = buy.caption;
-    self.m_Obj_Tut_Hand = kit::Hand(buy).At(60, 44).Rotate(100).Hidden();
+    self.m_Obj_Tut_Hand = kit::Hand(buy).At(50, 72).Rotate(135).Scale(0.85f).Hidden();
     return self;
 }
 
@@ -123,6 +123,6 @@ Item_Shop_Turret& Item_Shop_Turret::Build(Object& object, Type_Turret device) {
     buy.Size(340, 116).Bottom(16).On_Click(self, &Item_Shop_Turret::_Btn_Item_On_Click);
     self.m_Obj_Bg_InActive = buy.Cover("Too_Dear");
     self.m_Txt_Price = buy.caption;
-    self.m_Tut_UI_Hand_Buy_Repair = kit::Hand(buy).At(110, 30).Rotate(110).Hidden();
+    self.m_Tut_UI_Hand_Buy_Repair = kit::Hand(buy).At(158, 6).Rotate(45).Scale(0.75f).Hidden();
     return self;
 }

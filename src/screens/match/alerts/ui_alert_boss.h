@@ -15,6 +15,8 @@ public:
     void Stop_Alert();
 
 private:
+    // The banner gives way to the device popups, which leave the top of the screen to it otherwise.
+    void on_late_update() override;
     void End_Alert();
 
     Ref<BG_Warning> m_BG_Warning;
@@ -22,4 +24,5 @@ private:
     Ref<Image> m_Icon_Title;
     Ref<Label> m_Txt_Alert;
     Ref<Animator> m_Anim;
+    Ref<Group> m_Group;
 };

@@ -50,15 +50,15 @@ Stat_Bonus Stat_Bonus::Of_Rank(Type_Character character) {
 }
 
 std::vector<std::string> Device_Face::Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus) {
+    return Get_Lines(info, bonus, std::nullopt);
+}
+
+std::vector<std::string> Device_Face::Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus,
+                                                const std::optional<Model_Requirement>& needs) {
     if (!Has_Stats(info.type_Turret))
         return {My_Utils::Get_Content_By_Language(info.description_EN, info.description_VI)};
-    // The other kinds' requirements only steer the computer players, and a card must not claim that they bind.
-    const auto needs = info.type_Turret == Bed ? info.requirement_Upgrades : std::nullopt;
-    std::vector<std::string> lines =
-        My_Utils::Get_Des_Stat_Update(info.model_Skills, needs, bonus.m_dame_Bonus, bonus.m_Health_Bonus);
-    // Several levels share a name, so the name alone does not say what is needed.
-    if (needs && needs->type_Turret != None && needs->level > 0) lines.back() += " " + Get_Level_Text(needs->level);
-    return lines;
+    // Gold and power are the level's own figures; only damage and health carry the owner's bonuses.
+    return My_Utils::Get_Des_Stat_Update(info.model_Skills, needs, bonus.m_dame_Bonus, bonus.m_Health_Bonus);
 }
 
 std::string Device_Face::Get_Level_Text(int level) {
@@ -67,7 +67,7 @@ std::string Device_Face::Get_Level_Text(int level) {
 
 void Device_Face::Show(const Model_Info_Turret& info, Stat_Bonus bonus) const {
     Show(content().match_Sprites.Get_Sprite_Turret(info.type_Turret, info.level),
-         My_Utils::Get_Content_By_Language(info.model_Names), Get_Lines(info, bonus));
+         My_Utils::Get_Content_By_Language(info.model_Names), Get_Lines(info, bonus, info.requirement_Upgrades));
 }
 
 void Device_Face::Show(Sprite icon, std::string_view name, std::span<const std::string> lines) const {

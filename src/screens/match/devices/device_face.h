@@ -29,8 +29,11 @@ struct Device_Face {
 
     // `level` counts from 1.
     static std::string Get_Level_Text(int level);
-    // The device's stats, or its description when it has none.
+    // The device's stats, or its description when it has none; the second also names what it needs. The build,
+    // backpack and upgrade cards name a level's requirement even where it holds back only the computer players.
     static std::vector<std::string> Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus);
+    static std::vector<std::string> Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus,
+                                              const std::optional<Model_Requirement>& needs);
 
     void Show(const Model_Info_Turret& info, Stat_Bonus bonus) const;
     void Show(Sprite icon, std::string_view name, std::span<const std::string> lines) const;

@@ -14,7 +14,8 @@ namespace {
 constexpr float kPanelWidth = Device_Face::kWidth + 90;
 constexpr float kCardGap = Device_Face::kMenuGap;
 constexpr float kTabHeight = 136;
-constexpr float kMenuTop = 370;
+// Low enough for the title's ribbon to leave the lesson's line above it in view.
+constexpr float kMenuTop = 490;
 
 constexpr auto kAllTabs = kEnumRange<Type_Tab_Buy_Turret::Tab_Basic, Type_Tab_Buy_Turret::Tab_Factory>;
 
@@ -104,7 +105,8 @@ UI_Build& UI_Build::Build(Object& object) {
     const auto backpack = Switch_Button(popup, "Btn_Packback", {"Backpack", "Ba lô"}, "icons/backpack");
     self.m_Obj_Btn_Packback = backpack.Animate(kit::Motion::Pulse).On_Click(self, &UI_Build::_Btn_Packback_On_Click);
     self.m_Anim_Btn_Backpack = backpack.animator();
-    self.m_Pos_Tut_Hand = kit::Hand(backpack).At(160, 0);
+    // From beside the button, which lies too near the foot of the screen for a hand below it.
+    self.m_Pos_Tut_Hand = kit::Hand(backpack).At(185, 0).Rotate(45);
     return self;
 }
 

@@ -28,7 +28,9 @@ bool Is_Support(Type_Turret kind) {
 void UI_Upgrade::Open_UI(Base_Turret& base_Turret, Type_Player type_Player, const Model_Info_Turret& model_Info_Turret,
                          Model_Price price_Curr) {
     m_Is_Ready_Clickable = false;
+    Stop_Following();
     m_Curr_Turret = base_Turret;
+    base_Turret.level_Changed.connect(*this, &UI_Upgrade::Follow_Device);
     m_Type_Player = type_Player;
     m_Type_Character = base_Turret.m_Type_Character;
     m_Model_Info_Turret = model_Info_Turret;
@@ -53,6 +55,22 @@ void UI_Upgrade::OnReadyOpenUI() {
 
 void UI_Upgrade::on_disable() {
     cancel_calls("Update_Video_Card");
+    Stop_Following();
+}
+
+void UI_Upgrade::Stop_Following() {
+    if (m_Curr_Turret) m_Curr_Turret->level_Changed.disconnect(*this);
+}
+
+// The device may be mended, upgraded for a video or by a lesson while its cards are up. It is asked again, as a tap on
+// it would ask, and a tap on a card just then is not taken for one on the new offer.
+void UI_Upgrade::Follow_Device() {
+    if (!object().active() || !Is_Standing(m_Curr_Turret)) return;
+    if (m_Curr_Turret->Is_Last_Level()) return Close_UI();
+    m_Model_Info_Turret = m_Curr_Turret->model_Info_Turret_Upgrade;
+    m_Price_Curr = m_Curr_Turret->model_Info_Turret_Curr.price_Upgrades;
+    m_Is_Ready_Clickable = false;
+    OnReadyOpenUI();
 }
 
 void UI_Upgrade::Show_Cards() {

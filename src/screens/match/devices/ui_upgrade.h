@@ -32,6 +32,9 @@ private:
     void OnReadyOpenUI() override;
     void on_disable() override;
 
+    // Reads the device's next level and present price afresh, so that the cards offer what a tap now would buy.
+    void Follow_Device();
+    void Stop_Following();
     void Show_Cards();
     Item_Upgrade& Show_Card(int index) const;
     void Update_Video_Card();

@@ -20,8 +20,9 @@ constexpr Vec2 kGolemAt{438, -410};
 constexpr Vec2 kFirstBoosterAt{-441, -822};
 constexpr float kBoosterPitch = Item_Support::kSize + 8;
 
+// Moves with the nearer of the top and bottom edges, which a tall window sets farther apart.
 kit::Box_Node Holder(Object& parent, std::string name, Vec2 at) {
-    return kit::Box(parent, std::move(name)).At(at.x, at.y);
+    return kit::Box(parent, std::move(name)).At(at.x, at.y).Hangs_From({0.5f, at.y > 0 ? 1.f : 0.f});
 }
 
 // The counter shows and hides itself, so the opening animation is given a holder to hide instead.
@@ -97,6 +98,7 @@ void UI_GamePlay::Build_Side_Buttons() {
     const auto side_Button = [this](std::string name, kit::Art icon, void (UI_GamePlay::*handler)()) {
         return kit::Medallion(object(), std::move(name), icon, {}, 124)
             .At(kSideButtonAt.x, kSideButtonAt.y)
+            .Hangs_From({0.5f, 1})
             .On_Click(*this, handler)
             .Animate(Motion::Pop)
             .Hidden();
@@ -119,7 +121,7 @@ void UI_GamePlay::Build_Side_Buttons() {
 }
 
 void UI_GamePlay::Build_Boosters() {
-    m_Layout_Item_Support = kit::Box(object(), "Layout_Item_Support").Animate(Motion::Fade_In).Hidden();
+    m_Layout_Item_Support = kit::Box(object(), "Layout_Item_Support").Fill().Animate(Motion::Fade_In).Hidden();
     Vec2 at = kFirstBoosterAt;
     for (const Type_Item_Support booster : kAllBoosters) {
         Object& holder = Holder(*m_Layout_Item_Support, "Holder", at);
@@ -163,5 +165,5 @@ void UI_GamePlay::Build_Tutorials(Object& layer) {
     m_Layout_Tut_Use_Item->add<Layout_Tut_Use_Item>();
     m_Holder_Tut_Door_Protect = Add_Lesson(
         *m_Layout_Tut_Use_Item, kFirstBoosterAt, {"A monster is at your door!", "Quái vật đang phá cửa!"},
-        {"Tap the shield to protect your door for a while.", "Chạm vào khiên để bảo vệ cửa trong một lúc."}, 30);
+        {"Tap the Door Shield to protect your door for a while.", "Chạm Khiên Cửa để bảo vệ cửa trong một lúc."}, 30);
 }

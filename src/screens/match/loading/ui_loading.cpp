@@ -68,8 +68,8 @@ void UI_Loading::Close_UI() {
 void UI_Loading::Check_Close_Loading() {
     if (!m_Is_Load_Data_Game_Done) return;
     if (m_Is_Ready_Close_Loading) {
-        // Ready for its next showing, which reports no stages.
-        Set_Status_Loading(Status_Loading_In_Game::Loading);
+        // The label stays as the last stage left it, also for the result screen's cover, which reports none.
+        Show_Progress(1);
         Base_UI::Close_UI();
         return;
     }
