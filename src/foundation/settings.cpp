@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/application.h"
+#include "engine/storage/json_bounds.h"
 #include "foundation/save/encryption_utility.h"
 
 namespace {
@@ -147,9 +148,13 @@ void Read_All(Section& section, Settings& all) {
 
 void Read_File(const std::filesystem::path& path, Settings& all) {
     try {
-        std::ifstream file(path);
-        if (!file) throw std::runtime_error("cannot be read");
-        Json json = Json::parse(file);
+        std::string text;
+        try {
+            text = engine::read_json_file(path);
+        } catch (const std::system_error&) {
+            throw std::runtime_error("cannot be read");
+        }
+        Json json = Json::parse(text);
         if (!json.is_object()) throw std::runtime_error("must hold a JSON object");
         Section section(json, "");
         Read_All(section, all);

@@ -35,7 +35,7 @@ TEST_F(GameTest, TheSceneAfterStartUpIsHomeAndTheFoundationComesAlong) {
 }
 
 TEST_F(StartUp, BadSettingsStopTheGameBeforeAnySaveIsTouched) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {R"({"online": tru)", "parse error"},
         {R"([1])", "object"},
         {R"({"onlin": true})", "onlin is not a setting"},
@@ -44,6 +44,10 @@ TEST_F(StartUp, BadSettingsStopTheGameBeforeAnySaveIsTouched) {
         {R"({"root": {"main_levels": 0}})", "root.main_levels must be at least 1"},
         {R"({"version_code": 99999999999})", "too large"},
         {R"({"test": {"monster_ai": "Sly"}})", "Line_Up"},
+        // A remote value is kept as text, which the library writes by recursion.
+        {R"({"remote_values": {"a": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}}",
+         "nested more than 64 deep at line 1, column 87"},
+        {R"({"device_model": ")" + std::string(2 << 20, 'x') + R"("})", "more than the 1048576 allowed"},
     };
     for (const auto& [json, reason] : cases) {
         engine::replace_file(file("settings.json"), json);

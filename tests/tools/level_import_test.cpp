@@ -132,7 +132,7 @@ TEST_F(LevelImportTest, ABadReplyIsNamedAndChangesNothing) {
         {"HTTP/1.0 302 Found\r\nLocation: file:///etc/passwd\r\n\r\n", "\"file\""},
         {Ok(std::string(2 << 20, ' ')), "too large"},
         {Ok("<html>"), "not a list of rows"},
-        {Ok(std::string(200'000, '[') + std::string(200'000, ']')), "nested too deeply"},
+        {Ok(std::string(200'000, '[') + std::string(200'000, ']')), "nested more than 8 deep at line 1, column 9"},
         {Ok("[]"), "the sheet has 0 levels"},
         {Sheet_With("Vampire", "../../evil"), "row 3: Vampire"},
         {Sheet_With("SL", "2x"), "row 3: SL"},

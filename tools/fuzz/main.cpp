@@ -31,6 +31,7 @@ struct Fuzz_Options {
     std::uint64_t first = 1;
     int runs = 100'000;
     bool print = false;
+    std::string seeds;
 };
 
 // Written beforehand, because a signal handler may not format.
@@ -41,6 +42,16 @@ void Say_Last_Words(int) {
     _exit(EXIT_FAILURE);
 }
 
+// The first inputs of the coverage-guided harness: each sample's name, a line break and its text.
+void Write_Seeds(const Reader& reader, const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    for (std::size_t i = 0; i < reader.samples.size(); ++i) {
+        const Sample& sample = reader.samples[i];
+        engine::replace_file(folder / fmt::format("{:02}-{}", i, sample.name), sample.name + '\n' + sample.text);
+    }
+    fmt::print("{} seeds in {}\n", reader.samples.size(), folder.string());
+}
+
 void Fuzz(const Fuzz_Options& options) {
     engine::Application application({.asset_dir = NIGHTLATCH_ASSET_DIR});
     application.state<Settings>() = Load_Settings(application.asset_path("settings.json"), {});
@@ -49,6 +60,7 @@ void Fuzz(const Fuzz_Options& options) {
     for (const Sample& sample : reader.samples) {
         if (!reader.read(sample)) throw std::runtime_error(sample.name + " is refused even undamaged");
     }
+    if (!options.seeds.empty()) return Write_Seeds(reader, options.seeds);
 
     int accepted = 0;
     for (std::uint64_t number = options.first; number < options.first + options.runs; ++number) {
@@ -73,6 +85,8 @@ int main(int argc, char** argv) {
     program.add_option("--runs", options.runs, "How many inputs (default 100000)")->check(CLI::PositiveNumber);
     program.add_option("--first", options.first, "The number of the first input (default 1)");
     program.add_flag("--print", options.print, "Print each input before it is read");
+    program.add_option("--seeds", options.seeds,
+                       "Write the undamaged inputs of the harness fuzz_READER to this folder");
     CLI11_PARSE(program, argc, argv);
 
     std::signal(SIGABRT, Say_Last_Words);

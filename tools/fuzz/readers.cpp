@@ -1,6 +1,7 @@
 #include "fuzz/readers.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/graphics/text_block.h"
 #include "engine/storage/files.h"
@@ -9,6 +10,7 @@
 #include "foundation/save/encryption_utility.h"
 #include "foundation/save/game_data.h"
 #include "foundation/settings.h"
+#include "level_import/level_rows.h"
 #include "match/map/check_maps.h"
 #include "match/match_content.h"
 
@@ -133,13 +135,39 @@ Reader Text_Reader(const fs::path&) {
         Read_Text};
 }
 
+// A sheet's reply, in either form: the flat rows as a list, and a level to a row inside {"Items": [...]}.
+Reader Reply_Reader(const fs::path&) {
+    using Json = nlohmann::ordered_json;
+    const Json groups = {{{"Vampire", "Goblin_Melee_Normal_Boss"}, {"SL", 2}, {"Time", "30"}, {"Level_Jump", ""}},
+                         {{"Vampire", "Boss_Dracula"}, {"SL", "1"}, {"Time", 125}, {"Level_Jump", 1}}};
+    Json flat = Json::array();
+    Json nested = Json::array();
+    for (int id = 1; id <= 3; ++id) {
+        Json level = {{"Id_Level", id}, {"Mode", "Hard"},           {"Sum_Time", "240"},
+                      {"Map", 2},       {"Shadow", "Boss_Dracula"}, {"Fake_Number", id}};
+        for (const Json& group : groups) {
+            Json row = level;
+            row.update(group);
+            flat.push_back(row);
+        }
+        level["Data_Vampire"] = groups;
+        nested.push_back(level);
+    }
+    const auto read = [](const Sample& sample) {
+        try {
+            return !Read_Level_Rows(sample.text).empty();
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    };
+    return {{{"rows", flat.dump()}, {"items", Json{{"Items", nested}}.dump(2)}}, {Input_Shape::Json}, read};
+}
+
 }  // namespace
 
 const std::map<std::string, Reader_Maker>& All_Readers() {
-    static const std::map<std::string, Reader_Maker> kReaders{{"profile", Profile_Reader},
-                                                              {"settings", Settings_Reader},
-                                                              {"tables", Table_Reader},
-                                                              {"maps", Map_Reader},
-                                                              {"text", Text_Reader}};
+    static const std::map<std::string, Reader_Maker> kReaders{
+        {"profile", Profile_Reader}, {"settings", Settings_Reader}, {"tables", Table_Reader},
+        {"maps", Map_Reader},        {"text", Text_Reader},         {"replies", Reply_Reader}};
     return kReaders;
 }

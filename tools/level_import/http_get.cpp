@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::size_t kLargestReply = 1 << 20;
 constexpr long kMostRedirections = 5;
 constexpr char kProtocols[] = "http,https";
 

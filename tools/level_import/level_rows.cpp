@@ -6,8 +6,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/json_bounds.h"
 #include "foundation/data/data_info_level.h"
 #include "foundation/save/json_helper.h"
+#include "http_get.h"
 
 namespace {
 
@@ -70,13 +72,12 @@ void Add_Row(const Json& row, std::map<int, Model_Item_Level_Json>& levels) {
 }
 
 std::vector<Json> Parse_Rows(const std::string& reply) {
-    // The library copies nested values by recursion, so a reply that is all brackets must not get that far.
-    constexpr int kDeepest = 8;
-    const auto refuse_Depth = [](int depth, Json::parse_event_t, Json&) {
-        return depth <= kDeepest ? true : throw std::runtime_error("it is nested too deeply");
-    };
+    // A sheet's rows are objects in a list, which may be wrapped in one more object. The reply's size is bounded where
+    // it is received.
+    constexpr engine::JsonBounds kRowBounds{.largest_bytes = kLargestReply, .deepest = 8};
     try {
-        const Json root = Json::parse(reply, refuse_Depth);
+        engine::check_json_bounds(reply, kRowBounds);
+        const Json root = Json::parse(reply);
         return root.is_array() ? root.get<std::vector<Json>>() : Json_Helper::FromJson<Json, Json>(reply);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("the reply is not a list of rows: {}", error.what()));

@@ -11,6 +11,8 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kIconCode = 0xFFFC;
 constexpr std::size_t kLongestTag = 24;
+/// Tags of one kind inside one another; those deeper are not understood. Texts of the game nest three at most.
+constexpr int kDeepestTags = 64;
 
 /// Mid tones of the palette, which read both on paper and inside an outline.
 constexpr std::pair<std::string_view, Rgba> kNamedColors[] = {
@@ -86,12 +88,14 @@ std::optional<RichCharacter> RichTextReader::next() {
 
 bool RichTextReader::apply(std::string_view tag) {
     if (tag == "b") {
+        if (bold_depth_ == kDeepestTags) return false;
         ++bold_depth_;
     } else if (tag == "/b") {
         bold_depth_ = std::max(bold_depth_ - 1, 0);
     } else if (tag == "/color") {
         if (!colors_.empty()) colors_.pop_back();
     } else if (const auto color = parse_color(value_of(tag, "color=").value_or(""))) {
+        if (std::ssize(colors_) == kDeepestTags) return false;
         colors_.push_back(*color);
     } else {
         return false;

@@ -19,7 +19,8 @@ struct RichCharacter {
 };
 
 /// Reads UTF-8 one character at a time, following its tags. Any bytes are accepted: a malformed sequence reads as
-/// U+FFFD, and a tag that is not understood as the characters it is made of.
+/// U+FFFD, and a tag that is not understood as the characters it is made of; so is a 65th <b> or <color> inside
+/// the others.
 class RichTextReader {
 public:
     RichTextReader(std::string_view utf8, bool follow_tags) : rest_(utf8), follow_tags_(follow_tags) {}

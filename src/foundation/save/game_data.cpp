@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/math.h"
+#include "engine/storage/json_bounds.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -131,6 +132,7 @@ std::string GameData::To_Json() const {
 }
 
 GameData GameData::From_Json(std::string_view text) {
+    engine::check_json_bounds(text);
     const Json json = Json::parse(text);
     GameData profile;
     For_Each_Member(profile, [&](const char* name, auto& value) { Overlay::Read_Member(json, name, value); });

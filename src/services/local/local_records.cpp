@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/files.h"
+#include "engine/storage/json_bounds.h"
 #include "foundation/date_time.h"
 #include "services/local/deferred.h"
 #include "services/local/local_back_ends.h"
@@ -93,8 +94,12 @@ public:
 class Local_Reminders final : public Reminder_Service, Deferred {
 public:
     Local_Reminders() {
-        if (const Json stored = Json::parse(std::ifstream(m_Path), nullptr, false); stored.is_object())
-            m_Pending = stored;
+        try {
+            if (const Json stored = Json::parse(engine::read_json_file(m_Path), nullptr, false); stored.is_object())
+                m_Pending = stored;
+        } catch (const std::exception& failure) {
+            if (fs::exists(m_Path)) engine::log::warn("Reminders were not read: {}", failure.what());
+        }
         engine::app().quitting.connect(*this, [this] { Save(); });
     }
 

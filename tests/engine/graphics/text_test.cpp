@@ -41,6 +41,12 @@ TEST(RichText, TagsNest) {
     EXPECT_EQ(text[2].color, text[0].color);
     EXPECT_FALSE(text[3].color);
     EXPECT_EQ(text[4].icon, 2);
+
+    std::string deep;
+    for (int i = 0; i < 65; ++i) deep += "<b><color=red>";
+    const auto deepest = read_all(deep + "x");
+    EXPECT_EQ(deepest.size(), std::string_view("<b><color=red>x").size());
+    EXPECT_TRUE(deepest[0].bold && deepest[0].color);
 }
 
 class TextTest : public GraphicsTest {

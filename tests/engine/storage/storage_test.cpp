@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/full_disk.h"
+#include "engine/storage/json_bounds.h"
 #include "engine/storage/preferences.h"
 
 namespace engine {
@@ -92,6 +93,27 @@ TEST_F(StorageTest, AFileLostFromTheGameIsNamed) {
     }
     std::filesystem::remove(game / "contents.txt");
     EXPECT_THROW(check_folder_contents(game), FatalError);
+}
+
+TEST(JsonBoundsTest, DepthCountsOnlyBracketsOutsideTextsAndIsRefusedWhereItIsCrossed) {
+    const JsonBounds bounds{.largest_bytes = 100, .deepest = 3};
+    const std::pair<std::string, const char*> cases[] = {
+        {"[[[1]]]", nullptr},
+        {R"({"a": [{}], "b": "[[[[", "c": "\\", "d": "\"[[[["})", nullptr},
+        {"]]]][[[", nullptr},  // left to the parser, which refuses it first
+        {"{\"a\": {\n  \"b\": [[0]]}}", "nested more than 3 deep at line 2, column 9"},
+        {"[[\"]\", [[", "nested more than 3 deep at line 1, column 9"},
+        {std::string(101, ' '), "it is 101 bytes long, more than the 100 allowed"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        if (complaint) {
+            EXPECT_THAT([&] { check_json_bounds(text, bounds); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::StrEq(complaint)))
+                << text;
+        } else {
+            EXPECT_NO_THROW(check_json_bounds(text, bounds)) << text;
+        }
+    }
 }
 
 TEST(InstalledGameTest, TheBuiltAssetFolderMatchesItsList) {

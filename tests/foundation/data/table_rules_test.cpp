@@ -99,6 +99,15 @@ TEST_F(Table_Rules, AnUnreadableFileIsReportedOnceAndTheOthersAreStillChecked) {
     EXPECT_EQ(std::ranges::count(problems, '\n'), 2) << problems;
 }
 
+TEST_F(Table_Rules, ATableBeyondTheBoundsIsRefusedInItsPlace) {
+    std::ofstream(folder / "ranks.json") << "{\"ranks\": " << std::string(100'000, '[') << std::string(100'000, ']')
+                                         << "}";
+    std::ofstream(folder / "shop.json") << "{\"about\": \"" << std::string(2 << 20, ' ') << "\"}";
+    EXPECT_EQ(Problems(),
+              "ranks.json: nested more than 64 deep at line 1, column 74\n"
+              "shop.json: it is 2097165 bytes long, more than the 1048576 allowed\n");
+}
+
 TEST_F(Table_Rules, AMissingPictureIsReportedButBreaksNoRule) {
     Set("avatars.json", "/avatars/1/sprite", "\"avatars/nobody\"");
     EXPECT_EQ(Problems(), "");

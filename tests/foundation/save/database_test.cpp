@@ -88,17 +88,24 @@ TEST_F(Profile, OpensslReadsTheFileAndTheGameReadsOpenssls) {
 TEST_F(Profile, AnUnreadableOneIsKeptAsideAndThePreferencesLoseNothing) {
     make_progress();
     const std::string good = read_file(profile_file());
-    const std::string damaged[] = {good.substr(0, good.size() / 2),
-                                   "",
-                                   "====",
-                                   "not Base64!",
-                                   EncryptionUtility::Encrypt("{\"xpUser\":"),
-                                   EncryptionUtility::Encrypt("[]"),
-                                   EncryptionUtility::Encrypt(R"({"typeBoss":3})")};
-    for (const std::string& text : damaged) {
+    const std::pair<std::string, const char*> damaged[] = {
+        {good.substr(0, good.size() / 2), ""},
+        {"", ""},
+        {"====", ""},
+        {"not Base64!", ""},
+        {EncryptionUtility::Encrypt("{\"xpUser\":"), ""},
+        {EncryptionUtility::Encrypt("[]"), ""},
+        {EncryptionUtility::Encrypt(R"({"typeBoss":3})"), ""},
+        {EncryptionUtility::Encrypt("{\"typeBoss\": [" + std::string(100'000, '[') + "]}"),
+         "nested more than 64 deep at line 1, column 77"},
+    };
+    for (const auto& [text, reason] : damaged) {
         replace_file(profile_file(), text);
         restart();
-        EXPECT_EQ(logged("Failed to load JSON: "), 1) << text;
+        EXPECT_EQ(logged("Failed to load JSON: "), 1) << text.substr(0, 100);
+        if (*reason) {
+            EXPECT_EQ(logged(reason), 1) << reason;
+        }
         EXPECT_EQ(read_file(file("GameData.json.bad")), text);
         EXPECT_EQ(profile().ConfigXpToLevel(), 1);
         EXPECT_EQ(DataSaved::Get_Sum_Coin(), 77);

@@ -64,6 +64,17 @@ TEST_F(ReminderPlan, AClockSetBackCountsAsALaterDayOnlyPastTheStartOfAMonth) {
     EXPECT_EQ(Plan().size(), 7u + 15);
 }
 
+TEST_F(ReminderPlan, AFileNestedTooDeeplyIsLeftForANewPlan) {
+    quit();
+    engine::replace_file(file("reminders.json"),
+                         R"({"1": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
+    now += days(1);
+    start();
+    EXPECT_EQ(logged("Reminders were not read: nested more than 64 deep at line 1, column 70"), 1);
+    EXPECT_FALSE(Plan().contains("1"));
+    EXPECT_GT(Plan().size(), 15u);
+}
+
 TEST_F(ReminderPlan, AnUnreadableDateStartsOverAndTheNightIsLeftAlone) {
     app().preferences().set_string("KEY_NOTIFICATION_DAY_FIRST_CONNECTED", "5/1/27");
     now += days(3) + 13h + 30min;

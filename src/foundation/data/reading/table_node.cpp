@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <system_error>
 #include <unordered_set>
+
+#include "engine/storage/json_bounds.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -39,10 +41,16 @@ bool Take_Number(std::string_view& text, int& number, int base = 10) {
 void Table_Node::Read_File(const std::filesystem::path& path, Content_Problems& problems,
                            const std::function<void(const Table_Node&)>& read) {
     File file{path.filename(), problems, {}};
-    std::ifstream stream(path);
-    if (!stream) return problems.Add_Broken_Rule(file.name, "", "cannot be opened");
+    std::string text;
     try {
-        const Json json = Json::parse(stream);
+        text = engine::read_json_file(path);
+    } catch (const std::system_error&) {
+        return problems.Add_Broken_Rule(file.name, "", "cannot be opened");
+    } catch (const std::runtime_error& beyond_Bounds) {
+        return problems.Add_Broken_Rule(file.name, "", beyond_Bounds.what());
+    }
+    try {
+        const Json json = Json::parse(text);
         const Table_Node root(file, json, "");
         if (json.is_object()) root.Or<std::string>("about", "");  // the file's note to its designer
         read(root);

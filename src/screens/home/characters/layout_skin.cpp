@@ -11,7 +11,11 @@
 #include "screens/widgets/kit.h"
 #include "services/analytics/firebase_event.h"
 
-using Status = Status_Item_Shop_Character;
+namespace {
+
+using Skin_Status = Status_Item_Shop_Character;
+
+}  // namespace
 
 Layout_Skin& Layout_Skin::Build(Object& object, UI_Info_Skin& details) {
     auto& self = object.add<Layout_Skin>();
@@ -55,9 +59,9 @@ void Layout_Skin::On_Ready_Update_UI() {
         content().home_Sprites.Get_Icon_Skin_Small_Character_Reflect(m_Type_Character, m_Is_Skin_2));
     m_Layout_Button->set_active(DataSaved::Get_Skin_Character_Bought(m_Type_Character));
     Update_Status_Item();
-    m_Obj_Btn_Buy->set_active(m_Status_Item == Status::Normal);
-    m_Obj_Btn_Equip->set_active(m_Status_Item == Status::Bought);
-    m_Obj_Btn_Equipped->set_active(m_Status_Item == Status::Selected);
+    m_Obj_Btn_Buy->set_active(m_Status_Item == Skin_Status::Normal);
+    m_Obj_Btn_Equip->set_active(m_Status_Item == Skin_Status::Bought);
+    m_Obj_Btn_Equipped->set_active(m_Status_Item == Skin_Status::Selected);
     m_Txt_Price->set_text(Wallet::Price_Text(m_Price));
     m_BG_In_Active_Btn_Buy->set_active(!Wallet::Can_Pay(m_Price));
 }
@@ -65,7 +69,7 @@ void Layout_Skin::On_Ready_Update_UI() {
 void Layout_Skin::Update_Status_Item() {
     const bool is_Worn = m_Is_Skin_2 == DataSaved::Get_Is_Using_Skin_2(m_Type_Character);
     const bool is_Owned = !m_Is_Skin_2 || DataSaved::Get_Is_Bought_Skin_2(m_Type_Character);
-    m_Status_Item = is_Worn ? Status::Selected : is_Owned ? Status::Bought : Status::Normal;
+    m_Status_Item = is_Worn ? Skin_Status::Selected : is_Owned ? Skin_Status::Bought : Skin_Status::Normal;
 }
 
 void Layout_Skin::_Btn_Change_Skin_On_Click() {

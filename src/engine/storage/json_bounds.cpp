@@ -1,0 +1,63 @@
+#include "engine/storage/json_bounds.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+void check_size(std::size_t size, const JsonBounds& bounds) {
+    if (size > bounds.largest_bytes) {
+        throw std::runtime_error(
+            fmt::format("it is {} bytes long, more than the {} allowed", size, bounds.largest_bytes));
+    }
+}
+
+}  // namespace
+
+void check_json_bounds(std::string_view text, const JsonBounds& bounds) {
+    check_size(text.size(), bounds);
+    int depth = 0;
+    int line = 1;
+    std::size_t line_start = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > bounds.deepest) {
+                throw std::runtime_error(fmt::format("nested more than {} deep at line {}, column {}", bounds.deepest,
+                                                     line, i - line_start + 1));
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+        // A line break cannot stand inside a string, so counting those too only moves the place of a malformed text.
+        if (c == '\n') {
+            ++line;
+            line_start = i + 1;
+        }
+    }
+}
+
+std::string read_json_file(const std::filesystem::path& file, const JsonBounds& bounds) {
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(file, failure);
+    if (!failure) check_size(size, bounds);
+    std::string text = read_file(file);
+    check_json_bounds(text, bounds);
+    return text;
+}
+
+}  // namespace engine
