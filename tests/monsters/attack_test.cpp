@@ -25,6 +25,16 @@ protected:
         return monster;
     }
 
+    // A goblin that has begun to catch the human's character, which is out of its room.
+    Base_Boss& catching(const Ref<Character_Controller>& character) {
+        Base_Boss& monster = send_sturdy(kGoblin);
+        run_seconds(0.6f);
+        character->object().set_position(monster.position());
+        const auto is_Catching = [&] { return monster.Get_Curr_Animation() == Type_Animation::Attack; };
+        if (!run_until(is_Catching, 3)) throw std::runtime_error("the goblin caught nobody");
+        return monster;
+    }
+
     // Its blow at the bed has begun.
     void wait_at_bed(const Base_Boss& monster, const Room_Controller& room) {
         ASSERT_TRUE(run_until([&] { return glm::distance(monster.position(), room.Get_Position_Bed()) < 0.9f; }));
@@ -181,10 +191,7 @@ TEST_F(Attack, OneThatDiesAsItCatchesACharacterHarmsNobody) {
     start_night({.players = 2});
     ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
     const Ref<Character_Controller> character = game().Get_Curr_Character_Controller();
-    Base_Boss& monster = send_sturdy(kGoblin);
-    run_seconds(0.6f);
-    character->object().set_position(monster.position());
-    ASSERT_TRUE(run_until([&] { return monster.Get_Curr_Animation() == Type_Animation::Attack; }, 3));
+    Base_Boss& monster = catching(character);
     monster.Force_Boss_Die();
     run_seconds(2);
     EXPECT_TRUE(character);
@@ -197,10 +204,7 @@ TEST_F(Attack, ACatchCalledOffByADoorIsMadeAgain) {
     start_night({.players = 2});
     ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
     const Ref<Character_Controller> character = game().Get_Curr_Character_Controller();
-    Base_Boss& monster = send_sturdy(kGoblin);
-    run_seconds(0.6f);
-    character->object().set_position(monster.position());
-    ASSERT_TRUE(run_until([&] { return monster.Get_Curr_Animation() == Type_Animation::Attack; }, 3));
+    Base_Boss& monster = catching(character);
 
     EXPECT_FALSE(monster.Get_Boss_Movement()->Check_Target_Attack_Bed(computer_room().m_Bed));
     run_seconds(1.1f);
