@@ -15,6 +15,7 @@ constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
 constexpr int kDay = 24 * kHour;
 
+// A countdown past its end shows zeros, not a minus sign in every field.
 std::string With_Hours(int seconds) {
     seconds = std::max(seconds, 0);
     return fmt::format("{:02}:{:02}:{:02}", seconds % kDay / kHour, seconds % kHour / kMinute, seconds % kMinute);

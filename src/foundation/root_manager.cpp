@@ -93,6 +93,7 @@ void RootManager::Grant_Test_Gifts() const {
         Open_Levels(m_Total_Level, DataSaved::Set_Level_Complete);
         Open_Levels(m_Total_Level_Mode_Challenge, DataSaved::Set_Level_Complete_Mode_Challenge);
     }
+    // Capped at the levels there are: a mistyped huge count would write a saved key per level and hang the start.
     if (is_Test_Unlock_Level)
         Open_Levels(std::min(m_Max_Level_Unlock, m_Total_Level + 1), DataSaved::Set_Level_Complete);
 }

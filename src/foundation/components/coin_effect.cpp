@@ -60,6 +60,7 @@ void CoinEffect::Set_CoinNumber(int amount) {
 }
 
 void CoinEffect::Begin(Vec2 origin, int startCoin, int finalCoin, Action anim_Done) {
+    // Signed, so that a falling amount counts down instead of climbing and then dropping with the last coin.
     const int change = finalCoin - startCoin;
     const int coins = std::max(std::min(std::abs(change), m_Setup.maxCoins), 1);
     for (Run& earlier : m_Runs) earlier.shows_Count = false;

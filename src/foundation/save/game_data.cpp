@@ -95,6 +95,7 @@ struct Overlay {
         Read_Member(json, "keys", keys);
         Read_Member(json, "values", values);
         Pendrulo::SerializableDictionary<Key, Value> stored(keys, values);
+        // A key an older file lacks keeps its default: a mark that is not in the dictionary can never be set.
         for (const auto& [key, value] : dictionary.GetDictionary()) stored.Add(key, value);
         dictionary = std::move(stored);
     }
