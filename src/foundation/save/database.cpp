@@ -72,7 +72,7 @@ void Database::SaveData() {
     std::string json = database.To_Json();
     app().preferences().set_companion(filePath, EncryptionUtility::Encrypt(json));
     app().preferences().set_string(UtilGame::KEY_DATABASE, std::move(json));
-    engine::log::info("save data");
+    engine::log::info("save data");  // as information: a save that succeeded is no error
 }
 
 std::string Database::GetRandomUmbrithName() {
