@@ -9,8 +9,7 @@ class ButtonUIBase : public engine::Pose {
 public:
     explicit ButtonUIBase(Button& button, float pressed_Scale = 0.85f) {
         button.pressed.connect(*this, [this, pressed_Scale] { Scale(values.scale, pressed_Scale); });
-        // A tap that lasts one frame must be seen too, so the way back always starts from the bottom.
-        button.released.connect(*this, [this, pressed_Scale] { Scale(pressed_Scale, 1); });
+        button.released.connect(*this, [this] { Scale(values.scale, 1); });
     }
 
 private:

@@ -50,7 +50,7 @@ const Data_Each_Charater_Chest* Data_Info_Chest::Find_Drawn_Entry(float roll) co
 
 float Data_Info_Chest::Check_Condition_Unlock() const {
     const int owned = Check_Unlock_Character();
-    if (owned == 0) return 0;
+    if (owned == 0) return 0;  // the share per owned character would divide by zero
     float spare = 0;
     for (const Data_Each_Charater_Chest& entry : m_Data_Each_Charater_Chest) {
         if (DataSaved::Get_Sum_Card_Character_Total(entry.m_Type_Character) >= Get_Card_Cap(entry.m_Type_Character)) {

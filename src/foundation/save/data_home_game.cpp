@@ -95,6 +95,7 @@ void DataHomeGame::CheckCondition(Type_Condition_Title_User_Info condition) {
         case Kill_All_The_Monster_Type:
             return Award_If(profile.GetBossTypeUnlock() == GameData::kLargeMonsters, condition);
         case Own_All_Character:
+            // Ownership itself: the profile's counter counts ownership writes, so it can miss 16 or pass it.
             return Award_If(DataSaved::Check_Is_Bought_All_Skin_Character(), condition);
         case FIRST:
         case NewBie:

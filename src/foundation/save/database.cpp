@@ -45,6 +45,7 @@ void Database::ReadData() {
         if (Read_File()) return;
     } catch (const std::exception& failure) {
         engine::log::warn("Failed to load JSON: {}", failure.what());
+        // Moved aside, not deleted, so that a profile damaged on disk is never lost for good.
         if (exists(filePath)) engine::log::warn("The profile is kept as {}", engine::move_aside(filePath).string());
     }
     database = {};
@@ -71,7 +72,7 @@ void Database::SaveData() {
     std::string json = database.To_Json();
     app().preferences().set_companion(filePath, EncryptionUtility::Encrypt(json));
     app().preferences().set_string(UtilGame::KEY_DATABASE, std::move(json));
-    engine::log::info("save data");
+    engine::log::info("save data");  // as information: a save that succeeded is no error
 }
 
 std::string Database::GetRandomUmbrithName() {
@@ -180,6 +181,7 @@ int Database::CheckIndexMissionClaimPass(int level, int numberMission, bool isHa
 
 void Database::Select_Mission_Complete(int level, int numberMission, bool isHard) {
     bool& completed = Story_Track(database, isHard).completed.at(level).value.at(numberMission);
+    // Counted once: a replayed win must not add to the missions waiting to be claimed, or their notice never clears.
     if (std::exchange(completed, true)) return;
     SetIndexStoryNext(1);
     mission_Completed.emit();
@@ -190,6 +192,7 @@ void Database::Claim_Mission_Complete(int level, int numberMission, bool isHard)
         return engine::log::error("Index out of range! level: {0}, numberMission: {1}", level, numberMission);
     }
     bool& claimed = Story_Track(database, isHard).claimed[level].value[numberMission];
+    // A second claim of the same mission must not take another one off the count of those waiting.
     if (!std::exchange(claimed, true)) SetIndexStoryNext(-1);
 }
 

@@ -93,6 +93,15 @@ TEST_F(Components, APressedButtonShrinksAndRecovers) {
     engine::input().pointer_up({});
     run_seconds(0.2f);
     EXPECT_FLOAT_EQ(look.values.scale, 1);
+
+    // Let go half way down, it goes back up from where it got to.
+    engine::input().pointer_down({});
+    run_seconds(0.05f);
+    const float reached = look.values.scale;
+    EXPECT_LT(reached, 0.95f);
+    engine::input().pointer_up({});
+    run_frames(1);
+    EXPECT_GE(look.values.scale, reached);
 }
 
 TEST_F(Components, TheTabBarOpensOnHomeAndAnimatesOnlyLaterChanges) {
