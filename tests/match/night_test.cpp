@@ -185,6 +185,7 @@ TEST_F(NightTest, DawnClosesInOnTheFirstMonsterAndWinsAStoryLevel) {
     start_clock();
     const Ref<Base_Boss> first = monsters().front();
     ASSERT_TRUE(run_until([] { return game().Get_Is_Time_Out(); }, 3.1f));
+    EXPECT_EQ(game().Get_Time_Increase(), 3);
     EXPECT_LT(glm::distance(Camera::main()->position(), first->position()), 2);
     EXPECT_EQ(result_within(2.9f), std::nullopt);
     EXPECT_EQ(Camera::main()->size(), 4);

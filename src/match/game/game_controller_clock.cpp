@@ -48,8 +48,8 @@ void Game_Controller::Create_Boss() {
 void Game_Controller::Loop_Time_CountDown() {
     if (m_Is_End_Level) return cancel_calls("Loop_Time_CountDown");
     Get_Live_Data_Loop_Time().Set_Value(true);
-    if (max_Time_Play <= 0) return Time_Out();
-    Check_Spawn_Boss();
+    // Dawn takes the schedule's place on its tick; the counters move on that tick all the same.
+    max_Time_Play <= 0 ? Time_Out() : Check_Spawn_Boss();
     // A challenge is measured by its waves and its burn timer instead.
     if (!m_Is_Challenge_Mode) {
         ++time_Increase;
