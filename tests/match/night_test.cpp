@@ -179,6 +179,14 @@ TEST_F(NightTest, MonstersComeOneSecondAfterTheirTimeOrAsSoonAsTheMapIsClear) {
     EXPECT_EQ(Database::instance->GetXpRewardInGame(), 170);
 }
 
+TEST_F(NightTest, AClearedMapCallsTheNextGroupWhoseAlertSoundsAtOnce) {
+    start_night({.monsters = {{kGoblin, 60}, {kWolf, 90}}});
+    game().Spawn_Boss_Now();
+    ASSERT_EQ(monsters().size(), 1);
+    EXPECT_EQ(monsters()[0]->Get_Type_Boss(), kGoblin);
+    EXPECT_FALSE(game().has_call("Play_Sound_Alert_Boss_Spawn"));
+}
+
 TEST_F(NightTest, DawnClosesInOnTheFirstMonsterAndWinsAStoryLevel) {
     start_first_story_level({.seconds = 2, .monsters = {{kGoblin, 0}, {kWolf, 0}}});
     go_to_bed();

@@ -107,6 +107,7 @@ void Game_Controller::Take_Next_Alert(float sound_Delay) {
 void Game_Controller::Announce_Monsters(float sound_Delay) {
     UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Spawn);
     cancel_calls("Play_Sound_Alert_Boss_Spawn");
+    if (sound_Delay <= 0) return SoundController::Play_Sounds(Type_Sound::Alert);
     call_later("Play_Sound_Alert_Boss_Spawn", sound_Delay, [] { SoundController::Play_Sounds(Type_Sound::Alert); });
 }
 
