@@ -28,6 +28,7 @@ void Game_Controller::Init_Time_Will_Spawn_Boss() {
     m_Time_Will_Spawn_Boss.erase(repeats.begin(), repeats.end());
 }
 
+// Once a night: a second start would spawn the first monsters again, beyond the count whose end wins the night.
 void Game_Controller::Init_Config_Time() {
     if (std::exchange(m_Is_Clock_Started, true)) return;
     m_Display->Show_Time(max_Time_Play);
