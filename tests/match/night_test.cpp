@@ -179,12 +179,21 @@ TEST_F(NightTest, MonstersComeOneSecondAfterTheirTimeOrAsSoonAsTheMapIsClear) {
     EXPECT_EQ(Database::instance->GetXpRewardInGame(), 170);
 }
 
+TEST_F(NightTest, AClearedMapCallsTheNextGroupWhoseAlertSoundsAtOnce) {
+    start_night({.monsters = {{kGoblin, 60}, {kWolf, 90}}});
+    game().Spawn_Boss_Now();
+    ASSERT_EQ(monsters().size(), 1);
+    EXPECT_EQ(monsters()[0]->Get_Type_Boss(), kGoblin);
+    EXPECT_FALSE(game().has_call("Play_Sound_Alert_Boss_Spawn"));
+}
+
 TEST_F(NightTest, DawnClosesInOnTheFirstMonsterAndWinsAStoryLevel) {
     start_first_story_level({.seconds = 2, .monsters = {{kGoblin, 0}, {kWolf, 0}}});
     go_to_bed();
     start_clock();
     const Ref<Base_Boss> first = monsters().front();
     ASSERT_TRUE(run_until([] { return game().Get_Is_Time_Out(); }, 3.1f));
+    EXPECT_EQ(game().Get_Time_Increase(), 3);
     EXPECT_LT(glm::distance(Camera::main()->position(), first->position()), 2);
     EXPECT_EQ(result_within(2.9f), std::nullopt);
     EXPECT_EQ(Camera::main()->size(), 4);

@@ -250,7 +250,7 @@ void Game_Controller::CharacterAIMover() {
     }
 }
 
-// The clock waits only for a human who is on the way to a bed.
+// The clock waits only for a human who is on the way to a bed: one with no room to go to would hold it for ever.
 void Game_Controller::Check_Auto_Sleep() {
     engine::erase_dead(all_Player);
     bool is_Human_Sent = false;

@@ -28,6 +28,7 @@ void Game_Controller::Init_Time_Will_Spawn_Boss() {
     m_Time_Will_Spawn_Boss.erase(repeats.begin(), repeats.end());
 }
 
+// Once a night: a second start would spawn the first monsters again, beyond the count whose end wins the night.
 void Game_Controller::Init_Config_Time() {
     if (std::exchange(m_Is_Clock_Started, true)) return;
     m_Display->Show_Time(max_Time_Play);
@@ -48,8 +49,8 @@ void Game_Controller::Create_Boss() {
 void Game_Controller::Loop_Time_CountDown() {
     if (m_Is_End_Level) return cancel_calls("Loop_Time_CountDown");
     Get_Live_Data_Loop_Time().Set_Value(true);
-    if (max_Time_Play <= 0) return Time_Out();
-    Check_Spawn_Boss();
+    // Dawn takes the schedule's place on its tick; the counters move on that tick all the same.
+    max_Time_Play <= 0 ? Time_Out() : Check_Spawn_Boss();
     // A challenge is measured by its waves and its burn timer instead.
     if (!m_Is_Challenge_Mode) {
         ++time_Increase;
@@ -107,6 +108,7 @@ void Game_Controller::Take_Next_Alert(float sound_Delay) {
 void Game_Controller::Announce_Monsters(float sound_Delay) {
     UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Spawn);
     cancel_calls("Play_Sound_Alert_Boss_Spawn");
+    if (sound_Delay <= 0) return SoundController::Play_Sounds(Type_Sound::Alert);
     call_later("Play_Sound_Alert_Boss_Spawn", sound_Delay, [] { SoundController::Play_Sounds(Type_Sound::Alert); });
 }
 

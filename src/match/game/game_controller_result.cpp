@@ -34,7 +34,7 @@ void Record_Story_Level_Win() {
     Database& profile = *Database::instance;
     const int level = Get_Level_Playing();
     if (Is_Newest_Story_Level()) profile.Increase_Unlock_Level_Story();
-    // A level's first mission is to win it.
+    // Only after a win: the first mission is to survive the night, and a monster's loss must not unlock the next.
     profile.Select_Mission_Complete(level, 0, profile.GetHardLevel());
 }
 

@@ -48,7 +48,7 @@ void Level_Controller::Reserve_Tutorial_Room() {
     DataSaved::Set_Index_Claimed_Mission_Tutorial(0);
     m_Room_Tut = m_Parent_Room->find(Room_Controller::kTutorialRoomName)->get<Room_Controller>();
     std::erase(m_All_Room_Empty, m_Room_Tut);
-    // Nobody on the monsters' side is to find it.
+    // A player on the monsters' side has no character, so there is no room for them to find.
     if (!DataSaved::Is_Player_Mode()) Hide_Tut_Find_Empty_Room();
 }
 
@@ -90,6 +90,7 @@ Ref<Room_Controller> Level_Controller::Get_Random_Room() {
 }
 
 Ref<Room_Controller> Level_Controller::Get_Room_Empty(Vec2 pos_Player, bool is_Nearest) {
+    // Only while it is free: a character whose bed has been taken asks again every frame, and would run for ever.
     if (m_Room_Tut && m_Room_Tut->m_Bed && m_Room_Tut->Get_Player_Owner() == Type_Player::None) return m_Room_Tut;
     Rooms& unclaimed = m_All_Room_Not_Has_Player_Move;
     if (unclaimed.empty()) return Nearest_Of(m_All_Room_Empty, pos_Player, &Room_Controller::Get_Position_Door);
@@ -104,6 +105,7 @@ void Level_Controller::Add_Data_To_Room_Has_Player(Room_Controller& room) {
     m_All_Room_Has_Player.push_back(room);
     std::erase(m_All_Room_Empty, Ref(room));
     std::erase(m_All_Room_Not_Has_Player_Move, Ref(room));
+    // Else the hint would go on pointing at a room that someone has already taken.
     if (Ref(room) == m_Room_Tut) Hide_Tut_Find_Empty_Room();
 }
 
