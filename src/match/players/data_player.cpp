@@ -52,6 +52,7 @@ void Data_Player::Pay(Model_Price price) {
     if (price.price_Energy > 0) Decrease_Energy(price.price_Energy);
 }
 
+// Saturating, so that a long rich night never wraps a sum round to a negative one that nothing can be paid from.
 void Data_Player::Increase_Coin(int coin, bool is_Notify) {
     sum_Coin = engine::saturating_add(sum_Coin, coin);
     if (is_Notify) Notify_Coin_Change();

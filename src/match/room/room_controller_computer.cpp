@@ -68,6 +68,7 @@ void Room_Controller::Check_Can_Build_Target() {
 
     Ref<Ground_Controller> ground;
     if (target == Type_Turret::Turret) {
+        // The fixed limit too: under a higher cap the same purchase would fail every second for the rest of the night.
         const int cap = std::min(owner.Get_Max_Turret_Can_Build(), My_Utils::kMostComputerTurrets);
         if (m_All_Ground_Using_Build_Turret.empty() || owner.Get_Sum_Turret_Builded() >= cap)
             return Upgrade_Turret_AI(false);
@@ -92,6 +93,7 @@ void Room_Controller::Upgrade_Turret_AI(bool is_Need_Change_Target) {
     if (kind == Type_Turret::Turret) device = Get_Turret_Min_Level();
     if (kind == Type_Turret::Energy_Tower) device = Get_Energy_Tower_Min_Level();
     if (!device) return;
+    // A new target: paying cannot raise a device at its last level, so the same attempt would stall the plan for good.
     if (device->Is_Last_Level()) return data_Player->Reset_Target_Build();
     My_Utils::Update_Turret(true, data_Player, m_Player_Owner, device->Get_Price_Upgrade(), *device);
 }

@@ -53,7 +53,8 @@ Ref<Base_Turret> Room_Controller::Check_And_Build_Skill_2_Safeguard(Ref<Base_Tur
     Object& temp_Door = m_Door_Skill_2_Safeguard->object();
     const Vec2 shut = My_Utils::Get_New_Pos_By_Direction(temp_Door.local_position(), m_Type_Direction_Close);
     tween::move(*this, temp_Door, shut, kTempDoorSlideSeconds);
-    // Apart from the slide, so that the skill is spent even when the door falls on the way.
+    // Apart from the slide, which ends early when the door falls on the way: the bed would keep showing its shield
+    // and a later fallen door would get a second temporary one.
     after(kTempDoorSlideSeconds, [this] {
         if (m_Bed) m_Bed->State_Shield_Bed();
         Is_Active_Skill_2_Safeguard();
