@@ -130,6 +130,7 @@ void Base_Turret::Update_Model_Price() {
     requirement_Upgrade = model_Info_Turret_Upgrade.requirement_Upgrades;
 }
 
+// Never past the last level, whose record repeats for any level beyond it.
 void Base_Turret::Upgrade_Item_Success() {
     if (!m_Is_Removed && !Is_Last_Level() && model_Info_Turret_Upgrade.model_Skills) InCrease_Level();
 }

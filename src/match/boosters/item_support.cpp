@@ -39,7 +39,7 @@ void Item_Support::on_enable() {
         channel->Listen(*this, &Item_Support::Loop_Time);
 }
 
-// A booster cannot outlast its button, whose count-down is all that ends it.
+// A booster cannot outlast its button, whose count-down is all that ends it: one left on would last the whole night.
 void Item_Support::on_disable() {
     for (Bool_Global_Variable* channel : Watched_Channels(m_Type_Item_Support)) channel->Stop_Listening(*this);
     m_Tween_Update_Progress.kill();
