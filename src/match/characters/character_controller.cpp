@@ -189,7 +189,8 @@ void Character_Controller::On_Move_By_JoyStick(Vec2 direction) {
     m_Agent->steer_towards(destination);
 }
 
-// A release that comes after the automatic walk has taken over must not stop it.
+// A release that comes after the automatic walk has taken over must not stop it, or the human would stand short of
+// its bed and the clock, which waits for it to lie down, would never start.
 void Character_Controller::End_Move_By_Joystick() {
     SoundController::Stop_Sounds(Type_Sound::Character_Run);
     m_Is_Moving_By_Joystick = false;
