@@ -93,6 +93,7 @@ Vec2 Camera_Movement::Clamp_Camera(Vec2 position) const {
 }
 
 void Camera_Movement::Wait_Event_Move_Cam(Base_Turret& base_Turret) {
+    // Not while the character runs, or the first short tap from bed would open a device touched long before.
     if (running()) m_Turret_Wait_Click = base_Turret;
 }
 
