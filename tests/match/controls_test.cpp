@@ -6,6 +6,7 @@
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "match/camera/camera_movement.h"
+#include "screens/match/canvas_in_game.h"
 #include "support/match_test.h"
 
 namespace {
@@ -82,6 +83,18 @@ TEST_F(ControlsTest, EachBoosterFiresOnlyWhenItIsUsefulAndOnceInItsTime) {
     }
     run_seconds(longest);
     for (const Type_Item_Support booster : kAllBoosters) EXPECT_FALSE(is_on(booster)) << Enum_Name(booster);
+}
+
+// The buttons look again when the human's devices change or a second passes, and at no other notice.
+TEST_F(ControlsTest, ABoosterButtonTurnsUsableOnTheNextSecond) {
+    const auto is_greyed = [] {
+        return Canvas_In_Game::Instance->object().find("Btn_Meteorite")->find("Bg_Not_Click")->active_self();
+    };
+    ASSERT_TRUE(is_greyed());
+    human().Notify_Check_Can_Active_Meteorite(true);
+    EXPECT_TRUE(is_greyed());
+    run_seconds(1.05f);
+    EXPECT_FALSE(is_greyed());
 }
 
 TEST_F(ControlsTest, ARunningBoosterEndsWhenTheDoorsFallTakesItsButtonAway) {

@@ -130,6 +130,7 @@ void Base_Turret::Update_Model_Price() {
     requirement_Upgrade = model_Info_Turret_Upgrade.requirement_Upgrades;
 }
 
+// Never past the last level, whose record repeats for any level beyond it.
 void Base_Turret::Upgrade_Item_Success() {
     if (!m_Is_Removed && !Is_Last_Level() && model_Info_Turret_Upgrade.model_Skills) InCrease_Level();
 }
@@ -213,6 +214,7 @@ void Base_Turret::Report_Build(bool is_Build_From_Skill) const {
         if (type_Turret == Type_Turret::Turret) Database::instance->SetDameTaken(true);
         DataHomeGame::Instance->Set_Build_AllTurret(type_Turret);
     }
+    // A computer's build completes none of the player's story missions.
     if (!Is_Human()) return;
     if (is_Build_From_Skill) Check_Skill_Build_Mission(type_Turret);
     Device_Progress::Report_Build(type_Turret, type_Player);

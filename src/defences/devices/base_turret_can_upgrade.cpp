@@ -68,6 +68,7 @@ void Base_Turret_Can_Upgrade::Register_Data_Coin_Energy_Change() {
 }
 
 bool Base_Turret_Can_Upgrade::Check_Can_Upgrade() const {
+    // At the last level the marker would offer an upgrade that the tap refuses.
     if (!data_Player || Is_Last_Level()) return false;
     if (requirement_Upgrade && requirement_Upgrade->type_Turret != Type_Turret::None &&
         data_Player->Get_Level_Turret(requirement_Upgrade->type_Turret) + 1 < requirement_Upgrade->level) {

@@ -192,6 +192,7 @@ void Door_Controller::Offer_Fix() {
         });
 }
 
+// A door fixed at its last level comes back at that level, not one past the end of its table.
 void Door_Controller::Fix() {
     m_Room_Controller->Save_Door_Index();
     if (Is_Last_Level()) {

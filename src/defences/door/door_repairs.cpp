@@ -113,6 +113,7 @@ void Door_Controller::Burn_By_Wizard() {
         --m_Time_Burn_Health_By_Skill_Widzrd;
         return Take_Damage_Percent(kWizardBurn);
     }
+    // Also when the burning attacker is gone mid-burn, or its flames would stay on the door for good.
     flames.destroy_children();
     if (is_Burning) {
         m_Base_Boss->Set_Skill_O_Active(false);

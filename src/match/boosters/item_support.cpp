@@ -22,11 +22,12 @@ Ref<Data_Player> Human() {
     return Player_Manager::Instance ? Player_Manager::Instance->Get_Data_Player_Current() : nullptr;
 }
 
-// The notices after which a booster may have become useful, or useless.
-std::array<Bool_Global_Variable*, 3> Watched_Channels() {
+// The notices after which a booster may have become useful, or useless: the human's devices change, or a second
+// passes. The money booster is always useful and watches nothing.
+std::vector<Bool_Global_Variable*> Watched_Channels(Type_Item_Support type) {
+    if (type == Type_Item_Support::Money_X2) return {};
     Data_Player& human = Data_Player::Of_Slot(Type_Player::Player_1);
-    return {&match_channels().m_Live_Data_Loop_Time, &human.m_Live_Data_Sum_Turret_Change,
-            &human.m_Live_Data_Check_Can_Active_Meteorite};
+    return {&human.m_Live_Data_Sum_Turret_Change, &match_channels().m_Live_Data_Loop_Time};
 }
 
 }  // namespace
@@ -34,12 +35,13 @@ std::array<Bool_Global_Variable*, 3> Watched_Channels() {
 void Item_Support::on_enable() {
     m_Progress->set_fill(0);
     Update_UI();
-    for (Bool_Global_Variable* channel : Watched_Channels()) channel->Listen(*this, &Item_Support::Loop_Time);
+    for (Bool_Global_Variable* channel : Watched_Channels(m_Type_Item_Support))
+        channel->Listen(*this, &Item_Support::Loop_Time);
 }
 
-// A booster cannot outlast its button, whose count-down is all that ends it.
+// A booster cannot outlast its button, whose count-down is all that ends it: one left on would last the whole night.
 void Item_Support::on_disable() {
-    for (Bool_Global_Variable* channel : Watched_Channels()) channel->Stop_Listening(*this);
+    for (Bool_Global_Variable* channel : Watched_Channels(m_Type_Item_Support)) channel->Stop_Listening(*this);
     m_Tween_Update_Progress.kill();
     if (m_Is_Disable_Click) End_Skill();
 }

@@ -93,6 +93,7 @@ Vec2 Camera_Movement::Clamp_Camera(Vec2 position) const {
 }
 
 void Camera_Movement::Wait_Event_Move_Cam(Base_Turret& base_Turret) {
+    // Not while the character runs, or the first short tap from bed would open a device touched long before.
     if (running()) m_Turret_Wait_Click = base_Turret;
 }
 
@@ -146,7 +147,7 @@ void Camera_Movement::Pan_Camera() {
     if (input.pressed()) {
         isTweenComplete = is_First_Open_Camera = false;
         drag_Origin = under_Pointer;
-        velocity = {};
+        velocity = {};  // what is left of the last drag or of the watching would jerk the view at the press
         m_Time_Drag = engine::clock().time();
     }
     if (input.held()) {
