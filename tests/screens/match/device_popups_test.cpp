@@ -7,6 +7,7 @@
 #include "engine/graphics/painter.h"
 #include "engine/ui/widget.h"
 #include "foundation/data/content.h"
+#include "foundation/my_utils.h"
 #include "foundation/save/data_saved.h"
 #include "match/players/build_rules.h"
 #include "screens/match/alerts/ui_alert_boss.h"
@@ -366,6 +367,17 @@ TEST_F(DevicePopupsTest, EachKindOfCardAddsItsOwnReckoningOfTheCharactersGrowth)
     open(build(Turret));
     EXPECT_TRUE(shows_damage("First_Card", 1, 2 * (first_Star + own))) << Describe_Screen();
     EXPECT_FLOAT_EQ(Stat_Bonus::Of_Rank(kHero).m_dame_Bonus, each_Level * (1 + kLevels + 10) + each_Star);
+}
+
+// The backpack and the device choice describe the bed turret, as they do every device they do not list stats for.
+TEST_F(DevicePopupsTest, OnlyTheUpgradeAndBuildCardsListABedTurretsStats) {
+    const Model_Info_Turret& bed_Turret = content().devices.Get_Data_Info_Turret(Turret_Bed, 0);
+    const std::vector<std::string> description{
+        My_Utils::Get_Content_By_Language(bed_Turret.description_EN, bed_Turret.description_VI)};
+    EXPECT_EQ(Device_Face::Get_Lines(bed_Turret, {}, false), description);
+    const std::vector<std::string> stats = Device_Face::Get_Lines(bed_Turret, {}, true);
+    EXPECT_NE(stats, description);
+    EXPECT_FALSE(stats.empty());
 }
 
 TEST_F(DevicePopupsTest, ADoorThatGoesDuringItsVideoIsNotUpgraded) {

@@ -376,7 +376,12 @@ TEST_F(HudTest, ACountDownEndsOnceAndShowsItsSecondsOnlyWithAnAction) {
     for (const bool has_Action : {true, false}) {
         SCOPED_TRACE(has_Action);
         int ends = 0;
-        count_Down.Open_UI(2, has_Action ? Action([&ends] { ++ends; }) : Action());
+        // The night starts while the last second is still on the screen.
+        const Action end = [&ends] {
+            EXPECT_TRUE(is_showing("UI_Notice_Count_Down_Start_Game"));
+            ++ends;
+        };
+        count_Down.Open_UI(2, has_Action ? end : Action());
         run_seconds(1.1f);
         EXPECT_TRUE(is_showing("UI_Notice_Count_Down_Start_Game"));
         EXPECT_EQ(sees("UI_Notice_Count_Down_Start_Game/\"1\""), has_Action);

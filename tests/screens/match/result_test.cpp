@@ -5,6 +5,7 @@
 #include "screens/home/chests/chest_lesson.h"
 #include "screens/home/daily_quests/daily_quest_manager.h"
 #include "screens/match/popup_test.h"
+#include "screens/match/result/night_reward.h"
 
 namespace {
 
@@ -51,6 +52,29 @@ TEST_F(ResultTest, OnlyTheFirstWinOfALevelPaysGemsAndTheBonus) {
     }
     EXPECT_TRUE(DataSaved::Get_Level_Complete(0));
     EXPECT_TRUE(DataSaved::Get_Level_Complete_Mode_Challenge(0));
+}
+
+// What the screen works out for each result; a loss's bonus line reads 100, which the claims above leave at home.
+TEST_F(ResultTest, EveryResultWorksOutGemsBloodAndTheBonusLine) {
+    DataSaved::Set_Current_Loading_Level(1);
+    const struct {
+        Type_Mode_Gameplay mode;
+        Status_Win_Lose status;
+        bool is_First_Win;
+        int gems, blood, bonus;
+    } results[]{{Story, Player_Mode_Win_Kill_All_Vampire, true, 5, 714 + 100, 3571 + 100},
+                {Story_Level, Player_Mode_Win_Out_Of_Time, false, 0, 714, 0},
+                {Challenge, Player_Mode_Win_Kill_All_Vampire, true, 10, 714 + 100, 2 * 3571 + 100},
+                {Challenge, Player_Mode_Lose, false, 0, 100, 100},
+                {Story, Player_Mode_Lose, false, 1, 100, 100},
+                {Story_Level, Vampire_Mode_Win, false, 1, 100, 100},
+                {Challenge, Vampire_Mode_Lose, false, 0, 100, 100}};
+    for (const auto& result : results) {
+        const Night_Reward reward = Get_Night_Reward(result.mode, result.status, result.is_First_Win);
+        EXPECT_EQ(std::tie(reward.gems, reward.blood, reward.first_Win_Blood),
+                  std::tie(result.gems, result.blood, result.bonus))
+            << Enum_Name(result.mode) << ", " << Enum_Name(result.status);
+    }
 }
 
 // The kills' drops are in the wallet at once; the result lists them beside what a claim brings home.

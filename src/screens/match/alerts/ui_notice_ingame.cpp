@@ -39,8 +39,8 @@ void UI_Notice_Count_Down_Start_Game::Loop_Count_Down() {
         SoundController::Play_Sounds(Type_Sound::Count_Down);
         Boss_Manager::Instance->Check_Alert_Boss();
     } else if (m_Time_Countdown == 0) {
-        Close_UI();
         if (m_Action_Close) m_Action_Close();
+        Close_UI();
     }
 }
 

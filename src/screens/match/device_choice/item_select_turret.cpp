@@ -17,7 +17,7 @@ void Item_Select_Turret::Set_Data(UI_Select_Turret& panel, const Model_Item_Sele
     m_Icon->set_sprite(content().match_Sprites.Get_Sprite_Turret(offer.m_Type_Turret, offer.m_Level));
     m_Txt_Name->set_text(My_Utils::Get_Content_By_Language(device.model_Names));
     const Type_Character character = Player_Manager::Instance->Get_Type_Character(Type_Player::Player_1);
-    Item_Stat_Upgrade::Show_All(m_All_Item_Stat, Device_Face::Get_Lines(device, Stat_Bonus::Of_Rank(character)));
+    Item_Stat_Upgrade::Show_All(m_All_Item_Stat, Device_Face::Get_Lines(device, Stat_Bonus::Of_Rank(character), false));
     m_Obj_Ads->set_active(offer.m_Type_Item == Type_Item_Select_Turret::Ads);
     m_Obj_Free->set_active(offer.m_Type_Item == Type_Item_Select_Turret::Free);
 }

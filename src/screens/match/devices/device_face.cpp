@@ -16,9 +16,9 @@ namespace {
 using enum Type_Turret;
 
 // The other kinds have a description.
-bool Has_Stats(Type_Turret kind) {
-    return kind == Bed || kind == Door || kind == Turret || kind == Energy_Tower || kind == Turret_Bed ||
-           kind == Turret_Pierce;
+bool Has_Stats(Type_Turret kind, bool lists_Bed_Turret_Stats) {
+    return kind == Bed || kind == Door || kind == Turret || kind == Energy_Tower ||
+           (kind == Turret_Bed && lists_Bed_Turret_Stats) || kind == Turret_Pierce;
 }
 
 int Count_Built(const Data_Player& owner, Type_Turret kind) {
@@ -49,13 +49,15 @@ Stat_Bonus Stat_Bonus::Of_Rank(Type_Character character) {
             bonus(star.m_Health_Increase_With_Each_Level_Star, star.m_Health_Increase_With_Each_Star)};
 }
 
-std::vector<std::string> Device_Face::Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus) {
-    return Get_Lines(info, bonus, std::nullopt);
+std::vector<std::string> Device_Face::Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus,
+                                                bool lists_Bed_Turret_Stats) {
+    return Get_Lines(info, bonus, std::nullopt, lists_Bed_Turret_Stats);
 }
 
 std::vector<std::string> Device_Face::Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus,
-                                                const std::optional<Model_Requirement>& needs) {
-    if (!Has_Stats(info.type_Turret))
+                                                const std::optional<Model_Requirement>& needs,
+                                                bool lists_Bed_Turret_Stats) {
+    if (!Has_Stats(info.type_Turret, lists_Bed_Turret_Stats))
         return {My_Utils::Get_Content_By_Language(info.description_EN, info.description_VI)};
     // Gold and power are the level's own figures; only damage and health carry the owner's bonuses.
     return My_Utils::Get_Des_Stat_Update(info.model_Skills, needs, bonus.m_dame_Bonus, bonus.m_Health_Bonus);
@@ -65,9 +67,10 @@ std::string Device_Face::Get_Level_Text(int level) {
     return fmt::format("{} {}", My_Utils::Get_Content_By_Language("Lv", "Cấp"), level);
 }
 
-void Device_Face::Show(const Model_Info_Turret& info, Stat_Bonus bonus) const {
+void Device_Face::Show(const Model_Info_Turret& info, Stat_Bonus bonus, bool lists_Bed_Turret_Stats) const {
     Show(content().match_Sprites.Get_Sprite_Turret(info.type_Turret, info.level),
-         My_Utils::Get_Content_By_Language(info.model_Names), Get_Lines(info, bonus, info.requirement_Upgrades));
+         My_Utils::Get_Content_By_Language(info.model_Names),
+         Get_Lines(info, bonus, info.requirement_Upgrades, lists_Bed_Turret_Stats));
 }
 
 void Device_Face::Show(Sprite icon, std::string_view name, std::span<const std::string> lines) const {

@@ -31,11 +31,14 @@ struct Device_Face {
     static std::string Get_Level_Text(int level);
     // The device's stats, or its description when it has none; the second also names what it needs. The build,
     // backpack and upgrade cards name a level's requirement even where it holds back only the computer players.
-    static std::vector<std::string> Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus);
+    // Only the upgrade and build cards list a bed turret's stats; the backpack and the device choice describe it.
     static std::vector<std::string> Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus,
-                                              const std::optional<Model_Requirement>& needs);
+                                              bool lists_Bed_Turret_Stats);
+    static std::vector<std::string> Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus,
+                                              const std::optional<Model_Requirement>& needs,
+                                              bool lists_Bed_Turret_Stats);
 
-    void Show(const Model_Info_Turret& info, Stat_Bonus bonus) const;
+    void Show(const Model_Info_Turret& info, Stat_Bonus bonus, bool lists_Bed_Turret_Stats) const;
     void Show(Sprite icon, std::string_view name, std::span<const std::string> lines) const;
 
     Ref<Object> m_Plate;  // behind the picture

@@ -35,6 +35,7 @@ bool Item_Build::Check_Can_Buy_Or_Upgrade_Item() const {
 
 void Item_Build::_Btn_Item_OnClick() {
     if (!m_UI_Build->Get_Is_Ready_Clickable()) return;
+    // A tile that has gone would take the price for a device that is never built.
     if (!m_UI_Build->Has_Tile()) return m_UI_Build->Close_UI();
     if (!Check_Can_Buy_Or_Upgrade_Item()) return;
 

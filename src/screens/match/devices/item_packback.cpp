@@ -17,7 +17,7 @@ void Item_Packback::Set_Data(Type_Player type_Player, UI_Packback& uI_Packback, 
 
     const Data_Tab_Buy_Turret_Manager& tabs = content().build_Tabs;
     m_Face.Show(content().devices.Get_Data_Info_Turret(kind, 0),
-                Stat_Bonus::Of_Rank(Player_Manager::Instance->Get_Type_Character(Type_Player::Player_1)));
+                Stat_Bonus::Of_Rank(Player_Manager::Instance->Get_Type_Character(Type_Player::Player_1)), false);
     m_Limit.Set_Data(type_Player, kind, tabs.Get_Type_Buy_Turret(kind), tabs.Get_Number_Limit(kind));
     m_BG_InActive_Btn->set_active(m_Limit.Is_Reached());
     MyExtensions::Set_Text(m_Txt_Amount, DataSaved::Get_Sum_Item_Shop_Turret(kind));
@@ -33,6 +33,7 @@ void Item_Packback::Check_Tut() const {
 // Unlike the build menu, the backpack keeps to the limit on turrets in a challenge too.
 void Item_Packback::_Btn_Item_OnClick() {
     if (m_Limit.Is_Reached()) return;
+    // A tile that has gone, or a night that is over, would use up a bought device that is never built.
     if (!m_UI_Packback->Can_Build()) return m_UI_Packback->Close_UI();
 
     DataSaved::Set_Complete_Tut_Use_Packback_Item(true);

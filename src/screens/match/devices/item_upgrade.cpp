@@ -141,7 +141,7 @@ void Item_Upgrade::On_Ready_Update_UI() {
 
 void Item_Upgrade::Fill_Upgrade() {
     const bool is_Paid = type_Item_Upgrade == Type_Item_Upgrade::Upgrade_Normal;
-    m_Face.Show(m_Model_Info_Turret, Config_Dame_HP_Bonus());
+    m_Face.Show(m_Model_Info_Turret, Config_Dame_HP_Bonus(), true);
     m_Txt_Level->set_text(Device_Face::Get_Level_Text(m_Model_Info_Turret.level + 1));
     m_Obj_Anim_Tut_Hand->set_active(is_Paid && Check_Condition_Tut());
     Show_Button(is_Paid ? Get_Price() : Model_Price{}, Get_Price_To_Pay());

@@ -25,7 +25,8 @@ Night_Reward Get_Night_Reward(Type_Mode_Gameplay mode, Status_Win_Lose status, b
     const bool is_Challenge = mode == Type_Mode_Gameplay::Challenge;
     const bool killed_All = status == Status_Win_Lose::Player_Mode_Win_Kill_All_Vampire;
     if (!killed_All && status != Status_Win_Lose::Player_Mode_Win_Out_Of_Time) {
-        return {.gems = is_Challenge ? 0 : kConsolationGems, .blood = kConsolationBlood};
+        // The bonus line reads the consolation too; only a first win's bonus is brought home.
+        return {is_Challenge ? 0 : kConsolationGems, kConsolationBlood, kConsolationBlood};
     }
 
     const int for_Kills = killed_All ? kKillAllBlood : 0;

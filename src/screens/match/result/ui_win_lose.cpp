@@ -259,7 +259,7 @@ void UI_Win_Lose::On_Video_Done(bool is_Watched) {
 void UI_Win_Lose::Claim(int multiplier) {
     m_Is_Lock_Click = true;
     DataSaved::Set_Coin_Reward_In_Game(multiplier * m_Coin_Reward);
-    DataSaved::Set_Blood_Reward_In_Game(multiplier * m_Blood_Reward + m_Money_Reward);
+    DataSaved::Set_Blood_Reward_In_Game(multiplier * m_Blood_Reward + (m_Is_First_Win ? m_Money_Reward : 0));
     On_Close();
 }
 

@@ -55,7 +55,7 @@ private:
     bool m_Is_First_Win = false;
     int m_Coin_Reward = 0;  // gems
     int m_Blood_Reward = 0;
-    int m_Money_Reward = 0;     // more blood, for a first win
+    int m_Money_Reward = 0;     // more blood, paid for a first win
     int m_Blood_Picked_Up = 0;  // dropped by the kills, and in the wallet since
     int m_Exp_Reward = 0;
     bool m_Is_Lock_Click = false;

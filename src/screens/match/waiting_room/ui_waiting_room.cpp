@@ -53,7 +53,8 @@ bool Is_Seasoned() {
            (mode == Challenge && DataSaved::Get_Max_Level_Unlocked_Index_Mode_Challenge() >= kSeasonedLevel);
 }
 
-// A monster has no character to swap, and a trial that has been earned stands until it is played.
+// A monster has no character to swap, and a trial that has been earned stands until it is played: a second one
+// would make the first, unowned, character the equipped one for good.
 bool Can_Offer_Trial() {
     return DataSaved::Is_Player_Mode() && DataSaved::Get_Skin_Trying() == Type_Character::None;
 }
