@@ -224,6 +224,7 @@ void Boss_Movement::Move_To_Character() {
 
 void Boss_Movement::Update_Pos_Character() {
     const Ref<Character_Controller> character = m_Base_Boss->Get_Target_Character_Controller();
+    // A chase whose character has gone ends here, or the monster would stand waiting for it for ever.
     if (!character || !character->running() || Game_Controller::Get_Is_End_Level()) {
         End_Chase();
         return m_Base_Boss->Resume_After_Chase();
