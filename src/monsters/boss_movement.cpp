@@ -163,7 +163,7 @@ void Boss_Movement::Stop_Move() {
 
 void Boss_Movement::Continue_Move() {
     if (!Get_Is_Moving() || Game_Controller::Get_Is_End_Level()) return;
-    // A bat takes wherever it was stopped for its goal, unless that goal is a bed.
+    // A bat takes wherever it was stopped for its goal, unless that goal is a bed, which it would kill from afar.
     if (m_Is_Moving_To_Point && m_Base_Boss->Is_Summoned()) return Move_To_Target_Done();
 
     m_Base_Boss->Play_Animation(Type_Animation::Run);
