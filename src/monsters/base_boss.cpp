@@ -144,6 +144,7 @@ void Base_Boss::Increase_Exp() {
 
 // Guarded, so that one monster's failure does not cost the other listeners their second.
 void Base_Boss::Loop_Time() {
+    // A corpse has nothing to do on it: it is past harm and chooses no room, and its flames are out already.
     if (!m_Is_Live) return;
     engine::guarded("Error Loop_Time  Loop_Check_Update_Skill_J : ", [this] {
         if (m_Has_Skill_J) Update_Skil_J();

@@ -225,6 +225,8 @@ protected:
 
     // The halves of a death that every monster shares. The first is false when it is dead already.
     bool Begin_Death(bool is_Kill);
+    // The sound and the kind's death channel, between the two.
+    void Announce_Death();
     void Finish_Death(bool is_Kill);
     // All that a retreat does before the walk.
     void Break_Off_Attack();
@@ -247,6 +249,7 @@ private:
     void Mark_Take_Damaging(float seconds);
     void Check_Player_Has_Holy_Water();
     void Count_Kill();
+    void Ask_For_More_Monsters();
     void Play_Anim_Reward_Boss_Die(bool is_Force_Die);
     void Create_Reward_When_Die(int blood);
     void Delay_Destroy() { object().destroy(); }

@@ -148,6 +148,9 @@ void Base_Boss::Play_Effect_Take_Damage_By_Rocket() {
 void Base_Boss::Boss_Died(bool is_Kill) {
     if (!Begin_Death(is_Kill)) return;
     if (is_Kill) Count_Kill();
+    Announce_Death();
+    // The kind's death is told before the next monsters come.
+    if (is_Kill) Ask_For_More_Monsters();
 
     DataHomeGame::Instance->SetKillBossIcon(m_Type_Boss);
     Database::instance->IncreaseKillBossKill();
@@ -184,6 +187,10 @@ void Base_Boss::Count_Kill() {
         Daily_Quest_Manager::Instance->Check_Quest(Type_Condition_Quest::Kill_Monster, Type_Turret::None, 0);
         Daily_Quest_Manager::Instance->Notify_Data_Quest_Change();
     }
+}
+
+void Base_Boss::Ask_For_More_Monsters() {
+    Game_Controller& game = *Game_Controller::Instance;
     if (Is_Challenge()) {
         game.Check_Kill_All_Boss_Mode_Challenge();
     } else {
@@ -191,11 +198,14 @@ void Base_Boss::Count_Kill() {
     }
 }
 
-void Base_Boss::Finish_Death(bool is_Kill) {
+void Base_Boss::Announce_Death() {
     SoundController::Play_Sounds(Type_Sound::Boss_Die);
+    Boss_Manager::Instance->Get_Data_Boss(m_Type_Boss)->Notify_Boss_Die();
+}
+
+void Base_Boss::Finish_Death(bool is_Kill) {
     My_Utils::Play_Pref_Effect("monster_die", *m_Anchors.m_Pos_Holy_Water);
     Play_Animation(Type_Animation::Die);
-    Boss_Manager::Instance->Get_Data_Boss(m_Type_Boss)->Notify_Boss_Die();
 
     m_Health_Bar_UI->Update_State_Die(!is_Kill);
     Kill_Missions::TypeMissionBoss(m_Type_Boss);

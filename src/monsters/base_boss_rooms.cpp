@@ -26,6 +26,7 @@ Level_Controller& Map() {
 // One choice
 
 void Base_Boss::Start_Move_To_Door() {
+    // A choice during a retreat would leave the monster neither healing nor able to retreat again.
     if (m_Is_Moving_To_Health_Point) return;
     const Reentry_Guard guard(isMovingToDoor, "Start_Move_To_Door");
     if (guard.Is_Refused()) return;

@@ -161,7 +161,7 @@ bool Base_Boss::Room_Has_Turret() const {
 
 // The lock is taken even when the skill is not ready, so of these a monster only ever uses the first that it has.
 void Base_Boss::Use_Attack_Skills() {
-    // An arming of N that no blow has spent lapses.
+    // An arming of N that no blow has spent lapses, or N would stay active and never be used again.
     if (std::exchange(m_Is_Play_Anim_Skill, false)) m_Skill_N.is_Active = false;
     if (m_Skill_Boss_Controller->Check_Has_Skill(Skill_I)) Set_Active_Skill_I();
 

@@ -163,7 +163,7 @@ void Boss_Movement::Stop_Move() {
 
 void Boss_Movement::Continue_Move() {
     if (!Get_Is_Moving() || Game_Controller::Get_Is_End_Level()) return;
-    // A bat takes wherever it was stopped for its goal, unless that goal is a bed.
+    // A bat takes wherever it was stopped for its goal, unless that goal is a bed, which it would kill from afar.
     if (m_Is_Moving_To_Point && m_Base_Boss->Is_Summoned()) return Move_To_Target_Done();
 
     m_Base_Boss->Play_Animation(Type_Animation::Run);
@@ -224,6 +224,7 @@ void Boss_Movement::Move_To_Character() {
 
 void Boss_Movement::Update_Pos_Character() {
     const Ref<Character_Controller> character = m_Base_Boss->Get_Target_Character_Controller();
+    // A chase whose character has gone ends here, or the monster would stand waiting for it for ever.
     if (!character || !character->running() || Game_Controller::Get_Is_End_Level()) {
         End_Chase();
         return m_Base_Boss->Resume_After_Chase();

@@ -249,6 +249,17 @@ TEST_F(Life, DeathsAtTheTimeOutPayNothingButCountForTheProfile) {
     EXPECT_EQ(Database::instance->GetKillBossKill(), 3);
 }
 
+TEST_F(Life, AKindsDeathIsToldBeforeTheNextMonstersCome) {
+    begin();
+    Base_Boss& monster = send_sturdy(kGoblin);
+    std::vector<int> counts;
+    Boss_Manager::Instance->Get_Data_Boss(kGoblin)->Get_Live_Data_Boss_Die().OnValueChanged.connect(
+        monster.object(), [&] { counts.push_back(Boss_Manager::Instance->Get_Count_Boss_In_Game()); });
+    monster.Take_Damage(1e9f);
+    EXPECT_EQ(counts, std::vector{0});
+    EXPECT_EQ(monsters().size(), 3);  // the last minute's, called at once
+}
+
 TEST_F(Life, OneSpawnedAsTheNightEndsNeverStarts) {
     begin();
     Base_Boss& monster = send_monster(kGoblin, 2);

@@ -28,6 +28,7 @@ void Boss_Summon::Boss_Died(bool is_Kill) {
     if (!m_Is_Start) return Withdraw();
     if (!Begin_Death(is_Kill)) return;
     if (summoned_Boss) summoned_Boss->RemoveBossSummonThis(*this);
+    Announce_Death();
     Finish_Death(is_Kill);
 }
 
