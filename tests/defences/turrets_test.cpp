@@ -48,6 +48,20 @@ TEST_F(Turrets, TakeTheNearestInRangeAndLetGoOfOneThatLeaves) {
     EXPECT_EQ(target_After(0.2f, 1.1f), &far);
 }
 
+TEST_F(Turrets, KeepTheirRhythmAfterTheTargetDies) {
+    settle_in();
+    Base_Boss& boss = place_dummy();
+    Turret_Controller& turret = build_turret();
+    boss.object().set_position(turret.position() + Vec2{turret.Get_Range() / 2, 0});
+    run_seconds(1);
+    ASSERT_TRUE(turret.has_call("Fight_Bullet"));
+    boss.Take_Damage(1e9f);
+    ASSERT_FALSE(boss.Get_Is_Live());
+    run_seconds(3 * numbers(Turret).speed);
+    EXPECT_TRUE(turret.has_call("Fight_Bullet"));
+    EXPECT_EQ(bullets(), 0);
+}
+
 TEST_F(Turrets, StarsRanksSkillAndPerkMakeTheDamage) {
     constexpr auto kHunter = Type_Character::Vampire_Hunter;
     DataSaved::Set_Is_Show_Star_Lv_SKin(kHunter, 2, false);
