@@ -97,7 +97,13 @@ TEST_F(Turrets, PiercingTurretsFollowPerksOfTheirOwn) {
         EXPECT_NEAR(turret.Get_Damage(), numbers(Turret_Pierce, ++level).damage * factor, 0.01f) << Enum_Name(perk);
     }
 
-    run_seconds(2);
+    // Its barrel does not recoil.
+    const Object& barrel = *turret.object().find("Barrel");
+    const Vec2 barrel_At = barrel.local_position();
+    for (int frame = 0; frame < 2 * engine::kUpdatesPerSecond; ++frame) {
+        run_frames(1);
+        ASSERT_EQ(barrel.local_position(), barrel_At) << frame;
+    }
     const float frames = std::ceil(numbers(Turret_Pierce, level).speed * 0.25f * engine::kUpdatesPerSecond);
     EXPECT_NEAR(count_hits(boss, 5), 5 * engine::kUpdatesPerSecond / frames, 2);
 }

@@ -220,6 +220,8 @@ Vec2 Base_Shooting_Turret::Get_Pos_Head() const {
 void Base_Shooting_Turret::Play_Shot_Effects() {
     Play_Sound_Shoot();
     Replay(*m_Muzzle_Flash);
+    // The piercing turret's head stands still.
+    if (type_Turret == Type_Turret::Turret_Pierce) return;
     tweenRecoil.kill();
     mIconBullets->set_local_position({});
     tweenRecoil = tween::sequence(*this)
