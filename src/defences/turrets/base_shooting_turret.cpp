@@ -155,7 +155,7 @@ void Base_Shooting_Turret::Update_Detect_Target() {
     Remove_Effect_Electric();
 }
 
-// A turret is drawn off only a monster that is busy with another room.
+// A turret is drawn off only a monster that is busy with another room. A dead attacker is never taken as the target.
 void Base_Shooting_Turret::Update_Target_To_Turret(Base_Boss& attacker) {
     if (!Is_Working() || !attacker.Get_Is_Live()) return;
     if (m_Target &&
