@@ -5,6 +5,7 @@
 #include "defences/numbers/spawn_damage_popups.h"
 #include "defences/turrets/turret_onslaught.h"
 #include "defences_test.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/world_text.h"
 #include "foundation/recycle_bin.h"
 
@@ -106,6 +107,27 @@ TEST_F(Turrets, PiercingTurretsFollowPerksOfTheirOwn) {
     }
     const float frames = std::ceil(numbers(Turret_Pierce, level).speed * 0.25f * engine::kUpdatesPerSecond);
     EXPECT_NEAR(count_hits(boss, 5), 5 * engine::kUpdatesPerSecond / frames, 2);
+}
+
+// In the lesson on upgrading a turret, the arrow shows over an unaffordable basic turret but not over a piercing one.
+TEST_F(Turrets, OnlyABasicTurretIsMarkedForTheUpgradeLesson) {
+    settle_in({.level = 0, .tutorials = true});
+    DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_5));
+    const Base_Turret& basic = build_turret();
+    const Base_Turret& pierce = build(Turret_Pierce);
+    human().sum_Coin = 0;
+    human().sum_Energy = 0;
+    human().Notify_Coin_Change();
+    human().Notify_Energy_Change();
+    const auto is_Marked = [](const Base_Turret& device) {
+        bool is_Shown = false;
+        device.object().for_each<SpriteRenderer>([&](const SpriteRenderer& picture) {
+            if (picture.sprite().name() == "marks/upgrade-arrow") is_Shown = picture.object().active_self();
+        });
+        return is_Shown;
+    };
+    EXPECT_TRUE(is_Marked(basic));
+    EXPECT_FALSE(is_Marked(pierce));
 }
 
 TEST_F(Turrets, EverySpeedUpStacksAndTheBarrelStaysOnItsBase) {
