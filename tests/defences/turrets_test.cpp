@@ -5,6 +5,7 @@
 #include "defences/numbers/spawn_damage_popups.h"
 #include "defences/turrets/turret_onslaught.h"
 #include "defences_test.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/world_text.h"
 #include "foundation/recycle_bin.h"
 
@@ -48,6 +49,20 @@ TEST_F(Turrets, TakeTheNearestInRangeAndLetGoOfOneThatLeaves) {
     EXPECT_EQ(target_After(0.2f, 1.1f), &far);
 }
 
+TEST_F(Turrets, KeepTheirRhythmAfterTheTargetDies) {
+    settle_in();
+    Base_Boss& boss = place_dummy();
+    Turret_Controller& turret = build_turret();
+    boss.object().set_position(turret.position() + Vec2{turret.Get_Range() / 2, 0});
+    run_seconds(1);
+    ASSERT_TRUE(turret.has_call("Fight_Bullet"));
+    boss.Take_Damage(1e9f);
+    ASSERT_FALSE(boss.Get_Is_Live());
+    run_seconds(3 * numbers(Turret).speed);
+    EXPECT_TRUE(turret.has_call("Fight_Bullet"));
+    EXPECT_EQ(bullets(), 0);
+}
+
 TEST_F(Turrets, StarsRanksSkillAndPerkMakeTheDamage) {
     constexpr auto kHunter = Type_Character::Vampire_Hunter;
     DataSaved::Set_Is_Show_Star_Lv_SKin(kHunter, 2, false);
@@ -83,9 +98,36 @@ TEST_F(Turrets, PiercingTurretsFollowPerksOfTheirOwn) {
         EXPECT_NEAR(turret.Get_Damage(), numbers(Turret_Pierce, ++level).damage * factor, 0.01f) << Enum_Name(perk);
     }
 
-    run_seconds(2);
+    // Its barrel does not recoil.
+    const Object& barrel = *turret.object().find("Barrel");
+    const Vec2 barrel_At = barrel.local_position();
+    for (int frame = 0; frame < 2 * engine::kUpdatesPerSecond; ++frame) {
+        run_frames(1);
+        ASSERT_EQ(barrel.local_position(), barrel_At) << frame;
+    }
     const float frames = std::ceil(numbers(Turret_Pierce, level).speed * 0.25f * engine::kUpdatesPerSecond);
     EXPECT_NEAR(count_hits(boss, 5), 5 * engine::kUpdatesPerSecond / frames, 2);
+}
+
+// In the lesson on upgrading a turret, the arrow shows over an unaffordable basic turret but not over a piercing one.
+TEST_F(Turrets, OnlyABasicTurretIsMarkedForTheUpgradeLesson) {
+    settle_in({.level = 0, .tutorials = true});
+    DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_5));
+    const Base_Turret& basic = build_turret();
+    const Base_Turret& pierce = build(Turret_Pierce);
+    human().sum_Coin = 0;
+    human().sum_Energy = 0;
+    human().Notify_Coin_Change();
+    human().Notify_Energy_Change();
+    const auto is_Marked = [](const Base_Turret& device) {
+        bool is_Shown = false;
+        device.object().for_each<SpriteRenderer>([&](const SpriteRenderer& picture) {
+            if (picture.sprite().name() == "marks/upgrade-arrow") is_Shown = picture.object().active_self();
+        });
+        return is_Shown;
+    };
+    EXPECT_TRUE(is_Marked(basic));
+    EXPECT_FALSE(is_Marked(pierce));
 }
 
 TEST_F(Turrets, EverySpeedUpStacksAndTheBarrelStaysOnItsBase) {

@@ -78,7 +78,7 @@ bool Base_Turret_Can_Upgrade::Check_Can_Upgrade() const {
 }
 
 void Base_Turret_Can_Upgrade::Data_Coin_Energy_Change() {
-    m_Obj_Upgrade->set_active(Is_Owner() && (Check_Can_Upgrade() || Is_Upgrade_Lesson()));
+    m_Obj_Upgrade->set_active(Is_Owner() && (Check_Can_Upgrade() || (Is_Marked_In_Lesson() && Is_Upgrade_Lesson())));
 }
 
 bool Base_Turret_Can_Upgrade::Is_Upgrade_Lesson() const {

@@ -21,6 +21,8 @@ protected:
     // The tutorial step that asks for this device's upgrade, if there is one.
     virtual std::optional<Type_Mission_Tut> Get_Upgrade_Lesson() const { return {}; }
     bool Is_Upgrade_Lesson() const;
+    // Whether its arrow shows during that lesson whatever the purse holds.
+    virtual bool Is_Marked_In_Lesson() const { return true; }
     // Points the hand at the device during its lesson, and takes it away after.
     void Listener_Live_Data_Index_Claimed_Mission_Tutorial();
 

@@ -90,6 +90,7 @@ void Temp_Door::On_Died() {
     object().set_position(m_Room_Controller->Get_Door_Spot().position);
     const auto rebuilt =
         Is_Current_Player() ? m_Room_Controller->Check_And_Build_Skill_2_Safeguard_Real_Door(*this) : nullptr;
+    // With no door rebuilt (the night is over) there is nothing to offer, and no frozen clock to leave behind.
     if (!rebuilt) return Kill_Temp_Door_Success();
 
     Door_Fall::Offer_Fix(

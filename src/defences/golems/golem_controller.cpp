@@ -179,11 +179,13 @@ void Golem_Controller::Set_Attack_Vampire(Ref<Base_Boss> boss) {
     if (!m_Is_Live || m_Golem_Attack->GetGolemWork()) return;
     cancel_calls("Loop_Check_Set_Attack_Vampire");
     m_Curr_Boss = boss;
+    // A monster gone before a retry is not fought.
     if (!boss) return Reset_Lock_Vampire();
     if (Get_Is_Stunning()) {
         return call_later("Loop_Check_Set_Attack_Vampire", kEngageRetrySeconds,
                           [this] { Loop_Check_Set_Attack_Vampire(); });
     }
+    // Busy with a shooter, it walks on: stopping here would leave it running on the spot until the shooter dies.
     if (isConfirm) return;
     m_Golem_Movement->Stop_Move();
     m_Golem_Attack->Start_Attack_Boss_Fake(*boss);

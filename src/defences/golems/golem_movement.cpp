@@ -26,6 +26,7 @@ void Golem_Movement::Set_Data(std::span<const Vec2> all_Target_Move) {
 
 void Golem_Movement::Loop_Update() {
     if (m_Walk == Walk::None || m_Golem_Controller->Get_Is_Stunning()) return;
+    // A shooter gone from the room's list leaves no point to walk to, and the fight ends rather than stall.
     if (m_Walk == Walk::Ranged && !m_Golem_Controller->Get_Room_Controller()->Get_Boss_Attacking()) {
         m_Walk = Walk::None;
         return m_Golem_Controller->Get_Golem_Attack()->End_Attack_Boss();

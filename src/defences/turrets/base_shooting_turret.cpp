@@ -155,7 +155,7 @@ void Base_Shooting_Turret::Update_Detect_Target() {
     Remove_Effect_Electric();
 }
 
-// A turret is drawn off only a monster that is busy with another room.
+// A turret is drawn off only a monster that is busy with another room. A dead attacker is never taken as the target.
 void Base_Shooting_Turret::Update_Target_To_Turret(Base_Boss& attacker) {
     if (!Is_Working() || !attacker.Get_Is_Live()) return;
     if (m_Target &&
@@ -173,11 +173,11 @@ void Base_Shooting_Turret::Update_New_Target(Base_Boss& boss) {
 
 // Firing
 
+// A dead target keeps the rhythm going, without shots, until the next pulse finds another.
 void Base_Shooting_Turret::Fight_Bullet() {
     cancel_calls("Fight_Bullet");
-    // The next target is fired on as soon as it is found.
-    if (!Is_Working() || !Has_Live_Target()) return;
-    if (!Is_Blocked()) {
+    if (!Is_Working()) return;
+    if (!Is_Blocked() && Has_Live_Target()) {
         Spawn_Bullet();
         Play_Shot_Effects();
     }
@@ -189,7 +189,7 @@ void Base_Shooting_Turret::Fight_Bullet() {
 float Base_Shooting_Turret::Next_Interval() {
     float seconds = m_CD;
     if (m_Has_Bibble) seconds /= 2;
-    if (m_Has_Electric) seconds *= 1 - 1 / std::max(Distance_To(*m_Target), kElectricNearest);
+    if (m_Has_Electric && m_Target) seconds *= 1 - 1 / std::max(Distance_To(*m_Target), kElectricNearest);
     if (m_Is_Using_Item_SP_Speed_X2) seconds /= 2;
     return seconds;
 }
@@ -220,6 +220,8 @@ Vec2 Base_Shooting_Turret::Get_Pos_Head() const {
 void Base_Shooting_Turret::Play_Shot_Effects() {
     Play_Sound_Shoot();
     Replay(*m_Muzzle_Flash);
+    // The piercing turret's head stands still.
+    if (type_Turret == Type_Turret::Turret_Pierce) return;
     tweenRecoil.kill();
     mIconBullets->set_local_position({});
     tweenRecoil = tween::sequence(*this)

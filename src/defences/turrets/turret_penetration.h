@@ -15,6 +15,8 @@ private:
     void Update_Model_By_Level() override;
     void Before_Remove_Item() override;
     void Spawn_Bullet() override;
+    // Its upgrade ends the lesson all the same.
+    bool Is_Marked_In_Lesson() const override { return false; }
 
     Ref<Rig> m_Anim_Spine;  // the head from the second level on
 };
