@@ -46,11 +46,17 @@ public:
     }
 
     std::vector<Vec2> Corners() const {
+        // The first corner, in floor order, of the largest area.
         int largest = 0;
-        for (const Cell& low : m_Room.floor) largest = std::max(largest, Largest_From(low));
+        Cell best{};
+        for (const Cell& low : m_Room.floor) {
+            if (const int area = Largest_From(low); area > largest) {
+                largest = area;
+                best = low;
+            }
+        }
         if (largest == 0) return {};
-        const auto low = std::ranges::find_if(m_Room.floor, [&](Cell cell) { return Largest_From(cell) == largest; });
-        return {*low, First_High(*low, largest)};
+        return {best, First_High(best, largest)};
     }
 
 private:
