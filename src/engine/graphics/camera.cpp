@@ -13,11 +13,6 @@ Ref<Camera> Camera::main() {
     return cameras.empty() ? Ref<Camera>() : cameras.back();
 }
 
-float Camera::aspect() const {
-    const Vec2 canvas = canvas_size();
-    return canvas.x / canvas.y;
-}
-
 Affine Camera::world_to_canvas() const {
     const float pixels_per_unit = kCanvasSize.y / 2 / size_;
     return Affine::from(-position() * pixels_per_unit, 0, Vec2{pixels_per_unit});

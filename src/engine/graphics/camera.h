@@ -19,8 +19,6 @@ public:
     /// window shows more above and below at the same scale. At first, art is shown at its native size.
     float size() const { return size_; }
     void set_size(float half_height) { size_ = half_height; }
-    /// Width over height, of the canvas as the window shapes it.
-    float aspect() const;
     Color background() const { return background_; }
     void set_background(Color color) { background_ = color; }
 
