@@ -101,8 +101,9 @@ Vec2 InputBridge::window_size() const {
 }
 
 Vec2 InputBridge::to_canvas(Vec2 window_point) const {
-    const Rect viewport = letterbox(window_size());
-    return (window_point - viewport.center()) / viewport.size() * canvas_for(window_size()) * Vec2{1, -1};
+    const Vec2 window = window_size();
+    const Rect viewport = letterbox(window);
+    return (window_point - viewport.center()) / viewport.size() * canvas_for(window) * Vec2{1, -1};
 }
 
 }  // namespace engine
