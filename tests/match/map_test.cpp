@@ -68,7 +68,7 @@ std::string Grid(const std::vector<std::string>& lines) {
     return text;
 }
 
-// Rows of one-tile rooms side by side, each with its door below it onto a corridor, and `extra` lines after them.
+// Rows of one-tile rooms side by side, each with its door below it onto a corridor, in lines `width` tiles wide.
 std::vector<std::string> Rooms_In_Rows(int rooms_In_A_Row, int rows, int width) {
     const auto padded = [&](std::string line, char with) { return line + std::string(width - line.size(), with); };
     std::vector<std::string> lines;

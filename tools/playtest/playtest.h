@@ -73,8 +73,7 @@ public:
     void Type(std::string text);
     void Press(engine::Key key);
 
-    // `width` is in pixels; the picture has the canvas's shape.
-    // As wide as that; as tall as the window's shape makes it.
+    // `width` is in pixels; the height follows the window's shape.
     void Shot(const std::filesystem::path& file, int width = kShotWidth);
     // The shape of the window that the game is drawn for, which is that of the canvas until this is called.
     void Set_Window(int width, int height);

@@ -287,10 +287,6 @@ TEST_F(HubTest, DeveloperKeysWaitWhileANameIsTyped) {
     EXPECT_THAT(took_effect(), testing::Each(true));
 }
 
-}  // namespace
-
-namespace {
-
 // The text's outline and shadow reach past its letters; a picture closer than that touches them.
 TEST_F(HubTest, TheLastStoryLevelsMonsterLeavesItsNameClear) {
     constexpr float kOutlineShare = 0.2f;
