@@ -133,13 +133,9 @@ void Bed_Controller::On_Active_Skill_2() {
 
 void Bed_Controller::Update_Model_Price() {
     Base_Turret::Update_Model_Price();
-    m_Coin_Increase = Get_Coin_Of_Level(m_Type_Character, Get_Skill());
+    m_Coin_Increase = Get_Skill().coin + (m_Type_Character == Type_Character::Student ? 1 : 0);
     m_Energy_Increase = Get_Energy_Increase();
     Update_UI();
-}
-
-int Bed_Controller::Get_Coin_Of_Level(Type_Character owner, const Model_Skill& level) {
-    return level.coin + (owner == Type_Character::Student ? 1 : 0);
 }
 
 // Sami's power is settled at each re-pricing, and is none until the next when two come within three seconds.

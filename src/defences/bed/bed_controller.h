@@ -28,8 +28,6 @@ public:
     void Increase_Energy_From_Other(int number);
     // The bed's own gold a second: plain, and with the money booster.
     int Get_Coin_In_Bed() const { return m_Coin_Increase; }
-    // What a level of the bed pays its owner each second, before any booster or skill window.
-    static int Get_Coin_Of_Level(Type_Character owner, const Model_Skill& level);
     int Get_Real_Coin() const;
 
     // The golem

@@ -53,19 +53,12 @@ void Energy_Tower_Controller::Add_Listener() {
 
 void Energy_Tower_Controller::Update_Model_Price() {
     Base_Turret::Update_Model_Price();
-    m_Energy_Increase = Get_Own_Energy(m_Type_Character, Get_Skill());
+    m_Energy_Increase = Get_Skill().energy;
+    if (m_Type_Character == Type_Character::Scientist) {
+        m_Energy_Increase = std::max(engine::to_int(m_Energy_Increase * kScientistFactor), kLeastScientistEnergy);
+    }
     m_Is_Unlock_Skill_9 = Device_Bonuses::Has_Perk(Type_Skill_Tree::Skill_9_Energy_Tower_Add_1);
     m_Anim_Collect->Set_Amount(Get_Data_Energy_With_Perk());
-}
-
-int Energy_Tower_Controller::Get_Own_Energy(Type_Character owner, const Model_Skill& level) {
-    if (owner != Type_Character::Scientist) return level.energy;
-    return std::max(engine::to_int(level.energy * kScientistFactor), kLeastScientistEnergy);
-}
-
-int Energy_Tower_Controller::Get_Energy_Of_Level(Type_Character owner, const Model_Skill& level) {
-    return Get_Own_Energy(owner, level) +
-           (Device_Bonuses::Has_Perk(Type_Skill_Tree::Skill_9_Energy_Tower_Add_1) ? 1 : 0);
 }
 
 void Energy_Tower_Controller::Play_Anim_Collect() {

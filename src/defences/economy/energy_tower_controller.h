@@ -11,12 +11,8 @@ public:
 
     void Set_Room_Controller(Ref<Room_Controller> room_Controller) override;
     int Get_Data_Energy_With_Perk() const { return m_Energy_Increase + (m_Is_Unlock_Skill_9 ? 1 : 0); }
-    // What a level of the tower hands its owner's bed each second, with the perk as it stands.
-    static int Get_Energy_Of_Level(Type_Character owner, const Model_Skill& level);
 
 private:
-    static int Get_Own_Energy(Type_Character owner, const Model_Skill& level);
-
     void Add_Listener() override;
     void Update_Model_Price() override;
     void Update_Model_By_Level() override;
