@@ -50,13 +50,8 @@ Stat_Bonus Stat_Bonus::Of_Rank(Type_Character character) {
 }
 
 std::vector<std::string> Device_Face::Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus,
-                                                bool lists_Bed_Turret_Stats) {
-    return Get_Lines(info, bonus, std::nullopt, lists_Bed_Turret_Stats);
-}
-
-std::vector<std::string> Device_Face::Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus,
-                                                const std::optional<Model_Requirement>& needs,
-                                                bool lists_Bed_Turret_Stats) {
+                                                bool lists_Bed_Turret_Stats,
+                                                const std::optional<Model_Requirement>& needs) {
     if (!Has_Stats(info.type_Turret, lists_Bed_Turret_Stats))
         return {My_Utils::Get_Content_By_Language(info.description_EN, info.description_VI)};
     // Gold and power are the level's own figures; only damage and health carry the owner's bonuses.
@@ -70,7 +65,7 @@ std::string Device_Face::Get_Level_Text(int level) {
 void Device_Face::Show(const Model_Info_Turret& info, Stat_Bonus bonus, bool lists_Bed_Turret_Stats) const {
     Show(content().match_Sprites.Get_Sprite_Turret(info.type_Turret, info.level),
          My_Utils::Get_Content_By_Language(info.model_Names),
-         Get_Lines(info, bonus, info.requirement_Upgrades, lists_Bed_Turret_Stats));
+         Get_Lines(info, bonus, lists_Bed_Turret_Stats, info.requirement_Upgrades));
 }
 
 void Device_Face::Show(Sprite icon, std::string_view name, std::span<const std::string> lines) const {

@@ -29,14 +29,12 @@ struct Device_Face {
 
     // `level` counts from 1.
     static std::string Get_Level_Text(int level);
-    // The device's stats, or its description when it has none; the second also names what it needs. The build,
+    // The device's stats, or its description when it has none, and what it needs when `needs` is given. The build,
     // backpack and upgrade cards name a level's requirement even where it holds back only the computer players.
     // Only the upgrade and build cards list a bed turret's stats; the backpack and the device choice describe it.
     static std::vector<std::string> Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus,
-                                              bool lists_Bed_Turret_Stats);
-    static std::vector<std::string> Get_Lines(const Model_Info_Turret& info, Stat_Bonus bonus,
-                                              const std::optional<Model_Requirement>& needs,
-                                              bool lists_Bed_Turret_Stats);
+                                              bool lists_Bed_Turret_Stats,
+                                              const std::optional<Model_Requirement>& needs = std::nullopt);
 
     void Show(const Model_Info_Turret& info, Stat_Bonus bonus, bool lists_Bed_Turret_Stats) const;
     void Show(Sprite icon, std::string_view name, std::span<const std::string> lines) const;
