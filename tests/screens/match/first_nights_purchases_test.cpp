@@ -151,15 +151,9 @@ protected:
 
     void Find_A_Bed() {
         if (!Canvas_In_Game::Instance->m_Obj_Joystick->active()) return;
-        Ref<Room_Controller> nearest;
-        for (const Object* child : Level_Controller::Instance->Get_Parent_Room()->children()) {
-            const Ref<Room_Controller> room = child->get<Room_Controller>();
-            const bool is_Allowed =
-                !Game_Controller::Is_Tutorial_Night() || child->name() == Room_Controller::kTutorialRoomName;
-            if (!room || !is_Allowed || room->Get_Player_Owner() != Type_Player::None) continue;
-            if (!nearest || Night_Taps::Measure_Walk(*room) < Night_Taps::Measure_Walk(*nearest)) nearest = room;
-        }
-        if (nearest) Night_Taps::Walk_To_Bed(game, *nearest);
+        const std::vector<Ref<Room_Controller>> rooms = Night_Taps::Free_Rooms();
+        const auto walk = [](const Ref<Room_Controller>& room) { return Night_Taps::Measure_Walk(*room); };
+        if (!rooms.empty()) Night_Taps::Walk_To_Bed(game, *std::ranges::min(rooms, {}, walk));
     }
 
     void Shop(Room_Controller& room) {

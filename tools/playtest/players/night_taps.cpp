@@ -10,6 +10,7 @@
 #include "foundation/save/data_saved.h"
 #include "match/characters/character_controller.h"
 #include "match/game/game_controller.h"
+#include "match/map/level_controller.h"
 #include "match/players/data_player.h"
 #include "match/room/room_controller.h"
 #include "playtest/players/room_view.h"
@@ -92,6 +93,17 @@ bool Answer_Prompt(Playtest& game) {
     if (!cover || &cover->object() == Canvas_In_Game::Instance->m_Obj_Joystick.get()) return false;
     if (std::ranges::any_of(kPrompts, [&](const char* target) { return Tap_If_There(game, target); })) return true;
     return Tap_If_There(game, "UI_Upgrade/Dimmer") || Tap_If_There(game, "UI_Build/Dimmer");
+}
+
+std::vector<Ref<Room_Controller>> Free_Rooms() {
+    std::vector<Ref<Room_Controller>> rooms;
+    for (const Object* child : Level_Controller::Instance->Get_Parent_Room()->children()) {
+        const Ref<Room_Controller> room = child->get<Room_Controller>();
+        const bool is_Allowed =
+            !Game_Controller::Is_Tutorial_Night() || child->name() == Room_Controller::kTutorialRoomName;
+        if (room && is_Allowed && room->Get_Player_Owner() == Type_Player::None) rooms.push_back(room);
+    }
+    return rooms;
 }
 
 float Measure_Walk(const Room_Controller& room) {

@@ -2,6 +2,10 @@
 // come to nothing; the next look at the room shows what happened.
 #pragma once
 
+#include <vector>
+
+#include "engine/scene/ref.h"
+
 class Playtest;
 class Room_Controller;
 struct Offer;
@@ -15,6 +19,8 @@ bool Answer_Prompt(Playtest& game);
 void Walk_To_Bed(Playtest& game, const Room_Controller& room);
 // The length of the way there, in tiles.
 float Measure_Walk(const Room_Controller& room);
+// The rooms without an owner that the human may take: on the tutorial night, only the tutorial's.
+std::vector<engine::Ref<Room_Controller>> Free_Rooms();
 void Buy(Playtest& game, const Offer& offer);
 // Buy in two halves, for whoever reads the menu in between: the tap on the place, which is false when it cannot be
 // found, and the tap on the menu's card.

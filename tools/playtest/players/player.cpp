@@ -82,13 +82,7 @@ private:
             !Game_Controller::Instance->Get_Curr_Character_Controller()) {
             return;
         }
-        std::vector<Ref<Room_Controller>> rooms;
-        for (const Object* child : Level_Controller::Instance->Get_Parent_Room()->children()) {
-            const Ref<Room_Controller> room = child->get<Room_Controller>();
-            const bool is_Allowed =
-                !Game_Controller::Is_Tutorial_Night() || child->name() == Room_Controller::kTutorialRoomName;
-            if (room && is_Allowed && room->Get_Player_Owner() == Type_Player::None) rooms.push_back(room);
-        }
+        const std::vector<Ref<Room_Controller>> rooms = Night_Taps::Free_Rooms();
         const auto drawback = [this](const Ref<Room_Controller>& room) {
             const int tiles = m_Player == Player::skilled ? Room_View(*room).Count_Empty_Tiles() : 0;
             return Night_Taps::Measure_Walk(*room) - kTilesWorthAStep * static_cast<float>(tiles);
