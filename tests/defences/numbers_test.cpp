@@ -1,6 +1,7 @@
-// Damage numbers: what every kind of hit shows, the flight of a number, and how a crowd of them stays readable.
+// Damage numbers: what every kind of hit shows, and the flight of a number.
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "defences/door/temp_door.h"
 #include "defences/golems/golem_controller.h"
@@ -15,8 +16,6 @@
 using enum Type_Turret;
 
 namespace {
-
-constexpr float kHeightRange = DameLabel::heightVarationMax - DameLabel::heightVarationMin;
 
 class Numbers : public DefencesTest {
 protected:
@@ -158,21 +157,32 @@ TEST_F(Numbers, FliesThroughTheTopOfItsArcAndDropsToItsEnd) {
     }
 }
 
-// A volley that lands at once on one monster: each number rises to its own height, well clear of the others.
-TEST_F(Numbers, AVolleyOnOneSpotSpreadsItsNumbersUpAndTheNewestIsInFront) {
+// Each arc is raised by a draw of its own from the source of what is only seen, anywhere in the range and whatever the
+// number before it drew, so the same seed still plays the same night.
+TEST_F(Numbers, EachArcIsRaisedByItsOwnDrawThatLeavesTheGameAlone) {
     settle_in();
     const Vec2 spot{3, 1};
-    for (int volley = 0; volley < 3; ++volley) {
-        std::vector<Ref<DameLabel>> numbers;
-        for (int shot = 0; shot < 5; ++shot) numbers.push_back(next_number([&] { SpawnDamagePopups::Show(9, spot); }));
-        run_seconds(0.9f);
-        std::vector<float> heights;
-        for (const Ref<DameLabel>& number : numbers) heights.push_back(number->object().position().y);
-        std::ranges::sort(heights);
-        for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_GT(heights[i] - heights[i - 1], 0.13f * kHeightRange);
-        run_seconds(0.2f);
-    }
+    const engine::Random game = engine::random();
+    engine::Random looks = engine::cosmetic_random();
+    std::vector<Ref<DameLabel>> numbers;
+    for (int shot = 0; shot < 40; ++shot) numbers.push_back(next_number([&] { SpawnDamagePopups::Show(9, spot); }));
+    EXPECT_EQ(engine::random().next(), engine::Random(game).next());
 
+    std::vector<Vec2> last(numbers.size());
+    while (std::ranges::any_of(numbers, [](const Ref<DameLabel>& number) { return number->object().active(); })) {
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            if (numbers[i]->object().active()) last[i] = numbers[i]->object().position();
+        run_frames(1);
+    }
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const float height = last[i].y - spot.y - DameLabel::hightPointOffset.y - DameLabel::lowPointOffset.y;
+        EXPECT_NEAR(height, looks.range(DameLabel::heightVarationMin, DameLabel::heightVarationMax), 0.05f) << i;
+    }
+}
+
+TEST_F(Numbers, TheNewestIsDrawnInFront) {
+    settle_in();
+    const Vec2 spot{3, 1};
     const Ref<DameLabel> older = next_number([&] { SpawnDamagePopups::Show(9, spot); });
     run_seconds(0.2f);
     const Ref<DameLabel> newer = next_number([&] { SpawnDamagePopups::Show(9, spot); });
@@ -180,29 +190,21 @@ TEST_F(Numbers, AVolleyOnOneSpotSpreadsItsNumbersUpAndTheNewestIsInFront) {
     EXPECT_LT(newer->object().world_depth(), older->object().world_depth());
 }
 
-// A number that starts near an edge of the screen is set inside it all along its flight.
-TEST_F(Numbers, StaysWholeOnTheScreenNearItsEdges) {
+// Near an edge of the view a number still follows its own curve, out of sight if that is where the curve goes.
+TEST_F(Numbers, FollowsItsCurveOutOfTheView) {
     settle_in();
     const engine::Rect view = engine::Camera::main()->view();
-    const float middle = (view.min.y + view.max.y) / 2;
-    for (const float x : {view.min.x + 0.05f, view.max.x - 1.2f}) {
-        const Ref<DameLabel> number = next_number([&] { SpawnDamagePopups::Show(88888, {x, middle}); });
-        ASSERT_TRUE(number);
-        const WorldText& text = *number->object().get_below<WorldText>();
-        while (number->object().active()) {
-            const engine::Rect drawn = *text.local_bounds();
-            const Vec2 at = text.object().position();
-            ASSERT_GE(at.x + drawn.min.x / engine::kPixelsPerUnit, view.min.x);
-            ASSERT_LE(at.x + drawn.max.x / engine::kPixelsPerUnit, view.max.x);
-            run_frames(1);
-        }
-    }
-
-    // A hit out of sight keeps its number out of sight.
-    const Vec2 unseen{view.max.x + 3, middle};
-    const Ref<DameLabel> number = next_number([&] { SpawnDamagePopups::Show(77777, unseen); });
+    const Vec2 start{view.max.x - 0.1f, (view.min.y + view.max.y) / 2};
+    const Ref<DameLabel> number = next_number([&] { SpawnDamagePopups::Show(88888, start); });
     ASSERT_TRUE(number);
-    EXPECT_EQ(number->object().get_below<WorldText>()->object().local_position(), Vec2{});
+    const Object& text = number->object().get_below<WorldText>()->object();
+    float farthest = start.x;
+    while (number->object().active()) {
+        ASSERT_EQ(text.position(), number->object().position());
+        farthest = std::max(farthest, text.position().x);
+        run_frames(1);
+    }
+    EXPECT_GT(farthest, view.max.x + 0.5f);
 }
 
 }  // namespace

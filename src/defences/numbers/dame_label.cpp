@@ -1,7 +1,6 @@
 #include "defences/numbers/dame_label.h"
 
 #include "defences/numbers/spawn_damage_popups.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/world_text.h"
 #include "match/layers.h"
 
@@ -14,14 +13,6 @@ constexpr Color kCritTint = Color::rgb(0xFFC53D);
 // crowded fight stay strung out along the arc instead of gathering at its end.
 float easeCurve(float part) {
     return part * (1.6f - 0.6f * part);
-}
-
-// How far a text centred on its path must stand aside so that it stays whole in the view. `text` is measured from the
-// point that flies; the path itself is not moved.
-Vec2 Into_View(const engine::Rect& path, const engine::Rect& text, const engine::Rect& view) {
-    const auto shift = [](float low_Out, float high_Out) { return std::max(low_Out, 0.f) - std::max(high_Out, 0.f); };
-    return {shift(view.min.x - path.min.x - text.min.x, path.max.x + text.max.x - view.max.x),
-            shift(view.min.y - path.min.y - text.min.y, path.max.y + text.max.y - view.max.y)};
 }
 
 }  // namespace
@@ -53,33 +44,10 @@ void DameLabel::Display(int damage, Vec2 objPostition, bool direction, bool isCr
     m_Elapsed = 0;
     OrientCurveBasedOnDirection();
     m_Start = objPostition;
-    const float height = std::lerp(heightVarationMin, heightVarationMax, _poolManager->Next_Height_Share());
+    const float height = engine::cosmetic_random().range(heightVarationMin, heightVarationMax);
     m_Control = m_Start + _highPointOffsetBasedOnDirection + Vec2{0, height};
     m_End = m_Control + _dropPointOffsetBasedOnDirection;
     object().set_depth(0);
-
-    Vec2 aside{};
-    // Only a hit that is seen: one out of sight must not send its number into the view.
-    if (const Ref<engine::Camera> camera = engine::Camera::main(); camera && camera->view().contains(m_Start)) {
-        const engine::Rect text = *damageText->local_bounds();
-        aside = Into_View(Path_Bounds(), {text.min / engine::kPixelsPerUnit, text.max / engine::kPixelsPerUnit},
-                          camera->view());
-    }
-    damageText->object().set_local_position(aside);
-}
-
-// The ends, and on each axis the turn of the curve where it has one.
-engine::Rect DameLabel::Path_Bounds() const {
-    engine::Rect bounds{glm::min(m_Start, m_End), glm::max(m_Start, m_End)};
-    const Vec2 bend = m_Start - 2.f * m_Control + m_End;
-    for (const int axis : {0, 1}) {
-        if (bend[axis] == 0) continue;
-        const float turn = (m_Start[axis] - m_Control[axis]) / bend[axis];
-        if (turn <= 0 || turn >= 1) continue;
-        const Vec2 point = CaculateBezierPoint(turn, m_Start, m_Control, m_End);
-        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
-    }
-    return bounds;
 }
 
 void DameLabel::OrientCurveBasedOnDirection() {

@@ -32,8 +32,6 @@ public:
 private:
     void on_update() override;
     void OrientCurveBasedOnDirection();
-    // All that the flight passes through, in the world.
-    engine::Rect Path_Bounds() const;
 
     Ref<WorldText> damageText;
     Ref<SpawnDamagePopups> _poolManager;

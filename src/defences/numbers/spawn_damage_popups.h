@@ -19,11 +19,6 @@ public:
     void DameDone(int damage, Vec2 position, bool isCrit) { SpawnDamagePopup(damage, position, false, isCrit); }
     void ReturnDamageLabelToPool(DameLabel& label);
 
-    // How far up its range chance lifts the next number, from 0 to 1. Each share on its own is as likely anywhere,
-    // but the next few always stand well apart, so that numbers rising from one spot at once do not cover each other.
-    float Next_Height_Share();
-
 private:
     engine::Pool<DameLabel> _damegeLabelPopupPool;
-    float m_Height_Share = engine::cosmetic_random().range(0.f, 1.f);
 };
