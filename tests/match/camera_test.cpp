@@ -1,8 +1,8 @@
-// What the camera shows of the night: the player's own room once in bed, and the monsters on their side.
+// What the camera shows of the night: the player's own bed once lain in, and on the monsters' side where they come in.
 #include "engine/graphics/camera.h"
-#include "engine/graphics/painter.h"
 #include "engine/ui/input.h"
 #include "match/camera/camera_movement.h"
+#include "monsters/all_point_restore_health.h"
 #include "monsters/base_boss.h"
 #include "monsters/boss_manager.h"
 #include "playtest/target.h"
@@ -12,49 +12,25 @@ namespace {
 
 constexpr Type_Player kGoblin = Type_Player::Goblin_Melee_Normal_Boss;
 
-// How far the head-up display reaches into the canvas from its top and from its bottom, in canvas pixels.
-constexpr float kHudAbove = 420;
-constexpr float kHudBelow = 260;
-
-bool Contains(const engine::Rect& outer, const engine::Rect& inner) {
-    return outer.contains(inner.min) && outer.contains(inner.max);
-}
-
-// The walls stand a tile out from the floor.
-engine::Rect Walls_Of(const Room_Controller& room) {
-    return {room.Get_Bounds().min - 1.f, room.Get_Bounds().max + 1.f};
-}
-
-// The part of the map that a camera at `position` shows clear of the head-up display.
-engine::Rect Clear_View_At(Vec2 position) {
-    const engine::Camera& camera = *engine::Camera::main();
-    const Vec2 offset = position - camera.position();
-    return {camera.screen_to_world({-engine::kCanvasSize.x / 2, -engine::kCanvasSize.y / 2 + kHudBelow}) + offset,
-            camera.screen_to_world({engine::kCanvasSize.x / 2, engine::kCanvasSize.y / 2 - kHudAbove}) + offset};
-}
-
 class CameraTest : public MatchTest {};
 
 bool Sees_On_The_Map(std::string_view name) {
     return !Find_Targets(name).empty();
 }
 
-TEST_F(CameraTest, LyingDownShowsTheWholeRoomClearOfTheHud) {
-    start_night({.level = 2});
-    Ref<Room_Controller> cut;
-    for (const Object* child : map().Get_Parent_Room()->children()) {
-        const Ref<Room_Controller> room = child->get<Room_Controller>();
-        if (!room) continue;
-        const Vec2 framed = Camera_Movement::Instance->Frame_Room(*room, room->Get_Position_Bed());
-        EXPECT_TRUE(Contains(Clear_View_At(framed), Walls_Of(*room))) << room->object().name();
-        if (!Contains(Clear_View_At(room->Get_Position_Bed()), Walls_Of(*room))) cut = room;
+// The glide from the running character ends exactly on the bed, in every room of a map whose beds stand in different
+// places in their rooms.
+TEST_F(CameraTest, LyingDownGlidesOntoTheBed) {
+    for (std::size_t index = 0;; ++index) {
+        start_night({.level = 2});
+        std::vector<Ref<Room_Controller>> rooms;
+        map().object().for_each<Room_Controller>([&](Room_Controller& room) { rooms.emplace_back(room); });
+        if (index == rooms.size()) break;
+        go_to_bed(rooms[index]);
+        run_seconds(0.5f);
+        EXPECT_EQ(engine::Camera::main()->position(), rooms[index]->Get_Position_Bed())
+            << rooms[index]->object().name();
     }
-    ASSERT_TRUE(cut) << "every room of this map is seen whole from its bed";
-
-    go_to_bed(cut);
-    EXPECT_TRUE(Contains(Clear_View_At(engine::Camera::main()->position()), Walls_Of(*cut)));
-    // The room is framed about the bed, not merely centred.
-    EXPECT_LT(glm::distance(engine::Camera::main()->position(), cut->Get_Position_Bed()), 1.f);
 }
 
 TEST_F(CameraTest, RoomsAreDrawnTenTilesAcrossTheScreen) {
@@ -64,16 +40,19 @@ TEST_F(CameraTest, RoomsAreDrawnTenTilesAcrossTheScreen) {
     EXPECT_FLOAT_EQ(camera.world_to_screen({1, 0}).x - camera.world_to_screen({0, 0}).x, 108.f);
 }
 
-TEST_F(CameraTest, OnTheMonstersSideTheCameraWatchesAMonsterUntilItIsDragged) {
+// With no bed of the player's own, the camera opens over a healing point, where monsters come in, and nothing but a
+// drag moves it: not a bed, and not the monsters as they walk off.
+TEST_F(CameraTest, OnTheMonstersSideTheCameraStaysWhereTheNightOpens) {
     start_night({.side = Type_Mode_Play::Boss, .players = 2, .monsters = {{kGoblin, 1}}});
+    const Vec2 opening = engine::Camera::main()->position();
+    EXPECT_EQ(map().object().get<All_Point_Restore_Health>()->Get_Nearest_Point_Health(opening), opening);
     start_clock();
     const Boss_Manager::Bosses& monsters = Boss_Manager::Instance->Get_All_Boss();
     ASSERT_TRUE(run_until([&] { return !monsters.empty(); }, 5));
-    const Ref<Base_Boss> monster = monsters.front();
-    for (const float seconds : {2.f, 6.f}) {
-        run_seconds(seconds);
-        EXPECT_TRUE(engine::Camera::main()->view().contains(monster->position())) << "after " << seconds << " s";
-    }
+    const Vec2 monster_From = monsters.front()->position();
+    run_seconds(6);
+    ASSERT_GT(glm::distance(monsters.front()->position(), monster_From), 2.f);
+    EXPECT_EQ(engine::Camera::main()->position(), opening);
 
     engine::input().pointer_down({0, 0}, engine::PointerKind::Touch);
     run_frames(2);
@@ -81,9 +60,7 @@ TEST_F(CameraTest, OnTheMonstersSideTheCameraWatchesAMonsterUntilItIsDragged) {
     run_seconds(0.3f);
     engine::input().pointer_up({100, 300});
     run_frames(1);
-    const Vec2 left_at = engine::Camera::main()->position();
-    run_seconds(3);
-    EXPECT_EQ(engine::Camera::main()->position(), left_at);
+    EXPECT_NE(engine::Camera::main()->position(), opening);
 }
 
 TEST_F(CameraTest, TheGuestsLessonsShowOnlyOnTheirOwnSide) {

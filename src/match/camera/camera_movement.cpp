@@ -2,7 +2,6 @@
 
 #include "defences/devices/base_turret.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/painter.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/input.h"
 #include "foundation/my_utils.h"
@@ -11,8 +10,6 @@
 #include "match/map/level_controller.h"
 #include "match/match_content.h"
 #include "match/room/room_controller.h"
-#include "monsters/base_boss.h"
-#include "monsters/boss_manager.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/story/ui_story_dialoge_in_game.h"
 
@@ -23,35 +20,20 @@ constexpr float kLongestTap = 0.125f;
 constexpr float kSmoothSeconds = 0.05f;
 constexpr float kCloseUpSize = 4;
 constexpr float kCloseUpSeconds = 2;
-// The bands of the canvas that the head-up display covers, above and below the map, in canvas pixels.
-constexpr float kHudAbove = 420;
-constexpr float kHudBelow = 260;
-// A room's walls and door stand this far out from its floor.
-constexpr float kWallReach = 1;
-// How slowly the watching camera catches up with a monster.
-constexpr float kFollowSeconds = 0.4f;
 
 // One step of a critically damped spring.
-Vec2 Smooth_Towards(Vec2 from, Vec2 target, Vec2& velocity, float seconds, float smooth_Seconds = kSmoothSeconds) {
-    const float frequency = 2 / smooth_Seconds;
-    const float decay = std::exp(-frequency * seconds);
+Vec2 Smooth_Towards(Vec2 from, Vec2 target, Vec2& velocity, float seconds) {
+    constexpr float kFrequency = 2 / kSmoothSeconds;
+    const float decay = std::exp(-kFrequency * seconds);
     const Vec2 offset = from - target;
-    const Vec2 drift = (velocity + frequency * offset) * seconds;
-    velocity = (velocity - frequency * drift) * decay;
+    const Vec2 drift = (velocity + kFrequency * offset) * seconds;
+    velocity = (velocity - kFrequency * drift) * decay;
     return target + (offset + drift) * decay;
 }
 
 // Unlike std::clamp it allows the limits to cross, as they do for a view wider than the map.
 float Keep_Between(float value, float low, float high) {
     return value < low ? low : std::min(value, high);
-}
-
-// Where along one axis the camera best shows the span from `low` to `high`, when it sees from `near` to `far` about its
-// own position: as close to `focus` as keeps all of the span in sight, or with the span's middle in the middle of the
-// sight when it is too large for that.
-float Frame_Span(float focus, float low, float high, float near, float far) {
-    const float least = high - far, most = low - near;
-    return least <= most ? std::clamp(focus, least, most) : (low + high - near - far) / 2;
 }
 
 bool Is_Dialogue_Showing() {
@@ -97,57 +79,37 @@ void Camera_Movement::Wait_Event_Move_Cam(Base_Turret& base_Turret) {
     if (running()) m_Turret_Wait_Click = base_Turret;
 }
 
-Vec2 Camera_Movement::Frame_Room(const Room_Controller& room, Vec2 focus) const {
-    const engine::Rect walls{room.Get_Bounds().min - kWallReach, room.Get_Bounds().max + kWallReach};
-    // The part of the view that the head-up display leaves clear, about the camera.
-    const Vec2 canvas = engine::canvas_size() / 2.f;
-    const Vec2 near = cam->screen_to_world({-canvas.x, -canvas.y + kHudBelow}) - position();
-    const Vec2 far = cam->screen_to_world({canvas.x, canvas.y - kHudAbove}) - position();
-    return Clamp_Camera({Frame_Span(focus.x, walls.min.x, walls.max.x, near.x, far.x),
-                         Frame_Span(focus.y, walls.min.y, walls.max.y, near.y, far.y)});
-}
-
+// On the monsters' side there is no bed of the player's own, and the camera stays where the map put it.
 void Camera_Movement::on_enable() {
     const Game_Controller* game = Game_Controller::Instance.get();
-    if (!game) return;
-    if (game->Get_Type_Mode_Play() == Type_Mode_Play::Boss) {
-        // Nobody of the player's own is on the map: the camera watches the night's monsters until it is dragged.
-        is_First_Open_Camera = true;
-        return;
-    }
+    if (!game || game->Get_Type_Mode_Play() != Type_Mode_Play::Player) return;
     const Ref<Room_Controller> room =
         Level_Controller::Instance ? Level_Controller::Instance->Find_Room_Curr_Player() : nullptr;
     if (!room || !room->m_Bed) return;
+    const Vec2 bed = room->Get_Position_Bed();
     is_First_Open_Camera = isTweenComplete = true;
     _tweenCamera.kill();
-    _tweenCamera =
-        tween::move(*this, object(), Frame_Room(*room, room->Get_Position_Bed()), kGlideSeconds).ease(Ease::Linear);
+    _tweenCamera = tween::move(*this, object(), bed, kGlideSeconds).ease(Ease::Linear).on_complete([this, bed] {
+        Pan_Camera();
+        object().set_position(bed);
+    });
 }
 
 void Camera_Movement::on_update() {
     const engine::Input& input = engine::input();
-    if (!input.held() && !input.released()) return Watch_Monsters();
-    if (Game_Controller::Get_Is_End_Level() || input.pointer_over_interface() || Is_Dialogue_Showing()) return;
+    if (!input.held() && !input.released()) return;
+    if (Game_Controller::Get_Is_End_Level()) return;
     if (input.pressed() || !isTweenComplete) Pan_Camera();
-}
-
-void Camera_Movement::Watch_Monsters() {
-    if (!is_First_Open_Camera || Game_Controller::Get_Is_End_Level() || !Boss_Manager::Instance) return;
-    if (Game_Controller::Instance->Get_Type_Mode_Play() != Type_Mode_Play::Boss) return;
-    const auto& monsters = Boss_Manager::Instance->Get_All_Boss();
-    const auto watched = std::ranges::find_if(monsters, [](const Ref<Base_Boss>& boss) { return boss->Get_Is_Live(); });
-    if (watched == monsters.end()) return;
-    const Vec2 target = Clamp_Camera((*watched)->position());
-    object().set_position(Smooth_Towards(position(), target, velocity, engine::clock().delta(), kFollowSeconds));
 }
 
 void Camera_Movement::Pan_Camera() {
     const engine::Input& input = engine::input();
+    if (input.pointer_over_interface() || Is_Dialogue_Showing()) return;
     const Vec2 under_Pointer = cam->screen_to_world(input.pointer());
     if (input.pressed()) {
         isTweenComplete = is_First_Open_Camera = false;
         drag_Origin = under_Pointer;
-        velocity = {};  // what is left of the last drag or of the watching would jerk the view at the press
+        velocity = {};  // what is left of the last drag would jerk the view at the press
         m_Time_Drag = engine::clock().time();
     }
     if (input.held()) {

@@ -7,7 +7,6 @@
 #include "foundation/singleton.h"
 
 class Base_Turret;
-class Room_Controller;
 
 class Camera_Movement : public Singleton<Camera_Movement> {
 public:
@@ -17,9 +16,6 @@ public:
     // The view is kept inside this sprite.
     void Set_Map_Renderer(SpriteRenderer& sprite);
     Vec2 Clamp_Camera(Vec2 position) const;
-    // Where the camera shows the whole room, walls and door, clear of the head-up display, staying as near to `focus`
-    // as that allows and inside the map.
-    Vec2 Frame_Room(const Room_Controller& room, Vec2 focus) const;
     // The device under the pointer; it is clicked if the touch turns out to be a tap.
     void Wait_Event_Move_Cam(Base_Turret& base_Turret);
     void Move_Cam_To_Target(Type_Direction direction_Face, Type_Player type_Boss, Vec2 pos_Target,
@@ -37,7 +33,6 @@ private:
 
     void Update_Bound_Camera();
     void Pan_Camera();
-    void Watch_Monsters();
 
     Ref<Camera> cam;
     Ref<SpriteRenderer> map_Renderer;

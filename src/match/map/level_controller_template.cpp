@@ -1,5 +1,6 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/navigation/nav_agent.h"
+#include "foundation/save/data_saved.h"
 #include "foundation/tags.h"
 #include "match/map/level_controller.h"
 #include "match/map/map_layout.h"
@@ -8,6 +9,17 @@
 #include "match/map/room_data_loader.h"
 #include "match/room/room_controller.h"
 #include "monsters/all_point_restore_health.h"
+
+namespace {
+
+// Where the camera stands as the night opens. The human's side follows its character from the lobby; the monsters'
+// side looks on where they come in, the first healing point, at which they may always appear.
+Vec2 Opening_View(const Map_Layout& layout) {
+    if (DataSaved::Is_Player_Mode() || layout.healing_Points.empty()) return layout.Lobby();
+    return layout.healing_Points.front();
+}
+
+}  // namespace
 
 // The map and its rooms stay at the origin, so a local position in them is a world position.
 Level_Controller& Level_Controller::Build(Object& object, const Map_Layout& layout) {
@@ -20,7 +32,7 @@ Level_Controller& Level_Controller::Build(Object& object, const Map_Layout& layo
     self.m_Ground_Tile = Build_Scenery(object, layout);
     self.Set_All_Point_Restore_Health(object.add<All_Point_Restore_Health>(layout.healing_Points));
     self.Set_Point_Display_Player(
-        object.add_child("Point_Display_Player", layout.Lobby()).add<Point_Display_Player>(layout.start_Points));
+        object.add_child("Point_Display_Player", Opening_View(layout)).add<Point_Display_Player>(layout.start_Points));
 
     Object& rooms = object.add_child("Rooms");
     self.Set_Parent_Room(rooms);
