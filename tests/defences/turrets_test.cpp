@@ -1,4 +1,6 @@
 // Turrets: whom they aim at, how fast they fire, and what their shots do.
+#include <numbers>
+
 #include "defences/bullets/rocket_controller.h"
 #include "defences/bullets/spawn_pool_bullet_controller.h"
 #include "defences/numbers/dame_label.h"
@@ -12,6 +14,11 @@
 using enum Type_Turret;
 
 namespace {
+
+// How far a shot kicks a turret's barrel back, for how many frames, and how many of them it takes to come home.
+constexpr float kKick = 0.25f;
+constexpr int kKickFrames = 15;
+constexpr int kHomeFrames = 9;
 
 class Turrets : public DefencesTest {
 protected:
@@ -130,11 +137,32 @@ TEST_F(Turrets, OnlyABasicTurretIsMarkedForTheUpgradeLesson) {
     EXPECT_FALSE(is_Marked(pierce));
 }
 
-TEST_F(Turrets, EverySpeedUpStacksAndTheBarrelStaysOnItsBase) {
+// A shot kicks the barrel back from where it stands, and the barrel comes home.
+TEST_F(Turrets, AShotKicksTheBarrelBackAndItComesHome) {
+    settle_in();
+    Base_Boss& boss = place_dummy();
+    const Turret_Controller& turret = build_turret();
+    const Object& barrel = *turret.object().find("Barrel");
+    const Vec2 rest = barrel.local_position();
+    boss.object().set_position(turret.position() + Vec2{1.5f, 0});
+    ASSERT_TRUE(run_until([&] { return barrel.local_position().y < rest.y; }, 2));
+    float lowest = rest.y;
+    for (int frame = 0; frame < kKickFrames; ++frame) {
+        lowest = std::min(lowest, barrel.local_position().y);
+        run_frames(1);
+    }
+    EXPECT_NEAR(lowest, rest.y - kKick, 0.02f);
+    EXPECT_EQ(barrel.local_position(), rest);
+}
+
+// Fired faster than a kick lasts, the barrel neither jumps up at a shot nor sinks more than one kick below its rest.
+TEST_F(Turrets, EverySpeedUpStacksAndTheBarrelKeepsToItsKick) {
     DataSaved::Set_Unlock_Skill_Tree_Player(Type_Skill_Tree::Skill_30_Speed_Atk_40_Per, true);
     settle_in({.character = Type_Character::Robot_Cyborg});
     Base_Boss& boss = place_dummy();
     const Turret_Controller& turret = build_turret();
+    const Object& barrel = *turret.object().find("Barrel");
+    const Vec2 rest = barrel.local_position();
     boss.object().set_position(turret.position() + Vec2{1.5f, 0});
     build(Bible);
     build(Electrical);
@@ -144,7 +172,18 @@ TEST_F(Turrets, EverySpeedUpStacksAndTheBarrelStaysOnItsBase) {
     // A step waits for the first frame after it falls due.
     const float frames = std::ceil(numbers(Turret).speed * 0.8f * 0.6f / 8 * engine::kUpdatesPerSecond);
     EXPECT_NEAR(count_hits(boss, 5), 5 * engine::kUpdatesPerSecond / frames, 2);
-    EXPECT_GE(turret.object().find("Barrel")->local_position().y, -0.25f);
+
+    // On its eased way home it rises at most half pi times as fast as on average.
+    constexpr float kFastestRise = kKick / kHomeFrames * std::numbers::pi_v<float> / 2;
+    float height = barrel.local_position().y;
+    for (int frame = 0; frame < 2 * engine::kUpdatesPerSecond; ++frame) {
+        run_frames(1);
+        const float next = barrel.local_position().y;
+        ASSERT_GE(next, rest.y - kKick - 1e-4f) << frame;
+        ASSERT_LE(next, rest.y + 1e-4f) << frame;
+        ASSERT_LE(next - height, kFastestRise) << frame;
+        height = next;
+    }
 }
 
 TEST_F(Turrets, AreSilencedByMonstersButNotByACharmReleasedInFlight) {

@@ -222,11 +222,14 @@ void Base_Shooting_Turret::Play_Shot_Effects() {
     Replay(*m_Muzzle_Flash);
     // The piercing turret's head stands still.
     if (type_Turret == Type_Turret::Turret_Pierce) return;
+    // The kick starts from where the barrel is, even when the last one has not ended. It is measured from the
+    // barrel's rest, not from there: a turret that fires faster than a kick lasts would otherwise sink its barrel
+    // one kick deeper with every shot, until it stood off the turret.
     tweenRecoil.kill();
-    mIconBullets->set_local_position({});
     tweenRecoil = tween::sequence(*this)
                       .append(tween::move_local_y(*this, *mIconBullets, -kRecoilDistance, kRecoilSeconds))
-                      .append(tween::move_local_y(*this, *mIconBullets, 0, kRecoverSeconds).ease(Ease::InOutSine));
+                      .append(tween::move_local_y(*this, *mIconBullets, 0, kRecoverSeconds).ease(Ease::InOutSine))
+                      .on_complete([this] { mIconBullets->set_local_position({}); });
 }
 
 void Base_Shooting_Turret::Play_Sound_Shoot() const {
