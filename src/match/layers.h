@@ -32,6 +32,9 @@ inline constexpr engine::LayerMask kBullets = engine::mask_of(Layer::Bullet);
 
 // Sorting orders, back to front. The parts of one thing take the numbers just above its own.
 namespace Order {
+// A shot is drawn under the whole scene, ground and all, until it is clear of what fired it; a rocket stays there all
+// its way, and only its trail is seen.
+inline constexpr int kShotLaunch = -7;
 inline constexpr int kOutside = 0;
 inline constexpr int kFloor = 10;
 inline constexpr int kLitFloor = 20;
@@ -44,8 +47,6 @@ inline constexpr int kWall = 200;
 inline constexpr int kLitWall = 210;
 inline constexpr int kDecoration = 220;
 inline constexpr int kDevice = 300;
-// A shot is drawn this low until it is clear of what fired it (a turret's barrel, say); a rocket stays so all its way.
-inline constexpr int kShotLaunch = kDevice + 1;
 inline constexpr int kIdleBarrel = kDevice + 2;  // a turret that its owner cannot upgrade now lowers its barrel
 inline constexpr int kBarrel = kDevice + 3;
 inline constexpr int kFallen = kDevice + 50;  // a golem as it falls: over the devices, under every door and figure

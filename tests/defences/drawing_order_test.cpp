@@ -1,5 +1,8 @@
 // What is drawn over what in a fight: a falling golem, one dealing blows, a monster hit in a challenge, turret barrels,
 // bullets and rockets.
+#include <climits>
+
+#include "defences/bullets/bullet_penetation_controller.h"
 #include "defences/bullets/rocket_controller.h"
 #include "defences/bullets/spawn_pool_bullet_controller.h"
 #include "defences/golems/golem_controller.h"
@@ -7,8 +10,10 @@
 #include "defences_test.h"
 #include "engine/animation/rig.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/world.h"
 #include "foundation/recycle_bin.h"
 #include "match/data_prefap_in_game.h"
+#include "monsters/ranged/bullet_controller_boss.h"
 #include "monsters/ranged/spawn_pool_bullet_boss_controller.h"
 
 namespace {
@@ -25,6 +30,26 @@ protected:
         return owner.find("Model_Anim_Character")->get<Rig>()->sorting_order();
     }
     static int picture_order(const Object& owner) { return owner.get_below<SpriteRenderer>()->sorting_order(); }
+
+    // The lowest order of all that is drawn in the world, shots aside.
+    static int lowest_but_shots() {
+        const auto is_Shot = [](const Object& object) {
+            for (Ref<const Object> up = object; up; up = up->parent()) {
+                if (up->get<Bullet_Controller>() || up->get<Bullet_Controller_Boss>()) return true;
+            }
+            return false;
+        };
+        int lowest = INT_MAX;
+        for (const Object* root : app().world().roots()) {
+            root->for_each<engine::Drawable>([&](const engine::Drawable& drawn) {
+                if (drawn.role() != engine::Drawable::Role::Figure || drawn.on_screen() || !drawn.enabled() ||
+                    !drawn.object().active() || is_Shot(drawn.object()))
+                    return;
+                lowest = std::min(lowest, drawn.sorting_order());
+            });
+        }
+        return lowest;
+    }
 
     // Fired from far off and slowly, so that it is still flying when looked at.
     Model_Shot slow_shot_at(Base_Boss& boss) const {
@@ -86,6 +111,41 @@ TEST_F(DrawingOrder, FollowsWhatEachFigureIsDoing) {
     hit.Force_Boss_Die();
     run_frames(2);
     EXPECT_EQ(figure_order(hit.object()), walking) << "one that has fallen in a challenge";
+}
+
+// A bullet and a piercing bolt are drawn under the whole scene, ground and all, until 0.075 s after their launch, then
+// over the figures; a rocket stays under it all its way.
+TEST_F(DrawingOrder, ANewShotStartsUnderTheWholeSceneAndOnlyARocketStaysThere) {
+    Base_Boss& idle = place_dummy();
+    const Vec2 far_Off = room->Get_Position_Bed();
+    Bullet_Controller& bullet = Spawn_Pool_Bullet_Controller::Instance->Create_Bullet(far_Off);
+    auto& bolt =
+        spawn(Data_Prefap_In_Game::Get_Pref_Bullet_Player_Penetation(), Recycle_Bin::Instance->object(), far_Off);
+    Rocket_Controller& rocket =
+        spawn(Data_Prefap_In_Game::Get_Pref_Rock_Ket(), Recycle_Bin::Instance->object(), far_Off);
+    for (Bullet_Controller* shot : std::initializer_list<Bullet_Controller*>{&bullet, &bolt, &rocket})
+        shot->Set_Target(slow_shot_at(idle));
+    rocket.Set_Is_Allow_Follow_Target(true);
+    const Ref<Object> rocket_Object = rocket.object();
+
+    const auto under_All = [](const Bullet_Controller& shot) {
+        return picture_order(shot.object()) < lowest_but_shots();
+    };
+    for (const float seconds : {0.f, 0.05f}) {
+        run_seconds(seconds);
+        EXPECT_TRUE(under_All(bullet)) << seconds << " s after the launch";
+        EXPECT_TRUE(under_All(bolt)) << seconds << " s after the launch";
+    }
+    run_seconds(0.05f);
+    EXPECT_GT(picture_order(bullet.object()), figure_order(idle.object()));
+    EXPECT_GT(picture_order(bolt.object()), figure_order(idle.object()));
+
+    int frames = 0;
+    for (; rocket_Object && frames < 10 * engine::kUpdatesPerSecond; ++frames) {
+        ASSERT_TRUE(under_All(rocket)) << frames << " frames after the launch";
+        run_frames(1);
+    }
+    EXPECT_GT(frames, engine::kUpdatesPerSecond / 2);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr float kHitDistance = 0.1f;
-constexpr float kBarrelSeconds = 0.075f;  // for which it is drawn under the barrel
+constexpr float kBarrelSeconds = 0.075f;  // for which it is drawn under the whole scene
 constexpr float kExplosionRadius = 1;
 
 float Get_Scale(int level) {
