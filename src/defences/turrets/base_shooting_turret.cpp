@@ -222,9 +222,9 @@ void Base_Shooting_Turret::Play_Shot_Effects() {
     Replay(*m_Muzzle_Flash);
     // The piercing turret's head stands still.
     if (type_Turret == Type_Turret::Turret_Pierce) return;
-    // The kick starts from where the barrel is, even when the last one has not ended. It is measured from the
-    // barrel's rest, not from there: a turret that fires faster than a kick lasts would otherwise sink its barrel
-    // one kick deeper with every shot, until it stood off the turret.
+    // The kick starts from where the barrel stands, also when the last kick has not ended, but it reaches down to a
+    // kick below the barrel's rest, not below where it stands: else a turret that fires faster than a kick lasts
+    // would sink its barrel one kick deeper with every shot, until it stood off the turret.
     tweenRecoil.kill();
     tweenRecoil = tween::sequence(*this)
                       .append(tween::move_local_y(*this, *mIconBullets, -kRecoilDistance, kRecoilSeconds))

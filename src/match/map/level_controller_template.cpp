@@ -12,8 +12,8 @@
 
 namespace {
 
-// Where the camera stands as the night opens. The human's side follows its character from the lobby; the monsters'
-// side looks on where they come in, the first healing point, at which they may always appear.
+// Where the camera stands as the night opens. On the human's side it waits over the lobby until a character takes it;
+// on the monsters' side it looks on where they come in, the first healing point, at which they may always appear.
 Vec2 Opening_View(const Map_Layout& layout) {
     if (DataSaved::Is_Player_Mode() || layout.healing_Points.empty()) return layout.Lobby();
     return layout.healing_Points.front();
