@@ -98,6 +98,7 @@ TEST_F(Profile, AnUnreadableOneIsKeptAsideAndThePreferencesLoseNothing) {
         {EncryptionUtility::Encrypt(R"({"typeBoss":3})"), ""},
         {EncryptionUtility::Encrypt("{\"typeBoss\": [" + std::string(100'000, '[') + "]}"),
          "nested more than 64 deep at line 1, column 77"},
+        {EncryptionUtility::Encrypt(GameData().To_Json() + std::string("\0{}", 3)), "more follows the end of the JSON"},
     };
     for (const auto& [text, reason] : damaged) {
         replace_file(profile_file(), text);
