@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/application.h"
+#include "engine/core/printable.h"
 #include "engine/storage/json_bounds.h"
 #include "foundation/save/encryption_utility.h"
 
@@ -15,10 +17,66 @@ namespace {
 
 using Json = nlohmann::json;
 
+// A member of the settings, reached through the members that hold it.
+template <auto... Path>
+auto& Field(Settings& all) {
+    return (all.*....*Path);
+}
+
+constexpr double kLargestInt = std::numeric_limits<int>::max();
+// The level lists hold a cell for every level, and the tables' nights repeat after the last.
+constexpr double kMostLevels = 1000;
+constexpr double kLongestNightTenths = 100;
+constexpr double kMostEnergy = 999;  // three digits in the energy counter
+constexpr double kMostKeys = 99;
+constexpr double kFullBar = 100;
+constexpr double kLongestSegmentSeconds = 10;
+
+constexpr Settings_Number kNumbers[] = {
+    {"version_code", Field<&Settings::version_Code>, 1, kLargestInt},
+    {"root.main_levels", Field<&Settings::root, &Root_Settings::m_Total_Level>, 1, kMostLevels},
+    {"root.challenge_levels", Field<&Settings::root, &Root_Settings::m_Total_Level_Mode_Challenge>, 1, kMostLevels},
+    {"root.test_levels_to_unlock", Field<&Settings::root, &Root_Settings::m_Max_Level_Unlock>, 0, kMostLevels},
+    {"test.night_length_tenths", Field<&Settings::test, &Test_Switches::m_Time_Full_Level_pencent>, 1,
+     kLongestNightTenths},
+    {"test.max_energy", Field<&Settings::test, &Test_Switches::m_Max_Energy>, 1, kMostEnergy},
+    {"test.max_common_keys", Field<&Settings::test, &Test_Switches::m_Max_Common>, 0, kMostKeys},
+    {"loading.min_segment_percent", Field<&Settings::loading, &Loading_Settings::minSegmentPercentage>, 1, kFullBar},
+    // The top of a segment's range is left out, so one past the full bar lets a segment fill it.
+    {"loading.max_segment_percent", Field<&Settings::loading, &Loading_Settings::maxSegmentPercentage>, 1,
+     kFullBar + 1},
+    {"loading.min_segment_seconds", Field<&Settings::loading, &Loading_Settings::minSegmentTime>, 0,
+     kLongestSegmentSeconds},
+    {"loading.max_segment_seconds", Field<&Settings::loading, &Loading_Settings::maxSegmentTime>, 0,
+     kLongestSegmentSeconds},
+};
+
+// Pairs of numbers where the first may not be above the second, once both files are read.
+constexpr std::pair<std::string_view, std::string_view> kOrdered[] = {
+    {"loading.min_segment_percent", "loading.max_segment_percent"},
+    {"loading.min_segment_seconds", "loading.max_segment_seconds"},
+};
+
+enum class Settings_File { Shipped, User };
+
+const Settings_Number& Number(std::string_view field) {
+    const auto number = std::ranges::find(kNumbers, field, &Settings_Number::field);
+    if (number == std::end(kNumbers)) throw std::logic_error(fmt::format("{} is not a number", field));
+    return *number;
+}
+
+double Value_Of(const Settings_Number& number, Settings& all) {
+    return std::visit([&](auto value) { return static_cast<double>(value(all)); }, number.value);
+}
+
+std::string Text_Of(const Settings_Number& number, Settings& all) {
+    return std::visit([&](auto value) { return fmt::format("{}", value(all)); }, number.value);
+}
+
 // One object of a settings file. Reading a member consumes it, so that what is left at the end is a misspelling.
 class Section {
 public:
-    Section(Json& json, std::string path) : m_Json(json), m_Path(std::move(path)) {}
+    Section(Json& json, std::string path, Settings& all) : m_Json(json), m_Path(std::move(path)), m_All(all) {}
 
     void Read(const char* name, bool& value) {
         if (const auto json = Take(name, &Json::is_boolean, "true or false")) value = json->get<bool>();
@@ -26,23 +84,6 @@ public:
 
     void Read(const char* name, std::string& value) {
         if (const auto json = Take(name, &Json::is_string, "a text")) value = json->get<std::string>();
-    }
-
-    void Read(const char* name, int& value, int least = 0) {
-        const auto json = Take(name, &Json::is_number_integer, "a whole number");
-        if (!json) return;
-        const double number = json->get<double>();
-        Require(number >= least, name, fmt::format("must be at least {}", least));
-        Require(number <= std::numeric_limits<int>::max(), name, "is too large");
-        value = json->get<int>();
-    }
-
-    void Read(const char* name, float& value) {
-        const auto json = Take(name, &Json::is_number, "a number");
-        if (!json) return;
-        const double number = json->get<double>();
-        Require(number >= 0 && number <= std::numeric_limits<float>::max(), name, "is out of range");
-        value = static_cast<float>(number);
     }
 
     // An object with members of any name, kept as text for their reader to judge.
@@ -67,21 +108,32 @@ public:
     void Read(const char* name, T& value, void (*read)(Section&, T&)) {
         std::optional<Json> json = Take(name, &Json::is_object, "an object");
         if (!json) return;
-        Section section(*json, m_Path + name + '.');
+        Section section(*json, m_Path + name + '.', m_All);
         read(section, value);
         section.Finish();
     }
 
     void Require(bool holds, std::string_view name, std::string_view rule) const {
-        if (!holds) throw std::runtime_error(fmt::format("{}{} {}", m_Path, name, rule));
+        if (!holds) throw std::runtime_error(engine::printable(fmt::format("{}{} {}", m_Path, name, rule)));
     }
 
-    void Finish() const {
+    void Refuse(std::string_view name, std::string_view rule) const {
+        if (m_Json.contains(name)) Require(false, name, rule);
+    }
+
+    // Reads the numbers of the table that belong to this object, then finds any member that nothing read.
+    void Finish() {
+        for (const Settings_Number& number : kNumbers) {
+            if (!number.field.starts_with(m_Path)) continue;
+            const std::string_view name = number.field.substr(m_Path.size());
+            if (name.find('.') != name.npos) continue;  // in an object inside this one
+            std::visit([&](auto value) { Read_Number(name, number, value(m_All)); }, number.value);
+        }
         if (!m_Json.empty()) Require(false, m_Json.begin().key(), "is not a setting");
     }
 
 private:
-    std::optional<Json> Take(const char* name, bool (Json::*is_Kind)() const, const char* kind) {
+    std::optional<Json> Take(std::string_view name, bool (Json::*is_Kind)() const, std::string_view kind) {
         const auto member = m_Json.find(name);
         if (member == m_Json.end()) return std::nullopt;
         Require(((*member).*is_Kind)(), name, fmt::format("must be {}", kind));
@@ -90,25 +142,32 @@ private:
         return value;
     }
 
+    template <class T>
+    void Read_Number(std::string_view name, const Settings_Number& number, T& value) {
+        constexpr bool kWhole = std::is_same_v<T, int>;
+        const std::string kind = fmt::format("{} from {} to {}", kWhole ? "a whole number" : "a number",
+                                             static_cast<T>(number.least), static_cast<T>(number.most));
+        const auto json = Take(name, kWhole ? &Json::is_number_integer : &Json::is_number, kind);
+        if (!json) return;
+        const double read = json->get<double>();
+        Require(read >= number.least && read <= number.most, name, "must be " + kind);
+        value = static_cast<T>(read);
+    }
+
     Json& m_Json;
     std::string m_Path;
+    Settings& m_All;
 };
 
 void Read_Root(Section& section, Root_Settings& root) {
-    section.Read("main_levels", root.m_Total_Level, 1);
-    section.Read("challenge_levels", root.m_Total_Level_Mode_Challenge, 1);
     section.Read("tutorials", root.m_Is_On_Tutorials);
     section.Read("skip_booster_tutorial", root.isTutorialByPendrulo);
     section.Read("disable_log", root.DisEnableLog);
     section.Read("log_analytics", root.DisEnableLog_ADS);
     section.Read("test_mode", root.is_Test_Level);
-    section.Read("test_levels_to_unlock", root.m_Max_Level_Unlock);
 }
 
 void Read_Test(Section& section, Test_Switches& test) {
-    section.Read("night_length_tenths", test.m_Time_Full_Level_pencent, 1);
-    section.Read("max_energy", test.m_Max_Energy, 1);
-    section.Read("max_common_keys", test.m_Max_Common);
     section.Read("level_variant", test.m_Type_Level_Play_Test);
     section.Read("monster_ai", test.m_Type_AI_Boss);
     section.Read("very_hard_levels", test.m_Is_AB_Level_Very_Hard);
@@ -125,16 +184,13 @@ void Read_Test(Section& section, Test_Switches& test) {
 
 void Read_Loading(Section& section, Loading_Settings& loading) {
     section.Read("loader", loading.loader);
-    section.Read("min_segment_percent", loading.minSegmentPercentage, 1);
-    section.Read("max_segment_percent", loading.maxSegmentPercentage, 1);
-    section.Read("min_segment_seconds", loading.minSegmentTime);
-    section.Read("max_segment_seconds", loading.maxSegmentTime);
 }
 
-void Read_All(Section& section, Settings& all) {
+void Read_All(Section& section, Settings& all, Settings_File file) {
     section.Read("application_id", all.application_Id);
     section.Require(!all.application_Id.empty(), "application_id", "must not be empty");
-    section.Read("version_code", all.version_Code, 1);
+    // A changed key would set the player's profile aside as unreadable, and the next change would lose it for good.
+    if (file == Settings_File::User) section.Refuse("profile_key", "can only be set in the shipped settings");
     section.Read("profile_key", all.profile_Key);
     section.Require(all.profile_Key.size() == EncryptionUtility::kKeyLength, "profile_key",
                     "must be 32 characters long");
@@ -146,7 +202,18 @@ void Read_All(Section& section, Settings& all) {
     section.Read("remote_values", all.remote_Values);
 }
 
-void Read_File(const std::filesystem::path& path, Settings& all) {
+void Require_Order(Settings& all) {
+    for (const auto& [lower, upper] : kOrdered) {
+        const Settings_Number& low = Number(lower);
+        const Settings_Number& high = Number(upper);
+        if (Value_Of(low, all) > Value_Of(high, all)) {
+            throw std::runtime_error(fmt::format("{} ({}) must not be more than {} ({})", lower, Text_Of(low, all),
+                                                 upper, Text_Of(high, all)));
+        }
+    }
+}
+
+void Read_File(const std::filesystem::path& path, Settings& all, Settings_File file) {
     try {
         std::string text;
         try {
@@ -156,20 +223,25 @@ void Read_File(const std::filesystem::path& path, Settings& all) {
         }
         Json json = Json::parse(text);
         if (!json.is_object()) throw std::runtime_error("must hold a JSON object");
-        Section section(json, "");
-        Read_All(section, all);
+        Section section(json, "", all);
+        Read_All(section, all, file);
         section.Finish();
+        Require_Order(all);
     } catch (const std::exception& error) {
-        throw engine::FatalError(fmt::format("{}: {}", path.string(), error.what()));
+        throw engine::FatalError(engine::printable(fmt::format("{}: {}", path.string(), error.what())));
     }
 }
 
 }  // namespace
 
+std::span<const Settings_Number> Settings_Numbers() {
+    return kNumbers;
+}
+
 Settings Load_Settings(const std::filesystem::path& shipped, const std::filesystem::path& user) {
     Settings all;
-    Read_File(shipped, all);
-    if (std::filesystem::exists(user)) Read_File(user, all);
+    Read_File(shipped, all, Settings_File::Shipped);
+    if (std::filesystem::exists(user)) Read_File(user, all, Settings_File::User);
     return all;
 }
 

@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "foundation/data/actor_types.h"
 #include "foundation/data/match_types.h"
@@ -65,7 +68,20 @@ struct Settings {
     std::map<std::string, std::string, std::less<>> remote_Values;  // what a remote fetch brings, as text
 };
 
-// Throws a FatalError that names the file and the member at fault. The user's file need not exist.
+// One number of the settings, with the values the game can live with, both ends included. A value outside them is
+// refused like one of the wrong type.
+struct Settings_Number {
+    std::string_view field;  // its place in a file: "root.main_levels"
+    std::variant<int& (*)(Settings&), float& (*)(Settings&)> value;
+    double least;
+    double most;
+};
+
+// Every number that a settings file may hold.
+std::span<const Settings_Number> Settings_Numbers();
+
+// Throws a FatalError that names the file and the member at fault. The user's file need not exist, and may not hold
+// the profile_key: the saved profile can only be read with the key it was written with.
 Settings Load_Settings(const std::filesystem::path& shipped, const std::filesystem::path& user);
 
 // The running application's settings.

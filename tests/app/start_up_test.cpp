@@ -1,5 +1,6 @@
 #include "support/game_test.h"
 
+#include "engine/core/printable.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "foundation/developer_keys.h"
@@ -11,7 +12,6 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
-using testing::Not;
 using testing::ThrowsMessage;
 
 class StartUp : public FoundationTest {
@@ -19,8 +19,11 @@ protected:
     void SetUp() override {}
 
     void expect_refusal(const std::string& file_name, const std::string& reason) {
-        EXPECT_THAT([&] { restart(); }, ThrowsMessage<engine::FatalError>(
-                                            AllOf(HasSubstr(file_name), HasSubstr(reason), Not(HasSubstr("\n")))));
+        const auto one_printable_line = [](const std::string& message) {
+            return engine::printable(message) == message;
+        };
+        EXPECT_THAT([&] { restart(); }, ThrowsMessage<engine::FatalError>(AllOf(HasSubstr(file_name), HasSubstr(reason),
+                                                                                testing::Truly(one_printable_line))));
         quit();
         EXPECT_FALSE(exists(file("preferences.db")));
         EXPECT_FALSE(exists(file("GameData.json")));
@@ -39,10 +42,18 @@ TEST_F(StartUp, BadSettingsStopTheGameBeforeAnySaveIsTouched) {
         {R"({"online": tru)", "parse error"},
         {R"([1])", "object"},
         {R"({"onlin": true})", "onlin is not a setting"},
-        {R"({"profile_key": "short"})", "profile_key must be 32"},
         {R"({"root": {"test_mode": 1}})", "root.test_mode must be true or false"},
-        {R"({"root": {"main_levels": 0}})", "root.main_levels must be at least 1"},
-        {R"({"version_code": 99999999999})", "too large"},
+        {R"({"root": {"main_levels": 0}})", "root.main_levels must be a whole number from 1 to 1000"},
+        {R"({"root": {"challenge_levels": 2147483647}})",
+         "root.challenge_levels must be a whole number from 1 to 1000"},
+        {R"({"version_code": 99999999999})", "version_code must be a whole number from 1 to 2147483647"},
+        {R"({"loading": {"max_segment_seconds": 1e38}})", "loading.max_segment_seconds must be a number from 0 to 10"},
+        {R"({"loading": {"min_segment_seconds": 2}})", "min_segment_seconds (2) must not be more than"},
+        // The profile would be read with another key than it was written with.
+        {R"({"profile_key": "0123456789abcdef0123456789abcdef"})", "profile_key can only be set in the shipped"},
+        {std::string("{}\0{\"online\": false}", 20), "more follows the end of the JSON at line 1, column 3"},
+        {R"({"\u0000\u001b[2J": 1})", "\\x00\\x1B[2J is not a setting"},
+        {"{\"\xFF\": 1}", "ill-formed UTF-8 byte; last read: '\"\\xFF'"},
         {R"({"test": {"monster_ai": "Sly"}})", "Line_Up"},
         // A remote value is kept as text, which the library writes by recursion.
         {R"({"remote_values": {"a": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}}",

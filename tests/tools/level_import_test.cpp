@@ -134,6 +134,8 @@ TEST_F(LevelImportTest, ABadReplyIsNamedAndChangesNothing) {
         {Ok("<html>"), "not a list of rows"},
         {Ok(std::string(200'000, '[') + std::string(200'000, ']')), "nested more than 8 deep at line 1, column 9"},
         {Ok("[]"), "the sheet has 0 levels"},
+        {Ok(Sheet(true).dump() + std::string("\0[]", 3)), "more follows the end of the JSON at line 1, column"},
+        {Ok("[{\"\xFF\": 1}]"), "ill-formed UTF-8 byte; last read: '\"\\xFF'"},
         {Sheet_With("Vampire", "../../evil"), "row 3: Vampire"},
         {Sheet_With("SL", "2x"), "row 3: SL"},
         {Sheet_With("Id_Level", 22), "level 21 has no row"},

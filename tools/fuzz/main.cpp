@@ -45,11 +45,13 @@ void Say_Last_Words(int) {
 // The first inputs of the coverage-guided harness: each sample's name, a line break and its text.
 void Write_Seeds(const Reader& reader, const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    for (std::size_t i = 0; i < reader.samples.size(); ++i) {
-        const Sample& sample = reader.samples[i];
-        engine::replace_file(folder / fmt::format("{:02}-{}", i, sample.name), sample.name + '\n' + sample.text);
+    std::vector<Sample> seeds = reader.samples;
+    seeds.insert(seeds.end(), reader.refused.begin(), reader.refused.end());
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        const Sample& seed = seeds[i];
+        engine::replace_file(folder / fmt::format("{:02}-{}", i, seed.name), seed.name + '\n' + seed.text);
     }
-    fmt::print("{} seeds in {}\n", reader.samples.size(), folder.string());
+    fmt::print("{} seeds in {}\n", seeds.size(), folder.string());
 }
 
 void Fuzz(const Fuzz_Options& options) {
@@ -59,6 +61,9 @@ void Fuzz(const Fuzz_Options& options) {
     const Reader reader = All_Readers().at(options.reader)(scratch.path());
     for (const Sample& sample : reader.samples) {
         if (!reader.read(sample)) throw std::runtime_error(sample.name + " is refused even undamaged");
+    }
+    for (std::size_t i = 0; i < reader.refused.size(); ++i) {
+        if (reader.read(reader.refused[i])) throw std::runtime_error(fmt::format("hostile input {} is accepted", i));
     }
     if (!options.seeds.empty()) return Write_Seeds(reader, options.seeds);
 

@@ -66,9 +66,24 @@ Reader Settings_Reader(const fs::path& scratch) {
             return false;
         }
     };
+    // Every shipped setting but the one that an override may not hold.
+    nlohmann::json every = nlohmann::json::parse(Load_Sample("settings.json").text);
+    every.erase("profile_key");
     const Sample overrides{"settings.json",
                            R"({"online": false, "remote_values": {"a": 1, "b": "text", "c": [true]}})"};
-    return {{Load_Sample("settings.json"), overrides}, {Input_Shape::Json}, read};
+    Reader reader{{{"settings.json", every.dump(4)}, overrides}, {Input_Shape::Json}, read};
+    for (const char* hostile : {
+             R"({"root": {"main_levels": 2147483647, "challenge_levels": 10000000}})",
+             R"({"loading": {"max_segment_seconds": 1e38}})",
+             R"({"loading": {"min_segment_seconds": 3, "max_segment_seconds": 2}})",
+             R"({"loading": {"min_segment_percent": 50, "max_segment_percent": 20}})",
+             R"({"profile_key": "0123456789abcdef0123456789abcdef"})",
+             "{\"\xFF\xFE\": true}",
+         }) {
+        reader.refused.push_back({"settings.json", hostile});
+    }
+    reader.refused.push_back({"settings.json", overrides.text + std::string("\0", 1) + overrides.text});
+    return reader;
 }
 
 // A table is read after the shipped ones that it leans on, and without the rest.
@@ -88,7 +103,14 @@ Reader Table_Reader(const fs::path& scratch) {
         Read_Table(sample.name, scratch, tables);
         return !tables.problems.Has_Broken_Rule();
     };
-    return {samples, {Input_Shape::Json}, read};
+    Reader reader{samples, {Input_Shape::Json}, read};
+    for (const Sample& table : samples) {
+        reader.refused.push_back({table.name, table.text + std::string("\0", 1) + table.text});
+        std::string bad_Key = table.text;
+        bad_Key.insert(bad_Key.find('"') + 1, "\xFF");
+        reader.refused.push_back({table.name, bad_Key});
+    }
+    return reader;
 }
 
 Reader Map_Reader(const fs::path&) {

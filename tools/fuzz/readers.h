@@ -17,6 +17,8 @@ struct Reader {
     Mutator mutator;
     // Whether the damaged sample was accepted. Refusing it in the reader's own way is fine; to throw is a fault.
     std::function<bool(const Sample&)> read;
+    // Hostile inputs that must be refused, each under the name of a sample; the harness starts from them too.
+    std::vector<Sample> refused = {};
 };
 
 // By name. Each needs a running application, and a folder for the readers that take files.

@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/printable.h"
 #include "engine/storage/json_bounds.h"
 #include "foundation/data/data_info_level.h"
 #include "foundation/save/json_helper.h"
@@ -80,7 +81,7 @@ std::vector<Json> Parse_Rows(const std::string& reply) {
         const Json root = Json::parse(reply);
         return root.is_array() ? root.get<std::vector<Json>>() : Json_Helper::FromJson<Json, Json>(reply);
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("the reply is not a list of rows: {}", error.what()));
+        throw std::runtime_error(engine::printable(fmt::format("the reply is not a list of rows: {}", error.what())));
     }
 }
 

@@ -17,8 +17,9 @@ struct JsonBounds {
     int deepest = 64;
 };
 
-/// Throws std::runtime_error when `text` is beyond the bounds, which the message names with its place in the manner of
-/// the parser's own ("... at line 3, column 12"). Anything else, malformed or not, is left to the parser.
+/// Throws std::runtime_error when `text` is beyond the bounds, holds a NUL byte outside a string, or has anything but
+/// white space after its one value; the message names the place in the manner of the parser's own ("... at line 3,
+/// column 12"). Anything else, malformed or not, is left to the parser.
 void check_json_bounds(std::string_view text, const JsonBounds& bounds = {});
 
 /// The file's contents, which must be within the bounds; a larger file is refused before it is read. Throws

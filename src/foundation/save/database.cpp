@@ -1,5 +1,6 @@
 #include "foundation/save/database.h"
 
+#include "engine/core/printable.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "foundation/data/content.h"
@@ -44,7 +45,7 @@ void Database::ReadData() {
     try {
         if (Read_File()) return;
     } catch (const std::exception& failure) {
-        engine::log::warn("Failed to load JSON: {}", failure.what());
+        engine::log::warn("Failed to load JSON: {}", engine::printable(failure.what()));
         // Moved aside, not deleted, so that a profile damaged on disk is never lost for good.
         if (exists(filePath)) engine::log::warn("The profile is kept as {}", engine::move_aside(filePath).string());
     }

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/printable.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json_bounds.h"
 #include "foundation/date_time.h"
@@ -98,7 +99,7 @@ public:
             if (const Json stored = Json::parse(engine::read_json_file(m_Path), nullptr, false); stored.is_object())
                 m_Pending = stored;
         } catch (const std::exception& failure) {
-            if (fs::exists(m_Path)) engine::log::warn("Reminders were not read: {}", failure.what());
+            if (fs::exists(m_Path)) engine::log::warn("Reminders were not read: {}", engine::printable(failure.what()));
         }
         engine::app().quitting.connect(*this, [this] { Save(); });
     }

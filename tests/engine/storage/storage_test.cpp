@@ -95,7 +95,7 @@ TEST_F(StorageTest, AFileLostFromTheGameIsNamed) {
     EXPECT_THROW(check_folder_contents(game), FatalError);
 }
 
-TEST(JsonBoundsTest, DepthCountsOnlyBracketsOutsideTextsAndIsRefusedWhereItIsCrossed) {
+TEST(JsonBoundsTest, DepthAndWhatFollowsTheValueAreCheckedOutsideTextsAndRefusedWhereTheyGoWrong) {
     const JsonBounds bounds{.largest_bytes = 100, .deepest = 3};
     const std::pair<std::string, const char*> cases[] = {
         {"[[[1]]]", nullptr},
@@ -104,6 +104,14 @@ TEST(JsonBoundsTest, DepthCountsOnlyBracketsOutsideTextsAndIsRefusedWhereItIsCro
         {"{\"a\": {\n  \"b\": [[0]]}}", "nested more than 3 deep at line 2, column 9"},
         {"[[\"]\", [[", "nested more than 3 deep at line 1, column 9"},
         {std::string(101, ' '), "it is 101 bytes long, more than the 100 allowed"},
+        {"{} \r\n\t", nullptr},
+        {R"({"a\u0000": "\u0000"})", nullptr},
+        {std::string("{}\0garbage", 10), "more follows the end of the JSON at line 1, column 3"},
+        {"[1]\n x", "more follows the end of the JSON at line 2, column 2"},
+        {R"("a" "b")", "more follows the end of the JSON at line 1, column 5"},
+        {"{}}", "more follows the end of the JSON at line 1, column 3"},
+        {std::string("1\0x", 3), "a NUL byte at line 1, column 2"},
+        {std::string("{\"a\": 1\0}", 9), "a NUL byte at line 1, column 8"},
     };
     for (const auto& [text, complaint] : cases) {
         if (complaint) {

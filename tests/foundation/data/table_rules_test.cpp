@@ -53,6 +53,8 @@ TEST_F(Table_Rules, ABadValueIsNamedByFileRowAndRule) {
          "levels[2].price.gold: must be a whole number"},
         {"devices.json", "/devices/Bed/levels/1/neds", "\"Door\"",
          "devices.Bed.levels[1]: \"neds\" means nothing here"},
+        {"devices.json", "/devices/Bed/levels/1/ne\x1B[2J\nds", "\"Door\"",
+         "devices.Bed.levels[1]: \"ne\\x1B[2J\\x0Ads\" means nothing here"},
         {"devices.json", "/devices/Door/levels/1",
          R"({"price": {"gold": 1}, "health": 1, "needs": "Bed", "needs_level": 1})",
          "devices.Door: its requirements lead back to itself"},
@@ -103,8 +105,14 @@ TEST_F(Table_Rules, ATableBeyondTheBoundsIsRefusedInItsPlace) {
     std::ofstream(folder / "ranks.json") << "{\"ranks\": " << std::string(100'000, '[') << std::string(100'000, ']')
                                          << "}";
     std::ofstream(folder / "shop.json") << "{\"about\": \"" << std::string(2 << 20, ' ') << "\"}";
+    std::ofstream(folder / "avatars.json") << std::string("{}\0{}", 5);
+    std::ofstream(folder / "titles.json") << "{\"\xFF\": 1}";
     EXPECT_EQ(Problems(),
               "ranks.json: nested more than 64 deep at line 1, column 74\n"
+              "avatars.json: more follows the end of the JSON at line 1, column 3\n"
+              "titles.json: [json.exception.parse_error.101] parse error at line 1, column 3: syntax error while "
+              "parsing object key - invalid string: ill-formed UTF-8 byte; last read: '\"\\xFF'; expected string "
+              "literal\n"
               "shop.json: it is 2097165 bytes long, more than the 1048576 allowed\n");
 }
 

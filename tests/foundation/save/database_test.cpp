@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/storage/full_disk.h"
 #include "engine/storage/preferences.h"
@@ -98,6 +99,7 @@ TEST_F(Profile, AnUnreadableOneIsKeptAsideAndThePreferencesLoseNothing) {
         {EncryptionUtility::Encrypt(R"({"typeBoss":3})"), ""},
         {EncryptionUtility::Encrypt("{\"typeBoss\": [" + std::string(100'000, '[') + "]}"),
          "nested more than 64 deep at line 1, column 77"},
+        {EncryptionUtility::Encrypt(GameData().To_Json() + std::string("\0{}", 3)), "more follows the end of the JSON"},
     };
     for (const auto& [text, reason] : damaged) {
         replace_file(profile_file(), text);
@@ -116,7 +118,18 @@ TEST_F(Profile, AnUnreadableOneIsKeptAsideAndThePreferencesLoseNothing) {
 TEST_F(Profile, AWrongKeyOrAMissingMarkerSetsTheFileAsideWhole) {
     make_progress();
     const std::string good = read_file(profile_file());
-    restart_with_settings(R"({"profile_key": "0123456789abcdef0123456789abcdef"})");
+    // Only a packager changes the key, in the shipped settings.
+    const std::filesystem::path shipped = std::exchange(asset_dir, file("assets"));
+    create_directory(asset_dir);
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        if (entry.path().filename() != "settings.json") {
+            create_symlink(entry.path(), asset_dir / entry.path().filename());
+        }
+    }
+    nlohmann::json packaged = nlohmann::json::parse(read_file(shipped / "settings.json"));
+    packaged["profile_key"] = "0123456789abcdef0123456789abcdef";
+    replace_file(asset_dir / "settings.json", packaged.dump());
+    restart();
     EXPECT_NE(profile().GetNameUser(), "Đêm");
     EXPECT_EQ(read_file(file("GameData.json.bad")), good);
 

@@ -64,15 +64,21 @@ TEST_F(ReminderPlan, AClockSetBackCountsAsALaterDayOnlyPastTheStartOfAMonth) {
     EXPECT_EQ(Plan().size(), 7u + 15);
 }
 
-TEST_F(ReminderPlan, AFileNestedTooDeeplyIsLeftForANewPlan) {
-    quit();
-    engine::replace_file(file("reminders.json"),
-                         R"({"1": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
-    now += days(1);
-    start();
-    EXPECT_EQ(logged("Reminders were not read: nested more than 64 deep at line 1, column 70"), 1);
-    EXPECT_FALSE(Plan().contains("1"));
-    EXPECT_GT(Plan().size(), 15u);
+TEST_F(ReminderPlan, AFileBeyondTheBoundsIsLeftForANewPlan) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"1": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+         "nested more than 64 deep at line 1, column 70"},
+        {R"({"1": {}})" + std::string("\0{}", 3), "more follows the end of the JSON at line 1, column 10"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        quit();
+        engine::replace_file(file("reminders.json"), text);
+        now += days(1);
+        start();
+        EXPECT_EQ(logged(std::string("Reminders were not read: ") + complaint), 1);
+        EXPECT_FALSE(Plan().contains("1"));
+        EXPECT_GT(Plan().size(), 15u);
+    }
 }
 
 TEST_F(ReminderPlan, AnUnreadableDateStartsOverAndTheNightIsLeftAlone) {

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "engine/core/printable.h"
 #include "engine/storage/json_bounds.h"
 
 using Json = nlohmann::ordered_json;
@@ -47,7 +48,7 @@ void Table_Node::Read_File(const std::filesystem::path& path, Content_Problems& 
     } catch (const std::system_error&) {
         return problems.Add_Broken_Rule(file.name, "", "cannot be opened");
     } catch (const std::runtime_error& beyond_Bounds) {
-        return problems.Add_Broken_Rule(file.name, "", beyond_Bounds.what());
+        return problems.Add_Broken_Rule(file.name, "", engine::printable(beyond_Bounds.what()));
     }
     try {
         const Json json = Json::parse(text);
@@ -56,7 +57,7 @@ void Table_Node::Read_File(const std::filesystem::path& path, Content_Problems& 
         read(root);
         root.Report_Unread_Keys();
     } catch (const Json::exception& error) {
-        problems.Add_Broken_Rule(file.name, "", error.what());
+        problems.Add_Broken_Rule(file.name, "", engine::printable(error.what()));
     } catch (const Unreadable_Table&) {
     }
 }
@@ -180,13 +181,15 @@ void Table_Node::Read(engine::Color& value) const {
 
 engine::Sprite Table_Node::Find_Sprite(const std::string& name) const {
     const engine::Sprite sprite = engine::find_sprite(name);
-    if (!sprite)
-        m_File->problems.Add_Missing_Asset(m_File->name, m_Row, fmt::format("there is no picture \"{}\"", name));
+    if (!sprite) {
+        m_File->problems.Add_Missing_Asset(m_File->name, engine::printable(m_Row),
+                                           engine::printable(fmt::format("there is no picture \"{}\"", name)));
+    }
     return sprite;
 }
 
 void Table_Node::Require(bool holds, std::string_view rule) const {
-    if (!holds) m_File->problems.Add_Broken_Rule(m_File->name, m_Row, std::string(rule));
+    if (!holds) m_File->problems.Add_Broken_Rule(m_File->name, engine::printable(m_Row), engine::printable(rule));
 }
 
 void Table_Node::Fail(std::string_view rule) const {
