@@ -117,10 +117,6 @@ public:
         if (!holds) throw std::runtime_error(engine::printable(fmt::format("{}{} {}", m_Path, name, rule)));
     }
 
-    void Refuse(std::string_view name, std::string_view rule) const {
-        if (m_Json.contains(name)) Require(false, name, rule);
-    }
-
     // Reads the numbers of the table that belong to this object, then finds any member that nothing read.
     void Finish() {
         for (const Settings_Number& number : kNumbers) {
@@ -189,9 +185,12 @@ void Read_Loading(Section& section, Loading_Settings& loading) {
 void Read_All(Section& section, Settings& all, Settings_File file) {
     section.Read("application_id", all.application_Id);
     section.Require(!all.application_Id.empty(), "application_id", "must not be empty");
-    // A changed key would set the player's profile aside as unreadable, and the next change would lose it for good.
-    if (file == Settings_File::User) section.Refuse("profile_key", "can only be set in the shipped settings");
+    // A changed key would set the player's profile aside as unreadable, and the next change would lose it for good, so
+    // the user's file may only repeat the shipped key.
+    const std::string shipped_Key = all.profile_Key;
     section.Read("profile_key", all.profile_Key);
+    section.Require(file != Settings_File::User || all.profile_Key == shipped_Key, "profile_key",
+                    "can only be changed in the shipped settings");
     section.Require(all.profile_Key.size() == EncryptionUtility::kKeyLength, "profile_key",
                     "must be 32 characters long");
     section.Read("device_model", all.device_Model);

@@ -50,7 +50,7 @@ TEST_F(StartUp, BadSettingsStopTheGameBeforeAnySaveIsTouched) {
         {R"({"loading": {"max_segment_seconds": 1e38}})", "loading.max_segment_seconds must be a number from 0 to 10"},
         {R"({"loading": {"min_segment_seconds": 2}})", "min_segment_seconds (2) must not be more than"},
         // The profile would be read with another key than it was written with.
-        {R"({"profile_key": "0123456789abcdef0123456789abcdef"})", "profile_key can only be set in the shipped"},
+        {R"({"profile_key": "0123456789abcdef0123456789abcdef"})", "profile_key can only be changed in the shipped"},
         {std::string("{}\0{\"online\": false}", 20), "more follows the end of the JSON at line 1, column 3"},
         {R"({"\u0000\u001b[2J": 1})", "\\x00\\x1B[2J is not a setting"},
         {"{\"\xFF\": 1}", "ill-formed UTF-8 byte; last read: '\"\\xFF'"},

@@ -94,7 +94,9 @@ TEST_F(SettingsTest, ALeastAboveItsMostIsRefusedWhicheverFileSetsThem) {
 
 TEST_F(SettingsTest, TheProfileKeyIsTheShippedOne) {
     const std::string key = "0123456789abcdef0123456789abcdef";
-    expect_refusal({{"profile_key", key}}, "profile_key can only be set in the shipped settings");
+    expect_refusal({{"profile_key", key}}, "profile_key can only be changed in the shipped settings");
+    const std::string shipped_Key = Load_Settings(shipped, {}).profile_Key;
+    EXPECT_EQ(load({{"profile_key", shipped_Key}}).profile_Key, shipped_Key);  // a copy of the whole shipped file
 
     nlohmann::json packaged = nlohmann::json::parse(engine::read_file(shipped));
     packaged["profile_key"] = key;
