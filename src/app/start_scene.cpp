@@ -10,6 +10,7 @@
 #include "foundation/sound_controller.h"
 #include "foundation/update_manager.h"
 #include "screens/home/daily_quests/daily_quest_manager.h"
+#include "screens/saving/ui_save_notice.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/handle_fire_base.h"
 #include "services/loading/loading_manager.h"
@@ -46,7 +47,8 @@ void Build_Foundation() {
     create_object("DataHomeGame").add<DataHomeGame>();
     spawn(SoundController::Build);
     create_object("Language_Manager").add<Language_Manager>();
-    const Global_Canvas& canvas = spawn(Global_Canvas::Build);
+    Global_Canvas& canvas = spawn(Global_Canvas::Build);
+    spawn(UI_Save_Notice::Build, canvas.object());
     create_object("BundleObjectLoader").add<BundleObjectLoader>(canvas.Get_Loading_Overlay());
     create_object("Daily_Quest_Manager").add<Daily_Quest_Manager>();
 }

@@ -272,11 +272,13 @@ void Preferences::finish_background_write() {
 }
 
 bool Preferences::note_outcome(const std::string& failure) {
-    if (failure_.empty() && !failure.empty()) log::error("Cannot save ({}); will keep trying", failure);
+    const bool was_saving = is_saving();
+    if (was_saving && !failure.empty()) log::error("Cannot save ({}); will keep trying", failure);
     // The reason is given again, because a full disk may have swallowed the first line.
-    if (!failure_.empty() && failure.empty()) log::warn("Saving works again (it failed with: {})", failure_);
+    if (!was_saving && failure.empty()) log::warn("Saving works again (it failed with: {})", failure_);
     failure_ = failure;
-    return failure.empty();
+    if (is_saving() != was_saving) saving_changed.emit(is_saving());
+    return is_saving();
 }
 
 }  // namespace engine

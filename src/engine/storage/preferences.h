@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <variant>
 
+#include "engine/scene/signal.h"
+
 namespace engine {
 
 /// The key-value store. Reads and writes go to memory; the application commits all of a frame's changes to disk as one
@@ -59,6 +61,12 @@ public:
     /// disk does so on another thread, and what changes meanwhile goes into the next.
     void commit_without_stalling();
     void allow_background_writes() { background_allowed_ = true; }
+
+    /// False from the first failed commit until one succeeds again.
+    bool is_saving() const { return failure_.empty(); }
+    /// Raised with false when commits start to fail and with true when one succeeds after that: once for each change,
+    /// however many commits fail in between.
+    Signal<bool> saving_changed;
 
 private:
     class Database;

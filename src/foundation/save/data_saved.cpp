@@ -1,6 +1,8 @@
 #include "foundation/save/data_saved.h"
 
+#include "engine/storage/preferences.h"
 #include "foundation/my_extensions.h"
+#include "foundation/save/saved_channels.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ bool First_Time(const Saved<bool>& marker) {
 void DataSaved::on_create() {
     Singleton::on_create();
     object().keep_across_scenes();
+    engine::app().preferences().saving_changed.connect(
+        *this, [](bool is_Saving) { saved_channels().m_Live_Data_Is_Saving.Set_Value(is_Saving); });
     if (First_Time(kInstalled)) Reset_Data();
     if (First_Time(kBackpackStocked)) Increase_Sum_Item_Shop_Turret(Type_Turret::Repair_Station, 1);
     // At every start, so no character is ever shown as new.

@@ -1,5 +1,6 @@
 // Every saved value outside the profile, behind static accessors. The values are declared by topic in the bases; the
-// object itself writes what a new installation starts with.
+// object itself writes what a new installation starts with, and raises the saving channel when the saves stop or start
+// reaching the disk.
 #pragma once
 
 #include "foundation/save/saved_characters.h"

@@ -17,6 +17,7 @@ struct Saved_Channels {
     Bool_Global_Variable m_Live_Data_Card_Character_In_Game_Change;
     Bool_Global_Variable m_Live_Data_Level_Rank_Skin;
     Bool_Global_Variable m_Live_Data_XP_Change;
+    Bool_Global_Variable m_Live_Data_Is_Saving{true};  // false while progress cannot be written to the disk
 };
 
 using Saved_Channel = Bool_Global_Variable Saved_Channels::*;

@@ -57,15 +57,23 @@ TEST_F(StorageTest, AFullDiskKeepsTheOldDataAndSavingResumes) {
     replace_file(profile, "old");
     {
         Preferences store(file);
+        const Tracked listener;
+        std::vector<bool> changes;
+        store.saving_changed.connect(listener, [&](bool saving) { changes.push_back(saving); });
         store.set_int("gems", 5);
         {
             const FullDisk full;
-            EXPECT_FALSE(store.commit());
+            for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(store.commit());
             EXPECT_THROW(replace_file(profile, "new"), std::system_error);
         }
+        EXPECT_FALSE(store.is_saving());
+        EXPECT_THAT(changes, testing::ElementsAre(false));
         EXPECT_TRUE(store.commit());
+        store.set_int("gems", 6);
+        EXPECT_TRUE(store.commit());
+        EXPECT_THAT(changes, testing::ElementsAre(false, true));
     }
-    EXPECT_EQ(Preferences(file).get_int("gems"), 5);
+    EXPECT_EQ(Preferences(file).get_int("gems"), 6);
     EXPECT_EQ(read_file(profile), "old");
 }
 

@@ -16,6 +16,9 @@ void Popup_Pages(Gallery& gallery);
 void Character_Pages(Gallery& gallery);
 void Shop_Pages(Gallery& gallery);
 
+// The two notices of the saves, over whatever shows: "<prefix>-not-saving" and "<prefix>-saving-again".
+void Shoot_Save_Notices(Gallery& gallery, std::string_view prefix);
+
 inline constexpr Gallery_Area kGalleryAreas[]{
     {.name = "art", .pages = Art_Pages, .in_each_language = false},
     {.name = "battles", .pages = Battle_Pages, .in_each_language = false},

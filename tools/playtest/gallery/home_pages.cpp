@@ -1,11 +1,13 @@
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
+#include "foundation/save/saved_channels.h"
 #include "playtest/gallery/areas.h"
 #include "screens/home/canvas_home.h"
 #include "screens/home/hub/tutorial_spotlight.h"
 #include "screens/home/hub/ui_home.h"
 #include "screens/home/notices/ui_home_notice_manager.h"
 #include "screens/home/notices/ui_notice.h"
+#include "screens/saving/ui_save_notice.h"
 
 namespace {
 
@@ -68,6 +70,16 @@ void Notice_Pages(Gallery& gallery) {
 
 }  // namespace
 
+// Raised on the channel, because a disk that really fails would keep the pictures from being written too.
+void Shoot_Save_Notices(Gallery& gallery, std::string_view prefix) {
+    Bool_Global_Variable& is_Saving = saved_channels().m_Live_Data_Is_Saving;
+    for (const bool value : {false, true}) {
+        is_Saving.Set_Value(value);
+        gallery.Shoot(fmt::format("{}-{}", prefix, value ? "saving-again" : "not-saving"));
+        gallery.Game().Wait(UI_Save_Notice::kShownSeconds);
+    }
+}
+
 void Home_Pages(Gallery& gallery) {
     Playtest& game = gallery.Game();
     game.Until("UI_Home");
@@ -87,5 +99,6 @@ void Home_Pages(Gallery& gallery) {
     game.Tap("Btn_Setting");
     game.Tap("Btn_Vibration");
     Visit(gallery, "Btn_Language", "settings", "UI_Setting/Btn_Close");
+    Shoot_Save_Notices(gallery, "hub");
     Notice_Pages(gallery);
 }

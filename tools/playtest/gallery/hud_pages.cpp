@@ -78,6 +78,7 @@ void Siege_Pages(Gallery& gallery) {
     UI_Alert_Boss::Instance->Stop_Alert();
     UI_Alert_InGame::Instance->Play_Anim_Max_Level();
     gallery.Shoot("toast");
+    Shoot_Save_Notices(gallery, "night");
 
     DataSaved::Decrease_Coin(DataSaved::Get_Sum_Coin(), true);
     canvas.m_UI_Fix_Door_Now->Open_UI([] {}, [] {}, 2);

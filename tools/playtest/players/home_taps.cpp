@@ -9,8 +9,10 @@ namespace {
 
 constexpr float kPauseSeconds = 0.6f;  // for a screen to finish opening
 constexpr int kMostPauses = 100;
+// As long as a tap waits for its target to come within reach.
+constexpr int kPatientPauses = static_cast<int>(Playtest::kUntilSeconds / kPauseSeconds);
 
-// The first that can be tapped is: the result's buttons, then the steps of the lessons, then the daily offers.
+// The first that can be tapped is: the result's buttons, then the steps of the lessons.
 constexpr const char* kWayHome[]{
     "UI_Reward_Mission_Complete/Btn_Claim",
     "UI_Win_Lose/Btn_Claim",
@@ -19,13 +21,37 @@ constexpr const char* kWayHome[]{
     "UI_Popup_Chest/Btn_Close",
     "UI_Popup_Chest/Btn_Open",
     "Tutorial_Spotlight/Tab_*",
+};
+
+// The popups that Home opens by itself, with the player's answer to each. The daily gift or the wheel comes a moment
+// after the hub shows, or after the reward of a night, by which time the player may be on another tab; the wheel also
+// follows the gift. The gift is claimed and the wheel closed. The reward notices go by themselves, and a tap waits
+// for them.
+constexpr std::string_view kPopupAnswers[]{
     "UI_Daily_Gift/Btn_Claim",
     "UI_Daily_Gift/Btn_Close",
     "UI_Spin/Btn_Close",
 };
 
+// Answers the first popup that is open, unless it holds the target. False when there is none.
+bool Answer_Popup(Playtest& game, std::string_view target = {}) {
+    for (const std::string_view answer : kPopupAnswers) {
+        const std::string_view popup = answer.substr(0, answer.find('/') + 1);
+        if (target.starts_with(popup) || !game.Can_Tap(answer)) continue;
+        game.Tap(answer);
+        game.Wait(kPauseSeconds);
+        return true;
+    }
+    return false;
+}
+
+// Whatever popup opens in the way meanwhile is answered first.
 void Tap(Playtest& game, std::string_view target) {
-    game.Tap(target, Playtest::kUntilSeconds);
+    const auto in_Reach = [&] { return game.Can_Tap(target); };
+    for (int pause = 0; pause < kPatientPauses && !game.Wait_For(in_Reach, kPauseSeconds); ++pause) {
+        Answer_Popup(game, target);
+    }
+    game.Tap(target);
     game.Wait(kPauseSeconds);
 }
 
@@ -34,6 +60,7 @@ void Scroll_To_And_Tap(Playtest& game, std::string_view target) {
     constexpr int kMostNotches = 120;
     for (const float way : {1.f, -1.f}) {
         for (int notch = 0; notch < kMostNotches && !game.Can_Tap(target); ++notch) {
+            Answer_Popup(game, target);
             game.Wheel({0, 0}, way);
             game.Wait(0.1f);
         }
@@ -53,7 +80,7 @@ void Raise_Level(Playtest& game) {
 // False when nothing asks to be tapped.
 bool Follow_Lead(Playtest& game) {
     const auto lead = std::ranges::find_if(kWayHome, [&](const char* target) { return game.Can_Tap(target); });
-    if (lead == std::end(kWayHome)) return false;
+    if (lead == std::end(kWayHome)) return Answer_Popup(game);
 
     const bool is_Chest_Lesson = game.Can_Tap("Tutorial_Spotlight/Tab_Shop");
     const bool is_Level_Lesson = game.Can_Tap("Tutorial_Spotlight/Tab_Characters");

@@ -1,5 +1,6 @@
 // The things that a player does between nights, as touches of the screen. Each starts and ends at the hub, except
-// Start_Night, and throws Playtest_Failure when a screen does not lead where it should.
+// Start_Night, answers every popup that Home opens by itself on the way, and throws Playtest_Failure when a screen
+// does not lead where it should.
 #pragma once
 
 class Playtest;
