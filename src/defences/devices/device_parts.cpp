@@ -6,7 +6,6 @@
 #include "engine/animation/rig.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "foundation/components/pointing_hand.h"
 #include "foundation/data/content.h"
 #include "foundation/effects.h"
 #include "foundation/recycle_bin.h"
@@ -52,8 +51,7 @@ Particles& Add_Effect(Object& parent, std::string_view effect, Vec2 offset) {
 
 void Add_Tutorial_Hand(Object& parent) {
     Object& hand = parent.add_child("Tutorial_Hand", Pixels(134, -30));
-    Object& look = Add_Sprite(hand, engine::sprite("controls/hand"), Order::kTutorial).object();
-    hand.add<Pointing_Hand>(look);
+    Add_Sprite(hand, engine::sprite("controls/hand"), Order::kTutorial);
     Bob(hand, Pixels(14, 0), 0.7f);
 }
 
