@@ -11,7 +11,11 @@
 #include "foundation/save/data_saved.h"
 #include "match/players/build_rules.h"
 #include "screens/match/alerts/ui_alert_boss.h"
+#include "screens/match/canvas_in_game.h"
 #include "screens/match/devices/device_face.h"
+#include "screens/match/devices/ui_build.h"
+#include "screens/match/devices/ui_packback.h"
+#include "screens/match/devices/ui_upgrade.h"
 #include "screens/match/popup_test.h"
 
 namespace {
@@ -125,15 +129,25 @@ TEST_F(DevicePopupsTest, TheMenusTitlesLeaveTheLessonsLineInView) {
     }
 }
 
-TEST_F(DevicePopupsTest, TheMonstersBannerWaitsBehindAnOpenPopup) {
+TEST_F(DevicePopupsTest, TheMonstersBannerShowsForItsWholeTimeUnderAnOpenPopup) {
     start_in_bed();
     open(*human_room().Get_Door_Of_Room());
     UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Spawn);
-    run_seconds(0.5f);
+    for (const float seconds : {0.5f, 9.f}) {
+        run_seconds(seconds);
+        EXPECT_TRUE(sees("UI_Alert_Boss/Banner")) << "after " << seconds << " more seconds";
+    }
+    ASSERT_TRUE(sees("UI_Upgrade"));
+    run_seconds(2);
     EXPECT_FALSE(sees("UI_Alert_Boss/Banner"));
-    press("UI_Upgrade/Btn_Close");
-    run_seconds(0.5f);
-    EXPECT_TRUE(sees("UI_Alert_Boss/Banner"));
+
+    // Where the two meet, the popup is drawn over the banner.
+    const Canvas_In_Game& canvas = *Canvas_In_Game::Instance;
+    const int banner = UI_Alert_Boss::Instance->object().sibling_index();
+    for (const Object* popup :
+         {&canvas.m_UI_Build->object(), &canvas.m_UI_Packback->object(), &canvas.m_UI_Upgrade->object()}) {
+        EXPECT_GT(popup->sibling_index(), banner) << popup->name();
+    }
 }
 
 TEST_F(DevicePopupsTest, TheBackpackSpendsItsStockOnlyOnADeviceThatIsBuilt) {
