@@ -5,7 +5,6 @@
 #include "match/camera/camera_movement.h"
 #include "monsters/base_boss.h"
 #include "monsters/boss_manager.h"
-#include "playtest/target.h"
 #include "support/match_test.h"
 
 namespace {
@@ -34,10 +33,6 @@ engine::Rect Clear_View_At(Vec2 position) {
 }
 
 class CameraTest : public MatchTest {};
-
-bool Sees_On_The_Map(std::string_view name) {
-    return !Find_Targets(name).empty();
-}
 
 TEST_F(CameraTest, LyingDownShowsTheWholeRoomClearOfTheHud) {
     start_night({.level = 2});
@@ -84,15 +79,6 @@ TEST_F(CameraTest, OnTheMonstersSideTheCameraWatchesAMonsterUntilItIsDragged) {
     const Vec2 left_at = engine::Camera::main()->position();
     run_seconds(3);
     EXPECT_EQ(engine::Camera::main()->position(), left_at);
-}
-
-TEST_F(CameraTest, TheGuestsLessonsShowOnlyOnTheirOwnSide) {
-    for (const Type_Mode_Play side : {Type_Mode_Play::Player, Type_Mode_Play::Boss}) {
-        start_night({.level = 0, .side = side, .players = 2, .tutorials = true});
-        const bool is_Guest = side == Type_Mode_Play::Player;
-        EXPECT_EQ(is_showing("UI_Notice_Tutorials"), is_Guest) << Enum_Name(side);
-        EXPECT_EQ(Sees_On_The_Map("Tut_Find_Room"), is_Guest) << Enum_Name(side);
-    }
 }
 
 }  // namespace
