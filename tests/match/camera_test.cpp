@@ -5,7 +5,6 @@
 #include "monsters/all_point_restore_health.h"
 #include "monsters/base_boss.h"
 #include "monsters/boss_manager.h"
-#include "playtest/target.h"
 #include "support/match_test.h"
 
 namespace {
@@ -13,10 +12,6 @@ namespace {
 constexpr Type_Player kGoblin = Type_Player::Goblin_Melee_Normal_Boss;
 
 class CameraTest : public MatchTest {};
-
-bool Sees_On_The_Map(std::string_view name) {
-    return !Find_Targets(name).empty();
-}
 
 // The glide from the running character ends exactly on the bed, in every room of a map whose beds stand in different
 // places in their rooms.
@@ -61,15 +56,6 @@ TEST_F(CameraTest, OnTheMonstersSideTheCameraStaysWhereTheNightOpens) {
     engine::input().pointer_up({100, 300});
     run_frames(1);
     EXPECT_NE(engine::Camera::main()->position(), opening);
-}
-
-TEST_F(CameraTest, TheGuestsLessonsShowOnlyOnTheirOwnSide) {
-    for (const Type_Mode_Play side : {Type_Mode_Play::Player, Type_Mode_Play::Boss}) {
-        start_night({.level = 0, .side = side, .players = 2, .tutorials = true});
-        const bool is_Guest = side == Type_Mode_Play::Player;
-        EXPECT_EQ(is_showing("UI_Notice_Tutorials"), is_Guest) << Enum_Name(side);
-        EXPECT_EQ(Sees_On_The_Map("Tut_Find_Room"), is_Guest) << Enum_Name(side);
-    }
 }
 
 }  // namespace

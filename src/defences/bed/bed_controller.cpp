@@ -97,6 +97,11 @@ void Bed_Controller::Listen_To_Human() {
     Device_Progress::Report_Owned(type_Turret, level_Curr);
 }
 
+void Bed_Controller::Add_Lesson_Hand(Object& parent) const {
+    constexpr float kAboveTheArrow = 46;
+    Device_Parts::Add_Tutorial_Hand(parent, false, kAboveTheArrow);
+}
+
 // Skills
 
 bool Bed_Controller::Has_Skill_2(Type_Character character) const {

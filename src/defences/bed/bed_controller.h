@@ -51,6 +51,8 @@ private:
     void Update_Model_By_Level() override;
     void Before_Destroy_Game_Object() override;
     std::optional<Type_Mission_Tut> Get_Upgrade_Lesson() const override { return Type_Mission_Tut::Mission_2; }
+    // The bed has marks under both its corners, so its hand points at its side from above the upgrade arrow.
+    void Add_Lesson_Hand(Object& parent) const override;
 
     void Show_Sleeper();
     void Listen_To_Human();

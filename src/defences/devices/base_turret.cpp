@@ -118,6 +118,12 @@ bool Base_Turret::Is_Working() const {
 
 // Levels
 
+void Base_Turret::Add_Lesson_Hand(Object& parent) const {
+    // From the left also in the bed's own column, as every device has its upgrade arrow on its right.
+    const bool is_From_Left = m_Room_Controller && m_Room_Controller->Get_Position_Bed().x >= position().x;
+    Device_Parts::Add_Tutorial_Hand(parent, is_From_Left);
+}
+
 bool Base_Turret::Is_Last_Level() const {
     return level_Curr >= (type_Turret == Type_Turret::Turret_Pierce ? kLastPiercingLevel : kLastLevel);
 }

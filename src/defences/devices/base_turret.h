@@ -44,6 +44,8 @@ public:
     virtual bool Check_Can_Click() const { return true; }
     virtual bool Check_Can_Remove() const { return true; }
     virtual Vec2 Get_Position_Door() const { return position(); }
+    // A lesson's hand on `parent`, which comes from the side away from the room's bed so as not to stand on it.
+    virtual void Add_Lesson_Hand(Object& parent) const;
 
     // A tap, whoever the device belongs to.
     void On_Ready_Click_Turret();

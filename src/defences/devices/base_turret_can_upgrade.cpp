@@ -88,6 +88,6 @@ bool Base_Turret_Can_Upgrade::Is_Upgrade_Lesson() const {
 
 void Base_Turret_Can_Upgrade::Listener_Live_Data_Index_Claimed_Mission_Tutorial() {
     m_Pos_Tut->destroy_children();
-    if (Is_Upgrade_Lesson()) Add_Tutorial_Hand(*m_Pos_Tut);
+    if (Is_Upgrade_Lesson()) Add_Lesson_Hand(*m_Pos_Tut);
     Data_Coin_Energy_Change();
 }

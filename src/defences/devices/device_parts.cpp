@@ -6,7 +6,6 @@
 #include "engine/animation/rig.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "foundation/components/pointing_hand.h"
 #include "foundation/data/content.h"
 #include "foundation/effects.h"
 #include "foundation/recycle_bin.h"
@@ -16,6 +15,12 @@ namespace Device_Parts {
 namespace {
 
 constexpr float kHeartSeconds = 0.5f;
+// Art pixels from the middle of the hand's picture to its fingertip, which points left.
+constexpr Vec2 kFingertip{-78, 18};
+// How far from the middle the fingertip rests, towards the side that the hand comes from: within the tile, and clear
+// of the level's label. Low in the tile, the hand passes under the bed from a tile below it.
+constexpr float kFingertipAside = 48;
+constexpr float kFingertipSway = 5;
 
 // Follows the clock rather than a tween, so that all arrows move as one and hidden ones cost nothing.
 class Bobbing : public Component {
@@ -50,11 +55,13 @@ Particles& Add_Effect(Object& parent, std::string_view effect, Vec2 offset) {
     return holder.add<Particles>(effect);
 }
 
-void Add_Tutorial_Hand(Object& parent) {
-    Object& hand = parent.add_child("Tutorial_Hand", Pixels(134, -30));
-    Object& look = Add_Sprite(hand, engine::sprite("controls/hand"), Order::kTutorial).object();
-    hand.add<Pointing_Hand>(look);
-    Bob(hand, Pixels(14, 0), 0.7f);
+void Add_Tutorial_Hand(Object& parent, bool is_From_Left, float height) {
+    const float side = is_From_Left ? -1.f : 1.f;
+    Object& hand = parent.add_child("Tutorial_Hand", Pixels(side * kFingertipAside, height));
+    SpriteRenderer& look = Add_Sprite(hand, engine::sprite("controls/hand"), Order::kTutorial,
+                                      Pixels(-side * kFingertip.x, -kFingertip.y));
+    look.set_flip_x(is_From_Left);
+    Bob(hand, Pixels(kFingertipSway, 0), 0.7f);
 }
 
 void Add_Tutorial_Glow(Object& parent) {

@@ -17,7 +17,9 @@ SpriteRenderer& Add_Sprite(Object& parent, Sprite sprite, int order, Vec2 offset
 Rig& Add_Rig(Object& parent, std::string_view rig, std::string_view clip, int order, Vec2 offset = {});
 // Hidden until it is shown or replayed.
 Particles& Add_Effect(Object& parent, std::string_view effect, Vec2 offset = {});
-void Add_Tutorial_Hand(Object& parent);
+// Points at `parent`'s tile from its right, or from its left when `is_From_Left`, with the fingertip `height` art
+// pixels above the middle; by default in the tile's lower corner, beside the level's label and under the upgrade arrow.
+void Add_Tutorial_Hand(Object& parent, bool is_From_Left, float height = -52);
 void Add_Tutorial_Glow(Object& parent);
 
 void Replay(Particles& effect);

@@ -47,7 +47,7 @@ void Ground_Controller::On_Turret_Click() {
 void Ground_Controller::Show_Tut_4() {
     Remove_Tut();
     Add_Tutorial_Glow(*m_Pos_Tut);
-    Add_Tutorial_Hand(*m_Pos_Tut);
+    Add_Lesson_Hand(*m_Pos_Tut);
 }
 
 void Ground_Controller::Remove_Tut() {

@@ -48,8 +48,6 @@ void Level_Controller::Reserve_Tutorial_Room() {
     DataSaved::Set_Index_Claimed_Mission_Tutorial(0);
     m_Room_Tut = m_Parent_Room->find(Room_Controller::kTutorialRoomName)->get<Room_Controller>();
     std::erase(m_All_Room_Empty, m_Room_Tut);
-    // A player on the monsters' side has no character, so there is no room for them to find.
-    if (!DataSaved::Is_Player_Mode()) Hide_Tut_Find_Empty_Room();
 }
 
 void Level_Controller::Loop_Time() {

@@ -33,11 +33,9 @@ void Canvas_In_Game::on_disable() {
     if (BundleObjectLoader::Instance) BundleObjectLoader::Instance->Load_Skin_Asset_In_Home();
 }
 
-// The lessons are a guest's, and on the monsters' side no step of them could be taken.
 void Canvas_In_Game::Check_Show_Tutorials() {
     const auto mission = static_cast<Type_Mission_Tut>(DataSaved::Get_Index_Claimed_Mission_Tutorial());
-    if (Is_Main_Mode() && DataSaved::Is_Player_Mode() && DataSaved::Get_Current_Loading_Level() == 0 &&
-        mission <= Type_Mission_Tut::Mission_7) {
+    if (Is_Main_Mode() && DataSaved::Get_Current_Loading_Level() == 0 && mission <= Type_Mission_Tut::Mission_7) {
         m_UI_Notice_Tutorials->Open_UI(mission);
     } else {
         m_UI_Notice_Tutorials->Close_UI();

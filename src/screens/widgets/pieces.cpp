@@ -122,11 +122,10 @@ Picture_Node Red_Dot(Object& parent, std::string name) {
     return Icon(parent, std::move(name), "icons/alert", 56).Top_Right(-10, -10).Loose().Animate(Motion::Pulse);
 }
 
-Box_Node Hand(Object& parent, std::string name, Pointing_Hand::Kind kind) {
+Box_Node Hand(Object& parent, std::string name) {
     const Box_Node hand = Box(parent, std::move(name)).Loose();
     const Box_Node wrist = Box(hand, "Wrist").Rotate(-55);
     Picture(wrist, "Picture", "controls/hand").At(72, -18).Animate(Motion::Poke);
-    hand.object().add<Pointing_Hand>(wrist.object(), kind);
     return hand;
 }
 

@@ -3,7 +3,6 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "foundation/components/pointing_hand.h"
 #include "screens/widgets/node.h"
 #include "screens/widgets/words.h"
 
@@ -63,9 +62,8 @@ Picture_Node Rays(Object& parent, std::string name, float side, Color color = kG
 
 /// The pulsing "!" on its parent's top right corner.
 Picture_Node Red_Dot(Object& parent, std::string name = "Red_Dot");
-/// The tutorial's hand. Its origin is the fingertip, and it points up and to the left until it is rotated. A hint's
-/// hand stays out of sight while any other hand is out.
-Box_Node Hand(Object& parent, std::string name = "Hand", Pointing_Hand::Kind kind = Pointing_Hand::Kind::Lesson);
+/// The tutorial's hand. Its origin is the fingertip, and it points up and to the left until it is rotated.
+Box_Node Hand(Object& parent, std::string name = "Hand");
 
 /// A backing with a text on it. It converts to the text's label.
 struct Captioned_Node : Chain<Captioned_Node, Label> {

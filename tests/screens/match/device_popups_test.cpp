@@ -5,13 +5,19 @@
 #include "defences/devices/ground_controller.h"
 #include "defences/door/door_controller.h"
 #include "engine/graphics/painter.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "foundation/data/content.h"
 #include "foundation/my_utils.h"
 #include "foundation/save/data_saved.h"
 #include "match/players/build_rules.h"
 #include "screens/match/alerts/ui_alert_boss.h"
+#include "screens/match/canvas_in_game.h"
 #include "screens/match/devices/device_face.h"
+#include "screens/match/devices/ui_build.h"
+#include "screens/match/devices/ui_packback.h"
+#include "screens/match/devices/ui_upgrade.h"
 #include "screens/match/popup_test.h"
 
 namespace {
@@ -19,6 +25,14 @@ namespace {
 using enum Type_Turret;
 
 constexpr int kRich = 1'000'000;
+// A hand's poke, back and forth.
+constexpr int kPokeFrames = 48;
+
+// Where a label's letters are drawn, in canvas pixels.
+engine::Rect Text_Rect(const Label& label) {
+    const engine::Rect bounds = label.object().world_transform().bounds(label.text_bounds());
+    return {Canvas::to_pixels(bounds.min), Canvas::to_pixels(bounds.max)};
+}
 
 class DevicePopupsTest : public PopupTest {
 protected:
@@ -125,15 +139,25 @@ TEST_F(DevicePopupsTest, TheMenusTitlesLeaveTheLessonsLineInView) {
     }
 }
 
-TEST_F(DevicePopupsTest, TheMonstersBannerWaitsBehindAnOpenPopup) {
+TEST_F(DevicePopupsTest, TheMonstersBannerShowsForItsWholeTimeUnderAnOpenPopup) {
     start_in_bed();
     open(*human_room().Get_Door_Of_Room());
     UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Spawn);
-    run_seconds(0.5f);
+    for (const float seconds : {0.5f, 9.f}) {
+        run_seconds(seconds);
+        EXPECT_TRUE(sees("UI_Alert_Boss/Banner")) << "after " << seconds << " more seconds";
+    }
+    ASSERT_TRUE(sees("UI_Upgrade"));
+    run_seconds(2);
     EXPECT_FALSE(sees("UI_Alert_Boss/Banner"));
-    press("UI_Upgrade/Btn_Close");
-    run_seconds(0.5f);
-    EXPECT_TRUE(sees("UI_Alert_Boss/Banner"));
+
+    // Where the two meet, the popup is drawn over the banner.
+    const Canvas_In_Game& canvas = *Canvas_In_Game::Instance;
+    const int banner = UI_Alert_Boss::Instance->object().sibling_index();
+    for (const Object* popup :
+         {&canvas.m_UI_Build->object(), &canvas.m_UI_Packback->object(), &canvas.m_UI_Upgrade->object()}) {
+        EXPECT_GT(popup->sibling_index(), banner) << popup->name();
+    }
 }
 
 TEST_F(DevicePopupsTest, TheBackpackSpendsItsStockOnlyOnADeviceThatIsBuilt) {
@@ -157,22 +181,35 @@ TEST_F(DevicePopupsTest, TheBackpackSpendsItsStockOnlyOnADeviceThatIsBuilt) {
 }
 
 // A hand that a scrolling list cuts in half points at nothing a player can make out.
-TEST_F(DevicePopupsTest, TheLessonsHandIsDrawnWholeOnTheFirstCardOfTheBackpack) {
-    DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 1);
-    start_in_bed();
-    DataSaved::Set_Complete_Tut_Use_Packback_Item(false);
-    open(free_tile());
-    press("Btn_Packback");
-    const auto hands = Find_Targets("UI_Packback/Item_Repair_Station/Hand/Picture");
-    ASSERT_EQ(hands.size(), 1u);
-    const engine::Rect hand = hands[0]->get<Widget>()->canvas_rect();
-    for (Ref<Object> above = hands[0]; above; above = above->parent()) {
-        if (!above->get<engine::Clip>()) continue;
-        const engine::Rect window = above->get<Widget>()->canvas_rect();
-        EXPECT_GE(hand.min.y, window.min.y) << Path_Of(*above);
-        EXPECT_LE(hand.max.y, window.max.y) << Path_Of(*above);
-        EXPECT_GE(hand.min.x, window.min.x) << Path_Of(*above);
-        EXPECT_LE(hand.max.x, window.max.x) << Path_Of(*above);
+// The hand comes out on the only card, at the top of the list, which cuts off whatever stands out of it.
+TEST_F(DevicePopupsTest, TheBackpackLessonsHandPointsAtTheBuildButtonWholeAndOffTheCardsText) {
+    for (const char* language : {"English", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        DataSaved::Set_Current_Language(language);
+        DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 1);
+        start_in_bed();
+        DataSaved::Set_Complete_Tut_Use_Packback_Item(false);
+        open(free_tile());
+        press("Btn_Packback");
+        const auto hands = Find_Targets("UI_Packback/Item_Repair_Station/Hand");
+        ASSERT_EQ(hands.size(), 1u);
+        const engine::Rect button = Find_Targets("Item_Repair_Station/Btn_Build").at(0)->get<Widget>()->canvas_rect();
+        EXPECT_TRUE(button.contains(Canvas::to_pixels(hands[0]->position()))) << "the fingertip is off the button";
+
+        const Ref<Object> picture = hands[0]->find("Picture");
+        const auto texts = Find_Targets("UI_Packback/Item_Repair_Station/\"*\"");
+        ASSERT_FALSE(texts.empty());
+        for (int frame = 0; frame < kPokeFrames; frame += 4, run_frames(4)) {
+            const engine::Rect hand = picture->get<Widget>()->canvas_rect();
+            for (Ref<Object> above = picture; above; above = above->parent()) {
+                if (!above->get<engine::Clip>()) continue;
+                const engine::Rect window = above->get<Widget>()->canvas_rect();
+                EXPECT_TRUE(window.contains(hand.min) && window.contains(hand.max)) << Path_Of(*above);
+            }
+            for (const Ref<Object>& text : texts) {
+                EXPECT_FALSE(hand.overlaps(Text_Rect(*text->get<Label>()))) << Path_Of(*text) << " on frame " << frame;
+            }
+        }
     }
 }
 

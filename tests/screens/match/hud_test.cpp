@@ -148,6 +148,15 @@ TEST_F(HudTest, TheMonsterModeHasNoCountersOrSkillsToFailOn) {
     }
 }
 
+// The first night's lesson and its find-a-room hint come out on either side.
+TEST_F(HudTest, TheFirstNightsLessonShowsOnBothSides) {
+    for (const Type_Mode_Play side : {Type_Mode_Play::Player, Type_Mode_Play::Boss}) {
+        start_night({.level = 0, .side = side, .players = 2, .tutorials = true});
+        EXPECT_TRUE(is_showing("UI_Notice_Tutorials")) << Enum_Name(side);
+        EXPECT_TRUE(sees("Tut_Find_Room")) << Enum_Name(side);
+    }
+}
+
 TEST_F(HudTest, ThePulseFollowsOnlyTheHumansRow) {
     start_night({.players = 2});
     Data_Player::Of_Slot(Type_Player::Player_2).Notify_Attacking(true);

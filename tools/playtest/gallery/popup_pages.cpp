@@ -125,7 +125,7 @@ void Tutorial_Popup_Pages(Gallery& gallery) {
     DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_6));
     Free_Tile(room).On_Turret_Click();
     gallery.Shoot("build-lesson");
-    // Only the lesson on top shows its hand.
+    // Each lesson keeps its own hand.
     Canvas_In_Game::Instance->m_UI_GamePlay->Show_Tut_Fix_Door();
     gallery.Shoot("repair-over-build");
     game.Tap("Btn_Skill_1");

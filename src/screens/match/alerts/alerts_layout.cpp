@@ -43,7 +43,6 @@ UI_Alert_Boss& UI_Alert_Boss::Build(Object& object, BG_Warning& warning) {
                             .Hidden();
     self.m_Layout_Content = banner;
     self.m_Anim = banner.animator();
-    self.m_Group = kit::Edit(object).group();
 
     const auto crest = kit::Box(banner, "Crest").At(-330, 4);
     kit::Glow(crest, "Glow", 300, kit::kGold.with_alpha(0.7f)).Animate(Motion::Blink);

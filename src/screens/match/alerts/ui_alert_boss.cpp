@@ -6,10 +6,6 @@
 #include "foundation/data/content.h"
 #include "foundation/my_utils.h"
 #include "screens/match/alerts/bg_warning.h"
-#include "screens/match/canvas_in_game.h"
-#include "screens/match/devices/ui_build.h"
-#include "screens/match/devices/ui_packback.h"
-#include "screens/match/devices/ui_upgrade.h"
 
 namespace {
 
@@ -37,14 +33,6 @@ void UI_Alert_Boss::Stop_Alert() {
     cancel_all_calls();
     Animations::Play_Animation_Play_Hide(m_Anim);
     call_later("End_Alert", kHideSeconds, [this] { End_Alert(); });
-}
-
-void UI_Alert_Boss::on_late_update() {
-    const Canvas_In_Game* canvas = Canvas_In_Game::Instance.get();
-    const bool is_Covered =
-        canvas && (canvas->m_UI_Upgrade->object().active() || canvas->m_UI_Build->object().active() ||
-                   canvas->m_UI_Packback->object().active());
-    m_Group->set_alpha(is_Covered ? 0 : 1);
 }
 
 void UI_Alert_Boss::End_Alert() {

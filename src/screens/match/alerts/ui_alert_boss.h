@@ -15,8 +15,6 @@ public:
     void Stop_Alert();
 
 private:
-    // The banner gives way to the device popups, which leave the top of the screen to it otherwise.
-    void on_late_update() override;
     void End_Alert();
 
     Ref<BG_Warning> m_BG_Warning;
@@ -24,5 +22,4 @@ private:
     Ref<Image> m_Icon_Title;
     Ref<Label> m_Txt_Alert;
     Ref<Animator> m_Anim;
-    Ref<Group> m_Group;
 };

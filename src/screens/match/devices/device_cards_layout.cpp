@@ -151,8 +151,8 @@ Item_Packback& Item_Packback::Build(Object& object) {
     self.m_Anim_Btn_Build = button.animator();
     self.m_BG_InActive_Btn = button.Cover("In_Active");
     self.m_Txt_Amount = Add_Price_Row(button.content, "Stock", "icons/backpack").amount;
-    // These cards scroll, and the list cuts off whatever stands out of it: this hand comes from the left, within the
-    // card.
-    self.m_Pos_Tut_Hand = kit::Hand(button).At(-90, -10).Rotate(-135).Hidden();
+    // These cards scroll, and the list cuts off whatever stands out of it: this hand comes from the left, small
+    // enough to pass between the description and the card's foot, and points at the button's lower corner.
+    self.m_Pos_Tut_Hand = kit::Hand(button).At(-96, -74).Rotate(-125).Scale(0.6f).Hidden();
     return self;
 }

@@ -42,7 +42,7 @@ Item_Gift_In_Game& Item_Gift_In_Game::Build(Object& object) {
     const auto box = kit::Edit(object).Size(220, 200);
     kit::Glow(box, "Glow", 340).Animate(Motion::Blink);
     kit::Picture(box, "Box", "controls/gift-box").Animate(Motion::Wiggle);
-    self.m_Tut_UI_Hand = kit::Hand(box, "Hand", Pointing_Hand::Kind::Hint).At(30, -40);
+    self.m_Tut_UI_Hand = kit::Hand(box).At(30, -40);
     return self;
 }
 
