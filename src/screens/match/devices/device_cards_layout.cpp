@@ -15,6 +15,7 @@ constexpr float kPlateWidth = 180;
 constexpr float kTextLeft = kMargin + kPlateWidth + 16;
 constexpr float kTextWidth = Device_Face::kWidth - kTextLeft - 12 - Device_Face::kButtonSize.x - kMargin;
 constexpr float kNameHeight = 62;
+constexpr float kLinesBottom = 12;
 
 kit::Button_Node Card_Button(Object& card, const char* name, kit::Words words = {}) {
     return kit::Button(card, name, std::move(words))
@@ -73,7 +74,7 @@ Device_Face Device_Face::Build(Object& card, float height) {
     const auto plate = kit::Plate(card, "Plate").Fill(kMargin, kMargin, kWidth - kMargin - kPlateWidth, kMargin);
     kit::Glow(plate, "Glow", 210, kit::kGold.with_alpha(0.45f));
     const auto lines =
-        kit::Box(card, "Stats").Size(kTextWidth, height - kNameHeight - 20).Top_Left(kTextLeft, kNameHeight);
+        kit::Box(card, "Stats").Size(kTextWidth, height - kNameHeight - kLinesBottom).Top_Left(kTextLeft, kNameHeight);
     return {
         .m_Plate = plate,
         .m_Icon = kit::Icon(plate, "Icon", "", 176).At(0, 6),
