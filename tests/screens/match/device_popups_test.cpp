@@ -43,14 +43,6 @@ protected:
         for (const std::string& target : targets) std::ranges::copy(Find_Targets(target), std::back_inserter(found));
         return found;
     }
-    // Neither widget's rectangle lies over the other's.
-    static testing::AssertionResult apart(const Object& one, const Object& other) {
-        const engine::Rect a = one.get<Widget>()->canvas_rect(), b = other.get<Widget>()->canvas_rect();
-        if (!a.overlaps(b)) return testing::AssertionSuccess();
-        return testing::AssertionFailure()
-               << fmt::format("{} ({}, {} to {}, {}) overlaps {} ({}, {} to {}, {})", Path_Of(one), a.min.x, a.min.y,
-                              a.max.x, a.max.y, Path_Of(other), b.min.x, b.min.y, b.max.x, b.max.y);
-    }
 };
 
 TEST_F(DevicePopupsTest, IncomeMakesACardAffordableAndTheLimitEndsIt) {

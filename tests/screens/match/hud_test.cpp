@@ -1,6 +1,4 @@
 // The head-up display and the small panels of a match, by taps in the real scene.
-#include <fmt/format.h>
-
 #include "defences/bed/bed_controller.h"
 #include "defences/door/door_controller.h"
 #include "defences/golems/golem_controller.h"
@@ -287,25 +285,12 @@ TEST_F(HudTest, TheDeviceChoiceStaysFrozenThroughASkippedVideoAndBothPicks) {
     EXPECT_FALSE(is_showing("UI_Select_Turret"));
 }
 
-// Neither widget's rectangle lies over the other's.
-testing::AssertionResult Apart(std::string_view one, std::string_view other) {
-    const auto first = Find_Targets(one), second = Find_Targets(other);
-    if (first.size() != 1 || second.size() != 1) {
-        return testing::AssertionFailure() << one << " and " << other << " are not each seen once";
-    }
-    const engine::Rect a = first[0]->get<Widget>()->canvas_rect(), b = second[0]->get<Widget>()->canvas_rect();
-    if (!a.overlaps(b)) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << fmt::format("{} ({}, {} to {}, {}) overlaps {} ({}, {} to {}, {})", one,
-                                                      a.min.x, a.min.y, a.max.x, a.max.y, other, b.min.x, b.min.y,
-                                                      b.max.x, b.max.y);
-}
-
 TEST_F(HudTest, TheDeviceChoicesTitleLeavesTheCountDownInView) {
     DataSaved::Set_Unlock_Skill_Tree_Gem_Player(Type_Skill_Tree_Gem::Skill_4_Get_2_Random_Turret, true);
     start_night();
     go_to_bed();
     run_seconds(0.6f);
-    EXPECT_TRUE(Apart("UI_Select_Turret/Title", "UI_Notice_Count_Down_Start_Game"));
+    EXPECT_TRUE(apart("UI_Select_Turret/Title", "UI_Notice_Count_Down_Start_Game"));
 }
 
 TEST_F(HudTest, TheBoosterOfferLeavesTheNextWaveButtonInView) {
@@ -320,7 +305,7 @@ TEST_F(HudTest, TheBoosterOfferLeavesTheNextWaveButtonInView) {
     press("Btn_Meteorite");
     run_seconds(0.5f);
     for (const char* part : {"UI_Buy_Item_Support/Panel", "UI_Buy_Item_Support/Btn_Close"}) {
-        EXPECT_TRUE(Apart(part, "Btn_Next_Wave"));
+        EXPECT_TRUE(apart(part, "Btn_Next_Wave"));
     }
 }
 
