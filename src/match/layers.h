@@ -58,6 +58,8 @@ inline constexpr int kBullet = 900;
 inline constexpr int kEffect = 1000;
 inline constexpr int kMarker = 1100;
 inline constexpr int kBar = 1200;
+// A device's level label: over every figure, and over the bars and labels that follow the figures.
+inline constexpr int kDeviceLevel = kBar + 5;
 inline constexpr int kNumber = 1500;
 inline constexpr int kTutorial = 1600;
 }  // namespace Order

@@ -1,5 +1,5 @@
 // What is drawn over what in a fight: a falling golem, one dealing blows, a monster hit in a challenge, turret barrels,
-// bullets and rockets.
+// bullets, rockets and the devices' level labels.
 #include <climits>
 
 #include "defences/bullets/bullet_penetation_controller.h"
@@ -10,11 +10,14 @@
 #include "defences_test.h"
 #include "engine/animation/rig.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/world_text.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "foundation/recycle_bin.h"
 #include "match/data_prefap_in_game.h"
 #include "monsters/ranged/bullet_controller_boss.h"
 #include "monsters/ranged/spawn_pool_bullet_boss_controller.h"
+#include "screens/match/bars/health_bar_canvas.h"
 
 namespace {
 
@@ -146,6 +149,27 @@ TEST_F(DrawingOrder, ANewShotStartsUnderTheWholeSceneAndOnlyARocketStaysThere) {
         run_frames(1);
     }
     EXPECT_GT(frames, engine::kUpdatesPerSecond / 2);
+}
+
+// A golem or a monster at a bed, a door or a turret, or its own label, leaves the device's level in view.
+TEST_F(DrawingOrder, ADevicesLevelLiesOverEveryFigureAndTheFiguresLabels) {
+    Golem_Controller& golem = *bed().Get_Golem();
+    Base_Boss& walking = place_dummy();
+    Base_Boss& hit = place_dummy();
+    Base_Turret& turret = build(Type_Turret::Turret);
+    hit.Take_Damage(1);
+    golem.Play_Animation(Type_Animation::Attack);
+    run_frames(2);
+    const int highest =
+        std::max({figure_order(walking.object()), figure_order(hit.object()), figure_order(golem.object()),
+                  Health_Bar_Canvas::Instance->object().get<engine::Canvas>()->sorting_order()});
+    for (const auto& [device, owner] :
+         {std::pair<const char*, Base_Turret*>{"bed", &bed()}, {"door", &door()}, {"turret", &turret}}) {
+        const Ref<Object> level = owner->object().find("Level");
+        ASSERT_TRUE(level) << device;
+        EXPECT_GT(picture_order(*level->parent()), highest) << device << "'s label";
+        EXPECT_GT(level->get<WorldText>()->sorting_order(), picture_order(*level->parent())) << device << "'s level";
+    }
 }
 
 }  // namespace

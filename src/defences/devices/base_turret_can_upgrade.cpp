@@ -17,15 +17,14 @@ namespace {
 
 constexpr float kUpgradeFromScale = 0.7f;
 constexpr float kLevelFontSize = 26;
-constexpr int kLevelOrder = Order::kDoor + 10;  // over every device, but never over a figure
 constexpr float kArrowBobSeconds = 0.8f;
 
 }  // namespace
 
 void Base_Turret_Can_Upgrade::Add_Upgrade_Markers(Vec2 pos_Level, Vec2 pos_Arrow) {
-    SpriteRenderer& pill = Add_Sprite(object(), engine::sprite("marks/label"), kLevelOrder, pos_Level);
+    SpriteRenderer& pill = Add_Sprite(object(), engine::sprite("marks/label"), Order::kDeviceLevel, pos_Level);
     pill.set_size(Pixels(82, 34));
-    m_Txt_Level = pill.object().add_child("Level").add<WorldText>("", kLevelFontSize, kLevelOrder + 1);
+    m_Txt_Level = pill.object().add_child("Level").add<WorldText>("", kLevelFontSize, Order::kDeviceLevel + 1);
     m_Obj_Owner = pill.object();
     m_Obj_Owner->set_active(false);
 

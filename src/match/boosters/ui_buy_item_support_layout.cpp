@@ -4,7 +4,10 @@
 
 UI_Buy_Item_Support& UI_Buy_Item_Support::Build(Object& object) {
     auto& self = object.add<UI_Buy_Item_Support>();
+    // Low enough for its corner and close button to leave a challenge's next-wave button in view.
+    constexpr float kPanelY = -150;
     const kit::Popup_Parts popup = kit::Popup(object, "UI_Buy_Item_Support", {}, {860, 860});
+    popup.panel.At(0, kPanelY);
     popup.close.On_Click(self, &UI_Buy_Item_Support::_Btn_Close_OnClick);
     self.m_Txt_Name = popup.title;
     self.m_Txt_Gems = kit::Counter(popup.panel, "Gems", "icons/gem", 250).Bottom(-110);

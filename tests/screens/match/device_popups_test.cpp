@@ -51,6 +51,12 @@ protected:
         device.On_Turret_Click();
         run_seconds(0.3f);
     }
+
+    static std::vector<Ref<Object>> all_of(std::initializer_list<std::string> targets) {
+        std::vector<Ref<Object>> found;
+        for (const std::string& target : targets) std::ranges::copy(Find_Targets(target), std::back_inserter(found));
+        return found;
+    }
 };
 
 TEST_F(DevicePopupsTest, IncomeMakesACardAffordableAndTheLimitEndsIt) {
@@ -122,20 +128,44 @@ TEST_F(DevicePopupsTest, TheTutorialLocksTheMenuOntoItsDevice) {
     EXPECT_TRUE(human().Check_Has_Turret(Energy_Tower));
 }
 
-TEST_F(DevicePopupsTest, TheMenusTitlesLeaveTheLessonsLineInView) {
+// On the first night the lesson's line and the count-down under it stand where the menus open.
+TEST_F(DevicePopupsTest, TheMenusTitlesLeaveTheLessonsLineAndTheCountDownInView) {
     DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 1);
-    start_in_bed({.level = 0, .tutorials = true});
-    DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_2));
+    for (const char* language : {"English", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        DataSaved::Set_Current_Language(language);
+        start_in_bed({.level = 0, .tutorials = true});
+        DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_2));
+        open(free_tile());
+        const auto notices = all_of({"UI_Notice_Tutorials/Card", "UI_Notice_Count_Down_Start_Game"});
+        ASSERT_EQ(notices.size(), 2u);
+        for (const char* title : {"UI_Build/Title", "UI_Packback/Title"}) {
+            if (std::string_view(title).starts_with("UI_Packback")) press("Btn_Packback");
+            run_seconds(0.3f);
+            const auto ribbon = Find_Targets(title);
+            ASSERT_EQ(ribbon.size(), 1u) << title;
+            for (const Ref<Object>& notice : notices) EXPECT_TRUE(apart(*ribbon[0], *notice));
+        }
+    }
+}
+
+// The match goes on while the menus are open: the door may want mending, or a monster a booster.
+TEST_F(DevicePopupsTest, TheMenusLeaveTheButtonsAtTheFootOfTheScreenInView) {
+    for (const Type_Item_Support booster : kAllBoosters) DataSaved::Set_Sum_Item_Support(booster, 1);
+    DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 1);
+    start_in_bed();
+    const auto foot = all_of({"UI_GamePlay/Btn_Skill_1", "UI_GamePlay/Btn_Door_Protect", "UI_GamePlay/Btn_Stun",
+                              "UI_GamePlay/Btn_Speed_X2", "UI_GamePlay/Btn_Meteorite", "UI_GamePlay/Btn_Money_X2"});
+    ASSERT_EQ(foot.size(), 6u);
     open(free_tile());
-    const auto line = Find_Targets("UI_Notice_Tutorials/Card");
-    ASSERT_EQ(line.size(), 1u);
-    const engine::Rect kept = line[0]->get<Widget>()->canvas_rect();
-    for (const char* title : {"UI_Build/Title", "UI_Packback/Title"}) {
-        if (std::string_view(title).starts_with("UI_Packback")) press("Btn_Packback");
+    for (const auto& [menu, switch_Button] : {std::pair{"UI_Build", "Btn_Packback"}, {"UI_Packback", "Btn_Building"}}) {
+        const auto parts = all_of({fmt::format("{}/Panel", menu), fmt::format("{}/{}", menu, switch_Button)});
+        ASSERT_EQ(parts.size(), 2u) << menu;
+        for (const Ref<Object>& part : parts) {
+            for (const Ref<Object>& button : foot) EXPECT_TRUE(apart(*part, *button));
+        }
+        press(switch_Button);
         run_seconds(0.3f);
-        const auto ribbon = Find_Targets(title);
-        ASSERT_EQ(ribbon.size(), 1u) << title;
-        EXPECT_FALSE(ribbon[0]->get<Widget>()->canvas_rect().overlaps(kept)) << title;
     }
 }
 

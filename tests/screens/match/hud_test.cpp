@@ -294,6 +294,30 @@ TEST_F(HudTest, TheDeviceChoiceStaysFrozenThroughASkippedVideoAndBothPicks) {
     EXPECT_FALSE(is_showing("UI_Select_Turret"));
 }
 
+TEST_F(HudTest, TheDeviceChoicesTitleLeavesTheCountDownInView) {
+    DataSaved::Set_Unlock_Skill_Tree_Gem_Player(Type_Skill_Tree_Gem::Skill_4_Get_2_Random_Turret, true);
+    start_night();
+    go_to_bed();
+    run_seconds(0.6f);
+    EXPECT_TRUE(apart("UI_Select_Turret/Title", "UI_Notice_Count_Down_Start_Game"));
+}
+
+TEST_F(HudTest, TheBoosterOfferLeavesTheNextWaveButtonInView) {
+    DataSaved::Set_Sum_Item_Support(Type_Item_Support::Meteorite, 0);
+    start_night(
+        {.mode = Type_Mode_Gameplay::Challenge,
+         .seconds = 5,
+         .monsters = {{Type_Player::Goblin_Melee_Normal_Boss, 30}, {Type_Player::Goblin_Melee_Normal_Boss, 60}}});
+    go_to_bed();
+    start_clock();
+    ASSERT_TRUE(run_until([] { return is_showing("Btn_Next_Wave"); }, 10));
+    press("Btn_Meteorite");
+    run_seconds(0.5f);
+    for (const char* part : {"UI_Buy_Item_Support/Panel", "UI_Buy_Item_Support/Btn_Close"}) {
+        EXPECT_TRUE(apart(part, "Btn_Next_Wave"));
+    }
+}
+
 TEST_F(HudTest, EachLessonLeavesOnlyItsOwnButtonWithinReach) {
     start_night({.tutorials = true});
     Room_Controller& room = go_to_bed();

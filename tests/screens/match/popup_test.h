@@ -1,6 +1,9 @@
 // A night whose popups are found and tapped as a journey would, with the targets of playtest/target.h.
 #pragma once
 
+#include <fmt/format.h>
+
+#include "engine/ui/widget.h"
 #include "playtest/target.h"
 #include "support/match_test.h"
 
@@ -30,5 +33,22 @@ protected:
         ASSERT_TRUE(run_until([] { return sees("UI_Video_Card"); }, 2));
         ASSERT_TRUE(run_until([] { return !sees("UI_Video_Card"); }, 10));
         run_frames(2);
+    }
+
+    // Neither widget's rectangle lies over the other's.
+    static testing::AssertionResult apart(const Object& one, const Object& other) {
+        const engine::Rect a = one.get<Widget>()->canvas_rect(), b = other.get<Widget>()->canvas_rect();
+        if (!a.overlaps(b)) return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << fmt::format("{} ({}, {} to {}, {}) overlaps {} ({}, {} to {}, {})", Path_Of(one), a.min.x, a.min.y,
+                              a.max.x, a.max.y, Path_Of(other), b.min.x, b.min.y, b.max.x, b.max.y);
+    }
+    // The same for two targets, each seen once.
+    static testing::AssertionResult apart(std::string_view one, std::string_view other) {
+        const auto first = Find_Targets(one), second = Find_Targets(other);
+        if (first.size() != 1 || second.size() != 1) {
+            return testing::AssertionFailure() << one << " and " << other << " are not each seen once";
+        }
+        return apart(*first[0], *second[0]);
     }
 };

@@ -24,7 +24,10 @@ Item_Select_Turret& Item_Select_Turret::Build(Object& object) {
 
 UI_Select_Turret& UI_Select_Turret::Build(Object& object) {
     auto& self = object.add<UI_Select_Turret>();
+    // Low enough for its title to leave the count-down above it in view.
+    constexpr float kPanelY = -70;
     const auto popup = kit::Popup(object, "UI_Select_Turret", {"Pick a device", "Chọn thiết bị"}, {980, 1200});
+    popup.panel.At(0, kPanelY);
     popup.close.Hidden();
     self.m_Anim_Layout = popup.animator;
 

@@ -15,6 +15,7 @@ constexpr float kPlateWidth = 180;
 constexpr float kTextLeft = kMargin + kPlateWidth + 16;
 constexpr float kTextWidth = Device_Face::kWidth - kTextLeft - 12 - Device_Face::kButtonSize.x - kMargin;
 constexpr float kNameHeight = 62;
+constexpr float kLinesBottom = 12;
 
 kit::Button_Node Card_Button(Object& card, const char* name, kit::Words words = {}) {
     return kit::Button(card, name, std::move(words))
@@ -73,7 +74,7 @@ Device_Face Device_Face::Build(Object& card, float height) {
     const auto plate = kit::Plate(card, "Plate").Fill(kMargin, kMargin, kWidth - kMargin - kPlateWidth, kMargin);
     kit::Glow(plate, "Glow", 210, kit::kGold.with_alpha(0.45f));
     const auto lines =
-        kit::Box(card, "Stats").Size(kTextWidth, height - kNameHeight - 20).Top_Left(kTextLeft, kNameHeight);
+        kit::Box(card, "Stats").Size(kTextWidth, height - kNameHeight - kLinesBottom).Top_Left(kTextLeft, kNameHeight);
     return {
         .m_Plate = plate,
         .m_Icon = kit::Icon(plate, "Icon", "", 176).At(0, 6),
@@ -151,8 +152,8 @@ Item_Packback& Item_Packback::Build(Object& object) {
     self.m_Anim_Btn_Build = button.animator();
     self.m_BG_InActive_Btn = button.Cover("In_Active");
     self.m_Txt_Amount = Add_Price_Row(button.content, "Stock", "icons/backpack").amount;
-    // These cards scroll, and the list cuts off whatever stands out of it: this hand comes from the left, small
-    // enough to pass between the description and the card's foot, and points at the button's lower corner.
-    self.m_Pos_Tut_Hand = kit::Hand(button).At(-96, -74).Rotate(-125).Scale(0.6f).Hidden();
+    // These cards scroll, and the list cuts off whatever stands out of it: this hand comes from below the end of the
+    // description, small enough to stay within the card, and points at the button's lower corner.
+    self.m_Pos_Tut_Hand = kit::Hand(button).At(-40, -70).Rotate(-125).Scale(0.6f).Hidden();
     return self;
 }

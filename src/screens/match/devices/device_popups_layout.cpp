@@ -13,9 +13,12 @@ namespace {
 
 constexpr float kPanelWidth = Device_Face::kWidth + 90;
 constexpr float kCardGap = Device_Face::kMenuGap;
-constexpr float kTabHeight = 136;
-// Low enough for the title's ribbon to leave the lesson's line above it in view.
-constexpr float kMenuTop = 490;
+constexpr float kTabHeight = 112;
+// The build menu and the backpack lie between the first night's lesson line, with the count-down under it, and the
+// repair button and the boosters at the foot of the screen, and leave all of them in view.
+constexpr float kMenuTop = 560;
+// The tabs, or the first card, start just under the lower edge of the title's ribbon.
+constexpr float kMenuUnderTitle = 24;
 
 constexpr auto kAllTabs = kEnumRange<Type_Tab_Buy_Turret::Tab_Basic, Type_Tab_Buy_Turret::Tab_Factory>;
 
@@ -51,9 +54,9 @@ float Cards_Height() {
 // The way from the build menu to the backpack, and back.
 kit::Button_Node Switch_Button(const kit::Popup_Parts& popup, const char* name, kit::Words words, kit::Art icon) {
     return kit::Button(popup.panel, name, std::move(words), Hue::Blue)
-        .Size(400, 124)
-        .Icon(icon, 76)
-        .Bottom(-66)
+        .Size(400, 108)
+        .Icon(icon, 72)
+        .Bottom(-56)
         .Loose();
 }
 
@@ -93,7 +96,7 @@ UI_Build& UI_Build::Build(Object& object) {
     popup.dimmer.On_Click(self, &UI_Build::_Btn_Close_OnClick);
     self.m_Obj_Btn_Close = popup.close.On_Click(self, &UI_Build::_Btn_Close_Inter_OnClick);
 
-    const auto body = kit::Fit_Height(popup, kCardGap);
+    const auto body = kit::Fit_Height(popup, kCardGap, kMenuUnderTitle);
     const auto bar = kit::Box(body, "Tabs").Size(Device_Face::kWidth, kTabHeight).Row(6);
     for (const auto tab : kAllTabs) self.m_All_Tab.emplace_back(Item_Tab_Build::Build(bar, self, tab));
     const auto cards =
@@ -116,8 +119,8 @@ UI_Packback& UI_Packback::Build(Object& object) {
     popup.dimmer.On_Click(self, &UI_Packback::_Btn_Close_OnClick);
     popup.close.On_Click(self, &UI_Packback::_Btn_Close_Inter_OnClick);
 
-    const auto list =
-        kit::Box(kit::Fit_Height(popup, 0), "List").Size(Device_Face::kWidth, kTabHeight + kCardGap + Cards_Height());
+    const auto list = kit::Box(kit::Fit_Height(popup, 0, kMenuUnderTitle), "List")
+                          .Size(Device_Face::kWidth, kTabHeight + kCardGap + Cards_Height());
     const auto scroll = kit::Scroll(list, "Cards");
     self.m_List = list;
     self.m_Full_Size = list.widget().size();
