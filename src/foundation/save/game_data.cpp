@@ -300,6 +300,21 @@ void Apply_Id_List_Rules(GameData& profile, Overlay& overlay) {
     }
 }
 
+// The name field takes no more characters, and a longer name would be laid out whole on the hub at every start.
+void Apply_Name_Rule(GameData& profile, Overlay& overlay) {
+    std::string& name = profile.stringNameUser;
+    int characters = 0;
+    const auto past_Longest = std::ranges::find_if(name, [&](char byte) {
+        const bool starts_Character = (byte & 0xC0) != 0x80;
+        return starts_Character && ++characters > GameData::kLongestName;
+    });
+    if (past_Longest == name.end()) return;
+    overlay.Change_Of("stringNameUser",
+                      fmt::format("is {} bytes long, more than {} characters; it is read as its first {}", name.size(),
+                                  GameData::kLongestName, GameData::kLongestName));
+    name.erase(past_Longest, name.end());
+}
+
 // Entry i of a mission list is the story level i, whatever key a file gives it.
 void Apply_Level_Keys(GameData& profile, Overlay& overlay) {
     const std::pair<const char*, GameData::Mission_List*> lists[] = {
@@ -344,6 +359,7 @@ GameData GameData::From_Json(std::string_view text, std::vector<std::string>* ch
     GameData profile;
     Overlay overlay(changes);
     For_Each_Member(profile, [&](const char* name, auto& value) { overlay.Read_Member(json, name, value); });
+    Apply_Name_Rule(profile, overlay);
     Apply_Number_Rules(profile, overlay);
     Apply_Id_List_Rules(profile, overlay);
     Apply_Level_Keys(profile, overlay);

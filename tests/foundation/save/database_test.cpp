@@ -219,6 +219,9 @@ TEST_F(Profile, WhatTheGameCouldNotHaveWrittenIsReadWithinItsRules) {
     } cases[] = {
         {R"({"xpUser": 2147483647, "bossKilled": 2147483647})", [](GameData& p) { p.xpUser = p.bossKilled = kMost; },
          ""},
+        {R"({"stringNameUser": "ĐêmĐêmĐêmĐêm"})", [](GameData& p) { p.stringNameUser = "ĐêmĐêmĐêmĐêm"; }, ""},
+        {R"({"stringNameUser": "ĐêmĐêmĐêmĐêmĐ"})", [](GameData& p) { p.stringNameUser = "ĐêmĐêmĐêmĐêm"; },
+         "/stringNameUser is 22 bytes long, more than 12 characters; it is read as its first 12"},
         {R"({"xpUser": 99})", [](GameData& p) { p.xpUser = 100; }, "/xpUser is 99, outside 100 to 2147483647"},
         {R"({"xpUser": -2147483648})", [](GameData& p) { p.xpUser = 100; }, "/xpUser is -2147483648"},
         {R"({"xpRewardInGame": -5})", [](GameData& p) { p.xpRewardInGame = 0; }, "/xpRewardInGame is -5"},
