@@ -45,16 +45,51 @@ bool Read_Profile(const Sample& sample) {
     return true;
 }
 
+// Profiles beyond the game's rules, which the reader brings within them: numbers at the ends of their range, ids of
+// nothing, many keys and a long list, each kept under the harness's longest input.
+std::vector<Sample> Profiles_Beyond_The_Rules() {
+    using Json = nlohmann::ordered_json;
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kManyKeys = 4000;
+    constexpr int kLongList = 10'000;
+    const Json huge = {{"xpUser", kMost},          {"xpRewardInGame", kMost},    {"bossKilled", kMost},
+                       {"characterUnlock", kMost}, {"levelUnlockStory", kMost},  {"indexNotiStoryClaim", kMost},
+                       {"gemNext", kLeast},        {"monneyNextUpdate", kLeast}, {"nightUnlock", kLeast}};
+    const Json no_Ids = {{"curUnlockIcon", -1},
+                         {"curUnlockTitle", -1},
+                         {"characterUnlock", -1},
+                         {"tryCharacter", -1},
+                         {"statusWinLoseTitle", -1},
+                         {"skill2OfCharacterUnlock", {{"keys", {-1, 0}}, {"values", {true, true}}}},
+                         {"cardNoti", {{"keys", {-1, 0}}, {"values", {kLeast, kMost}}}},
+                         {"listLevelCompleteMission", Json::array({Json{{"key", -1}, {"mission", {-1, -1, -1}}}})}};
+    Json keys = Json::array();
+    Json marks = Json::array();
+    for (int key = 0; key < kManyKeys; ++key) {
+        keys.push_back(kManyKeys - key);
+        marks.push_back(key % 2 == 0);
+    }
+    Json ids = Json::array();
+    for (int i = 0; i < kLongList; ++i) ids.push_back(i % (GameData::kIcons + 2) - 1);
+    const Json many_Keys = {{"isSelectLevelNotiMission", {{"keys", keys}, {"values", marks}}}};
+    const Json long_List = {{"titleNew", ids}, {"avatarNew", ids}, {"typeBoss", std::vector<bool>(kLongList / 10)}};
+    return {{"huge", huge.dump()},
+            {"no_ids", no_Ids.dump()},
+            {"many_keys", many_Keys.dump()},
+            {"long_list", long_List.dump()}};
+}
+
 Reader Profile_Reader(const fs::path&) {
     GameData veteran;
     veteran.stringNameUser = "Đức \"the\" bat";
     veteran.titleNew = veteran.avatarNew = {1, 5};
     veteran.levelIndexStory = veteran.levelUnlockStory = GameData::kStoryLevels - 1;
-    return {{{"new", GameData().To_Json()},
-             {"veteran", veteran.To_Json()},
-             {"file", EncryptionUtility::Encrypt(veteran.To_Json())}},
-            {Input_Shape::Json, {"=", "\n"}},
-            Read_Profile};
+    std::vector<Sample> samples{{"new", GameData().To_Json()},
+                                {"veteran", veteran.To_Json()},
+                                {"file", EncryptionUtility::Encrypt(veteran.To_Json())}};
+    std::ranges::move(Profiles_Beyond_The_Rules(), std::back_inserter(samples));
+    return {samples, {Input_Shape::Json, {"=", "\n"}}, Read_Profile};
 }
 
 Reader Settings_Reader(const fs::path& scratch) {

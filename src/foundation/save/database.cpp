@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int XPBASE = 100;  // the experience at which level 1 begins
-constexpr int kStoryCounterLimit = GameData::kStoryLevels + 1;
 constexpr int kNoMission = 1;
 
 // The half of the profile that belongs to one story difficulty.
@@ -45,7 +44,7 @@ void Database::ReadData() {
     try {
         if (Read_File()) return;
     } catch (const std::exception& failure) {
-        engine::log::warn("Failed to load JSON: {}", engine::printable(failure.what()));
+        engine::log::warn("Failed to load JSON: {}: {}", filePath.string(), engine::printable(failure.what()));
         // Moved aside, not deleted, so that a profile damaged on disk is never lost for good.
         if (exists(filePath)) engine::log::warn("The profile is kept as {}", engine::move_aside(filePath).string());
     }
@@ -62,7 +61,12 @@ bool Database::Read_File() {
     if (!exists(filePath)) return false;
     // Without its marker a profile belongs to another installation, unless damage took the marker.
     if (!has_Marker && !store.was_damaged()) throw std::runtime_error("the profile is a stray");
-    database = GameData::From_Json(EncryptionUtility::Decrypt(engine::read_file(filePath)));
+    std::vector<std::string> changes;
+    database = GameData::From_File(filePath, &changes);
+    if (!changes.empty()) {
+        engine::log::warn("{} holds what the game never writes, and is read as: {}", filePath.string(),
+                          fmt::join(changes, "; "));
+    }
     if (!has_Marker) SaveData();
     return true;
 }
@@ -138,7 +142,7 @@ int Database::Get_Unlock_Level_Story(bool isHard) const {
 }
 
 int Database::Get_Unlock_Level_Story_Real(bool isHard) const {
-    return std::min(Story_Track(database, isHard).levels_Won, kStoryCounterLimit);
+    return std::min(Story_Track(database, isHard).levels_Won, GameData::kStoryWinsCounted);
 }
 
 void Database::Increase_Unlock_Level_Story() {

@@ -52,9 +52,9 @@ public:
     bool GetDameTaken() const { return database.isDameTaken; }
     void SetDameTaken(bool built_Turret) { Store(database.isDameTaken, built_Turret); }
     int GetKillBossKill() const { return database.bossKilled; }
-    void IncreaseKillBossKill() { Store(database.bossKilled, database.bossKilled + 1); }
+    void IncreaseKillBossKill() { Store(database.bossKilled, engine::saturating_add(database.bossKilled, 1)); }
     int GetCharacterUnlock() const { return database.characterUnlock; }
-    void SetCharacterUnlock() { Store(database.characterUnlock, database.characterUnlock + 1); }
+    void SetCharacterUnlock() { Store(database.characterUnlock, engine::saturating_add(database.characterUnlock, 1)); }
     int GetBossTypeUnlock() const { return database.bossTypeNumber; }
     void SetBossTypeUnlock(Type_Player killed);
 

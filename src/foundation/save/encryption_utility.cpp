@@ -77,4 +77,13 @@ std::string Decrypt(std::string_view cipherText) {
     return Run_Cipher(From_Base64(cipherText), Direction::Decrypt);
 }
 
+std::size_t Longest_Cipher_Text(std::size_t plainBytes) {
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kLineBreak = 2;
+    // Padding adds a whole block to a text of whole blocks.
+    const std::size_t cipher = (plainBytes / kBlockSize + 1) * kBlockSize;
+    const std::size_t base64 = (cipher + 2) / 3 * 4;
+    return base64 + (base64 / kLine + 1) * kLineBreak;
+}
+
 }  // namespace EncryptionUtility

@@ -13,5 +13,8 @@ inline constexpr std::size_t kKeyLength = 32;
 std::string Encrypt(std::string_view plainText);
 // Throws when the text is not Base64 or does not decrypt. Line breaks in it are ignored.
 std::string Decrypt(std::string_view cipherText);
+// The longest text that Encrypt gives for so many bytes, broken into lines of 64 characters by CR LF, as the
+// command-line tools do.
+std::size_t Longest_Cipher_Text(std::size_t plainBytes);
 
 }  // namespace EncryptionUtility

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,20 +30,27 @@ struct GameData {
     static constexpr int kTitles = 16;
     static constexpr int kStoryLevels = 10;
     static constexpr int kLargeMonsters = 6;
+    static constexpr int kStoryWinsCounted = kStoryLevels + 1;  // one past the last level, once it is won
+    static constexpr int kFirstXp = 100;
+    static constexpr int kLongestName = 12;  // characters: so many of the widest letter still fit on the hub
     using Mission_List = std::array<KeyValuePair, kStoryLevels>;
 
     GameData();
 
     std::string To_Json() const;
-    // What the text lacks keeps its new-profile value. Throws when it is not JSON or a member is of the wrong kind.
-    static GameData From_Json(std::string_view text);
+    // What the text lacks keeps its new-profile value, and what the game could not have written is read as a value it
+    // could: each such change is added to `changes`, naming the member. Throws, naming the member too, when the text is
+    // not JSON, a member is of the wrong kind, or a number is not a whole one of 32 bits.
+    static GameData From_Json(std::string_view text, std::vector<std::string>* changes = nullptr);
+    // The encrypted file, refused by its size before it is read when no profile within the bounds can be so long.
+    static GameData From_File(const std::filesystem::path& file, std::vector<std::string>* changes = nullptr);
 
     bool operator==(const GameData&) const = default;
 
     std::string stringNameUser = "User";
     std::array<bool, kIcons> checkUnlockIcon{true, true};
     std::array<bool, kTitles> checkUnlockTitle{true};
-    int xpUser = 100;
+    int xpUser = kFirstXp;
     int xpRewardInGame = 0;  // won in the last match and not yet credited
     int curUnlockIcon = 0;
     int curUnlockTitle = 0;

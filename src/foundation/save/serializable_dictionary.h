@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -15,9 +17,19 @@ public:
 
     SerializableDictionary() = default;
 
-    // From the stored lists. A repeated key keeps its first value, and whatever lacks a partner is dropped.
+    // From the stored lists. A repeated key keeps its first value, and whatever lacks a partner is dropped. The
+    // positions are sorted by key to find each key's first one, in n log n steps for a list of any length.
     SerializableDictionary(const std::vector<TKey>& keys, const std::vector<TValue>& values) {
-        for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) Add(keys[i], values[i]);
+        std::vector<std::size_t> order(std::min(keys.size(), values.size()));
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::ranges::stable_sort(order, std::less<>{}, [&keys](std::size_t i) -> const TKey& { return keys[i]; });
+        std::vector<bool> first(order.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            first[order[i]] = i == 0 || keys[order[i - 1]] < keys[order[i]];
+        }
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (first[i]) dictionary.emplace_back(keys[i], values[i]);
+        }
     }
 
     int Count() const { return static_cast<int>(dictionary.size()); }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/full_disk.h"
+#include "engine/storage/json_bounds.h"
 #include "engine/storage/preferences.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_home_game.h"
@@ -100,11 +101,21 @@ TEST_F(Profile, AnUnreadableOneIsKeptAsideAndThePreferencesLoseNothing) {
         {EncryptionUtility::Encrypt("{\"typeBoss\": [" + std::string(100'000, '[') + "]}"),
          "nested more than 64 deep at line 1, column 77"},
         {EncryptionUtility::Encrypt(GameData().To_Json() + std::string("\0{}", 3)), "more follows the end of the JSON"},
+        // No build writes such numbers, and reading one as any other would make it up.
+        {EncryptionUtility::Encrypt(R"({"xpUser": 1.7e308})"), "/xpUser is 1.7e+308, not a whole number of 32 bits"},
+        {EncryptionUtility::Encrypt(R"({"xpUser": 1.8e308})"), "number overflow parsing '1.8e308'"},
+        {EncryptionUtility::Encrypt(R"({"bossKilled": 2.5})"), "/bossKilled is 2.5, not a whole number"},
+        {EncryptionUtility::Encrypt(R"({"listLevelClaimMission": [{}, {"mission": [0, 3000000000]}]})"),
+         "/listLevelClaimMission/1/mission/1 is 3000000000, not a whole number"},
+        {EncryptionUtility::Encrypt(R"({"cardNoti": {"keys": [0], "values": [-1e10]}})"),
+         "/cardNoti/values/0 is -10000000000.0, not a whole number"},
+        {EncryptionUtility::Encrypt(R"({"xpUser": true})"), "/xpUser is boolean, not a number"},
+        {EncryptionUtility::Encrypt(R"({"typeBoss": [false, 0]})"), "/typeBoss/1 is number, not true or false"},
     };
     for (const auto& [text, reason] : damaged) {
         replace_file(profile_file(), text);
         restart();
-        EXPECT_EQ(logged("Failed to load JSON: "), 1) << text.substr(0, 100);
+        EXPECT_EQ(logged("Failed to load JSON: " + profile_file().string() + ": "), 1) << text.substr(0, 100);
         if (*reason) {
             EXPECT_EQ(logged(reason), 1) << reason;
         }
@@ -208,6 +219,150 @@ TEST_F(Profile, WhatAnOlderFileLacksTakesTheNewValue) {
         "isSelectLevelNotiMission": {"keys": [0, 1, 0, 2], "values": [true, false, false]}})")
                   .To_Json(),
               expected.To_Json());
+}
+
+// Each number within the game's rules, a selection beyond its list as the new profile's and the rest as the nearest
+// allowed value, and each change said once, at its member.
+TEST_F(Profile, WhatTheGameCouldNotHaveWrittenIsReadWithinItsRules) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        std::string text;
+        std::function<void(GameData&)> expect;
+        std::string change;  // empty when the text is read as it is
+    } cases[] = {
+        {R"({"xpUser": 2147483647, "bossKilled": 2147483647})", [](GameData& p) { p.xpUser = p.bossKilled = kMost; },
+         ""},
+        {R"({"stringNameUser": "ĐêmĐêmĐêmĐêm"})", [](GameData& p) { p.stringNameUser = "ĐêmĐêmĐêmĐêm"; }, ""},
+        {R"({"stringNameUser": "ĐêmĐêmĐêmĐêmĐ"})", [](GameData& p) { p.stringNameUser = "ĐêmĐêmĐêmĐêm"; },
+         "/stringNameUser is 22 bytes long, more than 12 characters; it is read as its first 12"},
+        {R"({"xpUser": 99})", [](GameData& p) { p.xpUser = 100; }, "/xpUser is 99, outside 100 to 2147483647"},
+        {R"({"xpUser": -2147483648})", [](GameData& p) { p.xpUser = 100; }, "/xpUser is -2147483648"},
+        {R"({"xpRewardInGame": -5})", [](GameData& p) { p.xpRewardInGame = 0; }, "/xpRewardInGame is -5"},
+        {R"({"characterUnlock": -1})", [](GameData& p) { p.characterUnlock = 1; }, "/characterUnlock is -1"},
+        {R"({"bossTypeNumber": 7})", [](GameData& p) { p.bossTypeNumber = 6; }, "/bossTypeNumber is 7"},
+        {R"({"curUnlockIcon": 36, "curUnlockTitle": 15, "levelIndexStory": 9})",
+         [](GameData& p) { p.curUnlockIcon = 36, p.curUnlockTitle = 15, p.levelIndexStory = 9; }, ""},
+        {R"({"curUnlockIcon": 37})", [](GameData&) {}, "/curUnlockIcon is 37, outside 0 to 36; it is read as 0"},
+        {R"({"curUnlockTitle": -1})", [](GameData&) {}, "/curUnlockTitle is -1"},
+        {R"({"levelIndexStoryHard": 10})", [](GameData&) {}, "/levelIndexStoryHard is 10"},
+        {R"({"levelUnlockStory": 11})", [](GameData& p) { p.levelUnlockStory = 11; }, ""},
+        {R"({"levelUnlockStoryHard": 99})", [](GameData& p) { p.levelUnlockStoryHard = 11; },
+         "/levelUnlockStoryHard is 99, outside 0 to 11; it is read as 11"},
+        {R"({"gemNext": -1, "moneytNext": 0})", [](GameData& p) { p.gemNext = p.moneytNext = 0; }, "/gemNext is -1"},
+        {R"({"indexNotiStoryClaim": 61})", [](GameData& p) { p.indexNotiStoryClaim = 60; },
+         "/indexNotiStoryClaim is 61"},
+        {R"({"tryCharacter": -1})", [](GameData&) {}, "/tryCharacter is -1, which is no member; it is read as None"},
+        {R"({"statusWinLoseTitle": 7})", [](GameData&) {}, "/statusWinLoseTitle is 7, which is no member"},
+        {R"({"listLevelClaimMissionHard": [{"key": 0}, {"key": 7, "value": [true]}]})",
+         [](GameData& p) { p.listLevelClaimMissionHard[1].value[0] = true; },
+         "/listLevelClaimMissionHard gives level 1 the key 7; it is read as 1"},
+        {R"({"typeBoss": [true, false, false, false, false, false, true]})", [](GameData& p) { p.typeBoss[0] = true; },
+         "/typeBoss holds 7 entries where the game writes 6"},
+        {R"({"titleNew": [3, 16, 3, -1, 15], "avatarNew": [36]})",
+         [](GameData& p) {
+             p.titleNew = {3, 15}, p.avatarNew = {36};
+         },
+         "/titleNew holds 3 ids that are repeated or beyond the 16 that exist"},
+        // A key beyond the characters once read as the first character.
+        {R"({"skill2OfCharacterUnlock": {"keys": [-1, 16, 0, 0], "values": [true, true, false, true]}})",
+         [](GameData&) {}, "/skill2OfCharacterUnlock holds 3 entries whose key is repeated or names nothing"},
+    };
+    for (const auto& [text, expect, change] : cases) {
+        GameData expected;
+        expect(expected);
+        std::vector<std::string> changes;
+        EXPECT_EQ(GameData::From_Json(text, &changes).To_Json(), expected.To_Json()) << text;
+        if (change.empty()) {
+            EXPECT_THAT(changes, testing::IsEmpty()) << text;
+        } else {
+            EXPECT_THAT(changes, ElementsAre(testing::StartsWith(change))) << text;
+        }
+    }
+}
+
+TEST_F(Profile, AProfileReadWithinTheRulesSaysSoOnceNamingTheFileAndCountsOnWithoutOverflow) {
+    replace_file(profile_file(), EncryptionUtility::Encrypt(
+                                     R"({"stringNameUser": "Đêm", "bossKilled": 2147483647, "characterUnlock": -1,
+                                                "curUnlockIcon": 40})"));
+    restart();
+    EXPECT_EQ(profile().GetNameUser(), "Đêm");
+    EXPECT_EQ(logged(profile_file().string() + " holds what the game never writes, and is read as: "), 1);
+    EXPECT_EQ(logged("; /characterUnlock is -1, outside 1 to 2147483647; it is read as 1"), 1);
+    EXPECT_EQ(profile().GetCharacterUnlock(), 1);
+    profile().IncreaseKillBossKill();
+    profile().SetCharacterUnlock();
+    restart();
+    EXPECT_EQ(profile().GetKillBossKill(), std::numeric_limits<int>::max());
+    EXPECT_EQ(profile().GetCharacterUnlock(), 2);
+    EXPECT_EQ(logged("holds what the game never writes"), 0);
+}
+
+// One notice mark for each story level and one entry for each character can ever be set, so the rest never grow the
+// profile that every start reads.
+TEST_F(Profile, ManyKeysOrALongListAreReadAsTheEntriesThatExist) {
+    constexpr int kKeys = 85'000;
+    std::string keys;
+    std::string values;
+    constexpr int kTitleIds = 10'000;
+    for (int key = kKeys; key-- > 0;) {
+        keys += std::to_string(key % 10'000) + ',';
+        values += key % 10'000 == 4 ? "true," : "false,";
+    }
+    std::string titles;
+    for (int i = 0; i < kTitleIds; ++i) titles += std::to_string(i % GameData::kTitles) + ',';
+    keys.pop_back(), values.pop_back(), titles.pop_back();
+    const std::string text = fmt::format(R"({{"stringNameUser": "Đêm", "isSelectLevelNotiMission": {{"keys": [{}],
+        "values": [{}]}}, "titleNew": [{}]}})",
+                                         keys, values, titles);
+    ASSERT_LT(text.size(), engine::JsonBounds{}.largest_bytes);
+    replace_file(profile_file(), EncryptionUtility::Encrypt(text));
+    restart();
+
+    EXPECT_EQ(profile().GetNameUser(), "Đêm");
+    EXPECT_EQ(logged("/isSelectLevelNotiMission holds 84990 entries whose key is repeated or names nothing; they are "
+                     "left out; /titleNew holds 9984 ids that are repeated"),
+              1);
+    for (int level = 0; level < GameData::kStoryLevels; ++level) EXPECT_EQ(profile().GetSelectNoti(level), level == 4);
+    profile().SetNameUser("Bat");
+    const GameData saved = GameData::From_Json(app().preferences().get_string(UtilGame::KEY_DATABASE));
+    EXPECT_EQ(saved.isSelectLevelNotiMission.Count(), GameData::kStoryLevels);
+    EXPECT_EQ(saved.titleNew.size(), std::size_t{GameData::kTitles});
+}
+
+// Bytes this process has read, from files or otherwise.
+std::uintmax_t Bytes_Read() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    std::uintmax_t count = 0;
+    while (io >> name >> count) {
+        if (name == "rchar:") return count;
+    }
+    throw std::runtime_error("the system counts no bytes read");
+}
+
+TEST_F(Profile, AFileLongerThanAnyProfileIsSetAsideUnread) {
+    make_progress();
+    constexpr std::uintmax_t kHundredMegabytes = 100 << 20;
+    std::filesystem::resize_file(profile_file(), kHundredMegabytes);
+    const std::uintmax_t before = Bytes_Read();
+    profile().ReadData();
+    EXPECT_LT(Bytes_Read() - before, engine::JsonBounds{}.largest_bytes);
+    EXPECT_EQ(logged(fmt::format("Failed to load JSON: {}: it is 104857600 bytes long, more than the",
+                                 profile_file().string())),
+              1);
+    EXPECT_EQ(file_size(file("GameData.json.bad")), kHundredMegabytes);
+    EXPECT_NE(profile().GetNameUser(), "Đêm");
+    run_frames(1);
+
+    // The longest text within the bounds, in the lines that the command-line tools write, is still a profile.
+    std::string largest = R"({"xpUser": 450})";
+    largest.insert(largest.size() - 1, engine::JsonBounds{}.largest_bytes - largest.size(), ' ');
+    const std::string cipher = EncryptionUtility::Encrypt(largest);
+    std::string lines;
+    for (std::size_t start = 0; start < cipher.size(); start += 64) lines += cipher.substr(start, 64) + "\r\n";
+    replace_file(profile_file(), lines);
+    restart();
+    EXPECT_EQ(profile().GetXpToLevel(), 450);
 }
 
 TEST_F(Profile, LevelsBeginWhereTheCurveSays) {

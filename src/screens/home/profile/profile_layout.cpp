@@ -1,10 +1,10 @@
+#include "foundation/save/game_data.h"
 #include "screens/home/profile/ui_user_info.h"
 #include "screens/home/profile/user_info_grid.h"
 #include "screens/widgets/kit.h"
 
 namespace {
 
-constexpr int kLongestName = 12;       // so many of the widest letter still fit on the hub
 constexpr char kProfileId[] = "0001";  // an installation has one profile
 constexpr float kCellWidth = 396, kCellGap = 16;
 constexpr float kCellHeight = 196;                    // an avatar row
@@ -80,7 +80,7 @@ void UI_User_Info::Build_Name(Object& parent) {
 
     // A press anywhere outside the field ends the edit, so the tick needs no handler.
     const auto editor = kit::Box(parent, "Edit_Name").Fill().Hidden();
-    mUserInput = kit::Field(editor, "Input_Name", 366, kLongestName).Left(4);
+    mUserInput = kit::Field(editor, "Input_Name", 366, GameData::kLongestName).Left(4);
     mUserInput->editing_ended.connect(*this, &UI_User_Info::_OnEndEdit);
     kit::Icon_Button(editor, "Btn_Ok", "icons/tick", kit::Hue::Paper, 100).Right(2);
     EditName = editor;
