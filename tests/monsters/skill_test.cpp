@@ -178,8 +178,17 @@ TEST_F(Skill, ABatShowsItsLevelAndTakesItsBarAndLabelWhenItDies) {
     dracula.Spawn_Boss_Summon();
     run_frames(2);
     ASSERT_EQ(labels.children().size(), labels_Before + 1);
-    EXPECT_EQ(labels.children().back()->get<Label>()->text(), "Lv 1");
+    const Object& label = *labels.children().back();
+    EXPECT_EQ(label.get<Label>()->text(), "Lv 1");
     EXPECT_EQ(bars.children().size(), bars_Before + 1);
+
+    // The label keeps to a point of its own.
+    const Ref<Boss_Summon> bat = dracula.Get_Summons().front();
+    Object& label_Point = *bat->object().find("Level_Label");
+    label_Point.set_local_position(label_Point.local_position() + Vec2{0.5f, 0.25f});
+    run_frames(1);
+    EXPECT_LT(glm::distance(label.position(), label_Point.position()), 1e-4f);
+    EXPECT_LT(glm::distance(bars.children().back()->position(), bat->object().find("Health_Bar")->position()), 1e-4f);
 
     dracula.Get_Summons().front()->Boss_Died(true);
     run_frames(2);
