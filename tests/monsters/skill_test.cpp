@@ -160,13 +160,30 @@ TEST_F(Skill, PCallsThreeBatsThatFightFollowAndDieWithDracula) {
     EXPECT_EQ(DataSaved::Get_Sum_Vampire_Died(), 1);
 }
 
-TEST_F(Skill, ABatCalledAsDraculaDiesNeverLives) {
+// Its death runs whole although it has not started: it is told, falls and is taken away, but never lives.
+TEST_F(Skill, ABatCalledAsDraculaDiesNeverLivesYetDiesWhole) {
     Base_Boss& dracula = send_sturdy(kDracula);
+    int bat_Deaths = 0;
+    Boss_Manager::Instance->Get_Data_Boss(Type_Player::Bat_Summoned_Boss_Of_Dracula)
+        ->Get_Live_Data_Boss_Die()
+        .OnValueChanged.connect(dracula.object(), [&] { ++bat_Deaths; });
     dracula.Spawn_Boss_Summon();
     const Ref<Boss_Summon> bat = dracula.Get_Summons().front();
     dracula.Force_Boss_Die();
     EXPECT_TRUE(monsters().empty());
+    EXPECT_EQ(bat_Deaths, 1);
+    EXPECT_TRUE(dracula.Has_Free_Summon_Slot());
+
     run_frames(2);
+    ASSERT_TRUE(bat);
+    EXPECT_FALSE(bat->Get_Is_Live());
+    EXPECT_EQ(bat->Get_Curr_Animation(), Type_Animation::Die);
+    EXPECT_FALSE(bat->Get_Is_Moving());
+    bat->Boss_Died(true);
+    EXPECT_EQ(bat_Deaths, 1);
+    run_seconds(2.8f);
+    EXPECT_TRUE(bat);
+    run_seconds(0.3f);
     EXPECT_FALSE(bat);
 }
 
