@@ -127,7 +127,9 @@ void Camera_Movement::on_enable() {
 void Camera_Movement::on_update() {
     const engine::Input& input = engine::input();
     if (!input.held() && !input.released()) return Watch_Monsters();
-    if (Game_Controller::Get_Is_End_Level() || input.pointer_over_interface() || Is_Dialogue_Showing()) return;
+    if (Game_Controller::Get_Is_End_Level() || input.pointer_over_interface() || Is_Dialogue_Showing() ||
+        !Canvas_In_Game::Get_Is_Map_Touchable())
+        return;
     if (input.pressed() || !isTweenComplete) Pan_Camera();
 }
 
