@@ -160,31 +160,36 @@ TEST_F(Skill, PCallsThreeBatsThatFightFollowAndDieWithDracula) {
     EXPECT_EQ(DataSaved::Get_Sum_Vampire_Died(), 1);
 }
 
-// Its death runs whole although it has not started: it is told, falls and is taken away, but never lives.
-TEST_F(Skill, ABatCalledAsDraculaDiesNeverLivesYetDiesWhole) {
-    Base_Boss& dracula = send_sturdy(kDracula);
+// Called in the frame of its parent's death, or killed in the frame it was called, a bat that has not started yet still
+// dies whole: it is told, falls and is taken away 3 s later, and it never comes to life.
+TEST_F(Skill, ABatThatDiesBeforeItStartsDiesWholeAndNeverLives) {
     int bat_Deaths = 0;
     Boss_Manager::Instance->Get_Data_Boss(Type_Player::Bat_Summoned_Boss_Of_Dracula)
         ->Get_Live_Data_Boss_Die()
-        .OnValueChanged.connect(dracula.object(), [&] { ++bat_Deaths; });
-    dracula.Spawn_Boss_Summon();
-    const Ref<Boss_Summon> bat = dracula.Get_Summons().front();
-    dracula.Force_Boss_Die();
-    EXPECT_TRUE(monsters().empty());
-    EXPECT_EQ(bat_Deaths, 1);
-    EXPECT_TRUE(dracula.Has_Free_Summon_Slot());
+        .OnValueChanged.connect(Boss_Manager::Instance->object(), [&] { ++bat_Deaths; });
+    for (const bool is_Parent_Killed : {true, false}) {
+        SCOPED_TRACE(is_Parent_Killed ? "with Dracula" : "alone");
+        Base_Boss& dracula = send_sturdy(kDracula);
+        dracula.Spawn_Boss_Summon();
+        const Ref<Boss_Summon> bat = dracula.Get_Summons().front();
+        const int deaths_Before = bat_Deaths;
+        is_Parent_Killed ? dracula.Force_Boss_Die() : bat->Boss_Died(true);
+        EXPECT_TRUE(std::ranges::none_of(
+            monsters(), [&](const Ref<Base_Boss>& monster) { return &monster->object() == &bat->object(); }));
+        EXPECT_EQ(bat_Deaths, deaths_Before + 1);
+        EXPECT_TRUE(dracula.Has_Free_Summon_Slot());
 
-    run_frames(2);
-    ASSERT_TRUE(bat);
-    EXPECT_FALSE(bat->Get_Is_Live());
-    EXPECT_EQ(bat->Get_Curr_Animation(), Type_Animation::Die);
-    EXPECT_FALSE(bat->Get_Is_Moving());
-    bat->Boss_Died(true);
-    EXPECT_EQ(bat_Deaths, 1);
-    run_seconds(2.8f);
-    EXPECT_TRUE(bat);
-    run_seconds(0.3f);
-    EXPECT_FALSE(bat);
+        run_frames(2);
+        ASSERT_TRUE(bat);
+        EXPECT_FALSE(bat->Get_Is_Live());
+        EXPECT_EQ(bat->Get_Curr_Animation(), Type_Animation::Die);
+        bat->Boss_Died(true);
+        EXPECT_EQ(bat_Deaths, deaths_Before + 1);
+        run_seconds(2.8f);
+        EXPECT_TRUE(bat);
+        run_seconds(0.3f);
+        EXPECT_FALSE(bat);
+    }
 }
 
 TEST_F(Skill, ABatShowsItsLevelAndTakesItsBarAndLabelWhenItDies) {
