@@ -223,8 +223,8 @@ protected:
     virtual void Set_Active_Skill_L() {}
     virtual void Set_Inactive_Skill_L() {}
 
-    // The halves of a death that every monster shares. The first is false when it is dead already.
-    bool Begin_Death(bool is_Kill);
+    // The halves of a death that every monster shares.
+    void Begin_Death(bool is_Kill);
     // The sound and the kind's death channel, between the two.
     void Announce_Death();
     void Finish_Death(bool is_Kill);

@@ -146,7 +146,9 @@ void Base_Boss::Play_Effect_Take_Damage_By_Rocket() {
 // Death
 
 void Base_Boss::Boss_Died(bool is_Kill) {
-    if (!Begin_Death(is_Kill)) return;
+    if (!m_Is_Live) return;
+    Begin_Death(is_Kill);
+    Boss_Manager::Instance->Remove_Boss(*this);
     if (is_Kill) Count_Kill();
     Announce_Death();
     // The kind's death is told before the next monsters come.
@@ -158,12 +160,10 @@ void Base_Boss::Boss_Died(bool is_Kill) {
     Finish_Death(is_Kill);
 }
 
-bool Base_Boss::Begin_Death(bool is_Kill) {
-    if (!std::exchange(m_Is_Live, false)) return false;
-
+void Base_Boss::Begin_Death(bool is_Kill) {
+    m_Is_Live = false;
     cancel_all_calls();
     Set_Active_Collider_Detect_Target(false);
-    m_Boss_Movement->Set_State_Die();
     m_Boss_Movement->Set_Active_Ammor_Follow(false);
     RemoveSummonedBoss();
 
@@ -175,8 +175,6 @@ bool Base_Boss::Begin_Death(bool is_Kill) {
     m_Burns_By_Calida.Remove_Effect_Burn_Health();
 
     Play_Anim_Reward_Boss_Die(!is_Kill);
-    Boss_Manager::Instance->Remove_Boss(*this);
-    return true;
 }
 
 void Base_Boss::Count_Kill() {
@@ -204,14 +202,18 @@ void Base_Boss::Announce_Death() {
 }
 
 void Base_Boss::Finish_Death(bool is_Kill) {
+    // Only now does it stop where it stands: those told of the death still find it as it fell.
+    m_Boss_Movement->Set_State_Die();
     My_Utils::Play_Pref_Effect("monster_die", *m_Anchors.m_Pos_Holy_Water);
     Play_Animation(Type_Animation::Die);
 
-    m_Health_Bar_UI->Update_State_Die(!is_Kill);
-    Kill_Missions::TypeMissionBoss(m_Type_Boss);
-    m_Health_Bar_UI->object().destroy();
-    if (m_Txt_Level) m_Txt_Level->object().destroy();
     after(kCorpseSeconds, [this] { Delay_Destroy(); });
+
+    // A bat that dies before it has started has neither.
+    if (m_Health_Bar_UI) m_Health_Bar_UI->Update_State_Die(!is_Kill);
+    Kill_Missions::TypeMissionBoss(m_Type_Boss);
+    if (m_Health_Bar_UI) m_Health_Bar_UI->object().destroy();
+    if (m_Txt_Level) m_Txt_Level->object().destroy();
 }
 
 void Base_Boss::Play_Anim_Reward_Boss_Die(bool is_Force_Die) {

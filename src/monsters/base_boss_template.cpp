@@ -57,6 +57,8 @@ Boss_Anchors Add_Anchors(Object& object, Object& figure, Type_Player kind, Vec2 
     Boss_Anchors anchors{
         .m_Pos_Health_Bar = figure.add_child("Health_Bar", top + kBarAboveHead),
         .m_Pos_Health_Bar_Low = figure.add_child("Health_Bar_Low", kFeet + kBarBelowFeet),
+        .m_Pos_Txt_Level = figure.add_child("Level_Label", top + kBarAboveHead),
+        .m_Pos_Txt_Level_Low = figure.add_child("Level_Label_Low", kFeet + kBarBelowFeet),
         .m_Pos_Take_Damage = figure.add_child("Take_Damage", chest),
         .m_Pos_Take_Damage_Look_At = figure.add_child("Take_Damage_Look_At", chest),
         .mPosBulletAdc = {},

@@ -2,8 +2,10 @@
 #include <set>
 
 #include "engine/graphics/particles.h"
+#include "engine/physics/collider.h"
 #include "foundation/root_manager.h"
 #include "foundation/save/database.h"
+#include "match/layers.h"
 #include "match/models/model_anim_character.h"
 #include "monsters/all_point_restore_health.h"
 #include "monsters/bfs.h"
@@ -249,14 +251,21 @@ TEST_F(Life, DeathsAtTheTimeOutPayNothingButCountForTheProfile) {
     EXPECT_EQ(Database::instance->GetKillBossKill(), 3);
 }
 
-TEST_F(Life, AKindsDeathIsToldBeforeTheNextMonstersCome) {
+// It is told, and the next monsters are called, while its body still stands in the way; only then is it laid down.
+TEST_F(Life, AKindsDeathIsToldBeforeTheNextMonstersComeAndBeforeItFalls) {
     begin();
     Base_Boss& monster = send_sturdy(kGoblin);
-    std::vector<int> counts;
+    const auto has_Body = [&] {
+        return std::ranges::any_of(engine::overlap_circle(monster.position(), 0.01f, Layer_Mask::kBosses),
+                                   [&](const Ref<Collider>& body) { return &body->object() == &monster.object(); });
+    };
+    ASSERT_TRUE(has_Body());
+    std::vector<std::pair<int, bool>> heard;
     Boss_Manager::Instance->Get_Data_Boss(kGoblin)->Get_Live_Data_Boss_Die().OnValueChanged.connect(
-        monster.object(), [&] { counts.push_back(Boss_Manager::Instance->Get_Count_Boss_In_Game()); });
+        monster.object(), [&] { heard.emplace_back(Boss_Manager::Instance->Get_Count_Boss_In_Game(), has_Body()); });
     monster.Take_Damage(1e9f);
-    EXPECT_EQ(counts, std::vector{0});
+    EXPECT_EQ(heard, (std::vector<std::pair<int, bool>>{{0, true}}));
+    EXPECT_FALSE(has_Body());
     EXPECT_EQ(monsters().size(), 3);  // the last minute's, called at once
 }
 

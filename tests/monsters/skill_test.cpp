@@ -160,14 +160,36 @@ TEST_F(Skill, PCallsThreeBatsThatFightFollowAndDieWithDracula) {
     EXPECT_EQ(DataSaved::Get_Sum_Vampire_Died(), 1);
 }
 
-TEST_F(Skill, ABatCalledAsDraculaDiesNeverLives) {
-    Base_Boss& dracula = send_sturdy(kDracula);
-    dracula.Spawn_Boss_Summon();
-    const Ref<Boss_Summon> bat = dracula.Get_Summons().front();
-    dracula.Force_Boss_Die();
-    EXPECT_TRUE(monsters().empty());
-    run_frames(2);
-    EXPECT_FALSE(bat);
+// Called in the frame of its parent's death, or killed in the frame it was called, a bat that has not started yet still
+// dies whole: it is told, falls and is taken away 3 s later, and it never comes to life.
+TEST_F(Skill, ABatThatDiesBeforeItStartsDiesWholeAndNeverLives) {
+    int bat_Deaths = 0;
+    Boss_Manager::Instance->Get_Data_Boss(Type_Player::Bat_Summoned_Boss_Of_Dracula)
+        ->Get_Live_Data_Boss_Die()
+        .OnValueChanged.connect(Boss_Manager::Instance->object(), [&] { ++bat_Deaths; });
+    for (const bool is_Parent_Killed : {true, false}) {
+        SCOPED_TRACE(is_Parent_Killed ? "with Dracula" : "alone");
+        Base_Boss& dracula = send_sturdy(kDracula);
+        dracula.Spawn_Boss_Summon();
+        const Ref<Boss_Summon> bat = dracula.Get_Summons().front();
+        const int deaths_Before = bat_Deaths;
+        is_Parent_Killed ? dracula.Force_Boss_Die() : bat->Boss_Died(true);
+        EXPECT_TRUE(std::ranges::none_of(
+            monsters(), [&](const Ref<Base_Boss>& monster) { return &monster->object() == &bat->object(); }));
+        EXPECT_EQ(bat_Deaths, deaths_Before + 1);
+        EXPECT_TRUE(dracula.Has_Free_Summon_Slot());
+
+        run_frames(2);
+        ASSERT_TRUE(bat);
+        EXPECT_FALSE(bat->Get_Is_Live());
+        EXPECT_EQ(bat->Get_Curr_Animation(), Type_Animation::Die);
+        bat->Boss_Died(true);
+        EXPECT_EQ(bat_Deaths, deaths_Before + 1);
+        run_seconds(2.8f);
+        EXPECT_TRUE(bat);
+        run_seconds(0.3f);
+        EXPECT_FALSE(bat);
+    }
 }
 
 TEST_F(Skill, ABatShowsItsLevelAndTakesItsBarAndLabelWhenItDies) {
@@ -178,8 +200,17 @@ TEST_F(Skill, ABatShowsItsLevelAndTakesItsBarAndLabelWhenItDies) {
     dracula.Spawn_Boss_Summon();
     run_frames(2);
     ASSERT_EQ(labels.children().size(), labels_Before + 1);
-    EXPECT_EQ(labels.children().back()->get<Label>()->text(), "Lv 1");
+    const Object& label = *labels.children().back();
+    EXPECT_EQ(label.get<Label>()->text(), "Lv 1");
     EXPECT_EQ(bars.children().size(), bars_Before + 1);
+
+    // The label keeps to a point of its own.
+    const Ref<Boss_Summon> bat = dracula.Get_Summons().front();
+    Object& label_Point = *bat->object().find("Level_Label");
+    label_Point.set_local_position(label_Point.local_position() + Vec2{0.5f, 0.25f});
+    run_frames(1);
+    EXPECT_LT(glm::distance(label.position(), label_Point.position()), 1e-4f);
+    EXPECT_LT(glm::distance(bars.children().back()->position(), bat->object().find("Health_Bar")->position()), 1e-4f);
 
     dracula.Get_Summons().front()->Boss_Died(true);
     run_frames(2);

@@ -85,7 +85,7 @@ void Camera_Movement::on_enable() {
     if (!game || game->Get_Type_Mode_Play() != Type_Mode_Play::Player) return;
     const Ref<Room_Controller> room =
         Level_Controller::Instance ? Level_Controller::Instance->Find_Room_Curr_Player() : nullptr;
-    if (!room || !room->m_Bed) return;
+    if (!room) return;
     const Vec2 bed = room->Get_Position_Bed();
     is_First_Open_Camera = isTweenComplete = true;
     _tweenCamera.kill();
@@ -98,7 +98,7 @@ void Camera_Movement::on_enable() {
 void Camera_Movement::on_update() {
     const engine::Input& input = engine::input();
     if (!input.held() && !input.released()) return;
-    if (Game_Controller::Get_Is_End_Level()) return;
+    if (Game_Controller::Get_Is_End_Level() || !Canvas_In_Game::Get_Is_Map_Touchable()) return;
     if (input.pressed() || !isTweenComplete) Pan_Camera();
 }
 

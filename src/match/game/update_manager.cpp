@@ -7,6 +7,7 @@
 #include "match/camera/camera_movement.h"
 #include "match/game/game_controller.h"
 #include "match/layers.h"
+#include "screens/match/canvas_in_game.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ void Update_Manager::Update_Detect_Target() {
 
 void Update_Manager::Loop_Update() {
     const engine::Input& input = engine::input();
-    if (!input.released() || input.pointer_over_interface() || Game_Controller::Get_Is_End_Level()) return;
+    if (!input.released() || input.pointer_over_interface() || !Canvas_In_Game::Get_Is_Map_Touchable() ||
+        Game_Controller::Get_Is_End_Level())
+        return;
     const Ref<Collider> hit =
         engine::collider_at(Camera::main()->screen_to_world(input.pointer()), Layer_Mask::kDevices);
     const Ref<Base_Turret> device = hit ? hit->object().get<Base_Turret>() : nullptr;

@@ -12,7 +12,8 @@ constexpr float kFollowShare = 0.3f;
 }  // namespace
 
 void Boss_Summon::on_start() {
-    m_Is_Start = true;
+    // Its death has run already, and its removal is on its way.
+    if (m_Has_Died) return;
     if (!summoned_Boss || !summoned_Boss->Get_Is_Live()) return Withdraw();
     Base_Boss::on_start();
 }
@@ -23,12 +24,13 @@ void Boss_Summon::Withdraw() {
     object().destroy();
 }
 
+// Its first call acts even on a bat that has not started yet, such as one called in the frame of its parent's death.
 void Boss_Summon::Boss_Died(bool is_Kill) {
-    // One called in the frame of its parent's death must not hold up the next monsters.
-    if (!m_Is_Start) return Withdraw();
-    if (!Begin_Death(is_Kill)) return;
+    if (std::exchange(m_Has_Died, true)) return;
+    Begin_Death(is_Kill);
     if (summoned_Boss) summoned_Boss->RemoveBossSummonThis(*this);
     Announce_Death();
+    Boss_Manager::Instance->Remove_Boss(*this);
     Finish_Death(is_Kill);
 }
 

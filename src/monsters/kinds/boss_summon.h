@@ -30,5 +30,5 @@ private:
     Ref<Base_Boss> summoned_Boss;
     Ref<Object> bossFollow;
     int index = 0;
-    bool m_Is_Start = false;
+    bool m_Has_Died = false;
 };

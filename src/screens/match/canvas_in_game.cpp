@@ -50,6 +50,10 @@ void Canvas_In_Game::Check_Show_Warning(bool is_Show) {
     m_Bg_BG_Warning->Show_Effect(is_Show);
 }
 
+bool Canvas_In_Game::Get_Is_Map_Touchable() {
+    return !Instance || !Instance->m_Obj_Touch || Instance->m_Obj_Touch->active_self();
+}
+
 void Canvas_In_Game::Set_Status_Loading(Status_Loading_In_Game status) {
     if (Instance) Instance->Set_Status_Loadings(status);
 }

@@ -33,6 +33,8 @@ public:
 
     // These two do nothing outside a match.
     static void Set_Status_Loading(Status_Loading_In_Game status);
+    // Whether taps and drags on the map reach the match: only while its touch layer shows.
+    static bool Get_Is_Map_Touchable();
     static void Show_Notice_No_Internet();
 
     // Shows the tutorial's current mission, or takes the notice away when there is none.
@@ -64,6 +66,7 @@ public:
 
     Ref<Camera_Movement> m_Camera_Movement;
     Ref<Object> m_Obj_Joystick;
+    Ref<Object> m_Obj_Touch;  // the match's touch layer, under every panel
     Ref<BG_Warning> m_Bg_BG_Warning;
     Ref<Night_Display> m_Night_Display;
     Ref<UI_Upgrade> m_UI_Upgrade;

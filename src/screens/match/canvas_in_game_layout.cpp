@@ -90,7 +90,7 @@ void Add_Interruptions(Canvas_In_Game& self) {
     self.m_UI_Fix_Door_Now = Add_Panel<UI_Fix_Door_Now>(canvas);
     self.m_UI_Win_Lose = Add_Panel<UI_Win_Lose>(canvas);
     self.m_UI_Reward_Mission_Complete = Add_Panel<UI_Reward_Mission_Complete>(canvas);
-    self.m_UI_Loading = Add_Panel<UI_Loading>(canvas);
+    self.m_UI_Loading = Add_Panel<UI_Loading>(canvas, *self.m_Obj_Touch);
 }
 
 }  // namespace
@@ -99,6 +99,7 @@ Canvas_In_Game& Canvas_In_Game::Build(Object& object) {
     object.set_name("Canvas_In_Game");
     Canvas::build(object);
     auto& self = object.add<Canvas_In_Game>();
+    self.m_Obj_Touch = object.add_child("Touch");
     Add_Head_Up_Display(self);
     Add_Popups(self);
     Add_Interruptions(self);

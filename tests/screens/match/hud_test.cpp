@@ -436,6 +436,40 @@ TEST_F(HudTest, OnTheLastStoryLevelAKillMovesTheDialogueOn) {
     EXPECT_TRUE(is_showing("UI_Story_Dialoge_In_Game"));
 }
 
+// Each death moves the tale on, also one while a line is open and one while the last line is open.
+TEST_F(HudTest, OnTheNinthStoryLevelEveryDeathMovesTheDialogueOn) {
+    start_night({.mode = Type_Mode_Gameplay::Story_Level, .level = 8, .monsters = {{Type_Player::Boss_Dracula, 3000}}});
+    go_to_bed();
+    start_clock();
+    std::vector<Ref<Base_Boss>> monsters;
+    for (int sent = 0; sent < 5; ++sent) monsters.push_back(send_monster(Type_Player::Goblin_Melee_Normal_Boss));
+    run_seconds(0.5f);
+    const std::vector<std::string>& lines = content().story_Dialogue.Get_Data_Story(9).storyEN;
+    ASSERT_EQ(lines.size(), 6u);
+    UI_Story_Dialoge_In_Game& dialogue = *Canvas_In_Game::Instance->Get_UI_Story_Dialogue_In_Game();
+    const auto shown = [&] {
+        return dialogue.object().active() ? dialogue.object().find("Txt_Chat")->get<Label>()->text()
+                                          : std::string("closed");
+    };
+
+    const struct {
+        int deaths, taps;
+        std::string_view after;
+    } steps[]{
+        {1, 0, lines[0]}, {1, 0, lines[1]},  // over the first, before it was read
+        {0, 2, "closed"},                    // the fourth line waits for a death
+        {1, 2, "closed"},                    // and so does the last
+        {1, 0, lines[5]}, {1, 0, "closed"},  // with no line left
+    };
+    std::size_t dead = 0;
+    for (const auto& step : steps) {
+        for (int death = 0; death < step.deaths; ++death, run_frames(1)) monsters.at(dead++)->Boss_Died(true);
+        for (int tap = 0; tap < step.taps; ++tap, run_frames(1)) dialogue.ButtonContinueClick();
+        EXPECT_EQ(shown(), step.after) << dead << " dead";
+    }
+    EXPECT_FALSE(is_frozen());
+}
+
 TEST_F(HudTest, AVideoButtonFollowsTheConnectionEvenOverAFrozenMatch) {
     start_night();
     go_to_bed();

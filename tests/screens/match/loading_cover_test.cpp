@@ -1,8 +1,11 @@
 // The cover over a match that is being built: it stays up for a few seconds at least, fills its bar to the end of that
 // time once the match is ready, and then runs what it was opened with.
+#include "defences/devices/ground_controller.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "match/room/room_controller.h"
 #include "screens/match/canvas_in_game.h"
+#include "screens/match/devices/ui_build.h"
 #include "screens/match/loading/ui_loading.h"
 #include "support/match_test.h"
 
@@ -93,6 +96,33 @@ TEST_F(LoadingCoverTest, ALateRequestClosesAtOnceEvenOverAFrozenMatch) {
     ASSERT_TRUE(run_until([] { return !is_up(); }, kLongest + 0.1f));
     EXPECT_EQ(runs, 2) << "an opening without an action runs none";
     engine::clock().set_time_scale(1);
+}
+
+// While it is up the map's touch layer is hidden, and the map takes no tap; as it closes, the map takes them again.
+TEST_F(LoadingCoverTest, WhileUpItTakesTheMapsTouchAway) {
+    const Room_Controller& room = go_to_bed();
+    const Vec2 tile = room.Get_Free_Grounds().at(0)->position();
+    const auto tap_Opens_Build_Menu = [&] {
+        tap_map(tile);
+        run_seconds(0.5f);
+        const bool opened = is_showing("UI_Build");
+        if (opened) Canvas_In_Game::Instance->Get_UI_Build()->Close_UI();
+        return opened;
+    };
+    ASSERT_TRUE(is_showing("Touch"));
+    ASSERT_TRUE(tap_Opens_Build_Menu());
+
+    cover().Open_UI();
+    run_frames(1);
+    EXPECT_FALSE(is_showing("Touch"));
+    cover().Close_UI();
+    ASSERT_TRUE(run_until([] { return !is_up(); }, kLongest + 0.1f));
+    EXPECT_TRUE(is_showing("Touch"));
+    EXPECT_TRUE(tap_Opens_Build_Menu());
+
+    // Nothing else need lie over the map for the hidden layer to keep its taps away.
+    Canvas_In_Game::Instance->m_Obj_Touch->set_active(false);
+    EXPECT_FALSE(tap_Opens_Build_Menu());
 }
 
 }  // namespace

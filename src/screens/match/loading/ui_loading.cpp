@@ -21,6 +21,7 @@ void UI_Loading::Open_UI(Action action) {
 }
 
 void UI_Loading::OnReadyOpenUI() {
+    m_Obj_Touch->set_active(false);
     Ads_Controller::Show_Mrec(true);
     m_Time_Loading = engine::random().range(kShortestSeconds, kLongestSeconds);
     m_Curr_Time = 0;
@@ -81,6 +82,7 @@ void UI_Loading::Check_Close_Loading() {
 }
 
 void UI_Loading::Perpare_Before_Close_UI() {
+    m_Obj_Touch->set_active(true);
     if (const Action done = std::exchange(m_Action_Loading_Done, {})) done();
 }
 

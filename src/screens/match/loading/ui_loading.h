@@ -6,7 +6,8 @@
 
 class UI_Loading final : public Base_UI {
 public:
-    static UI_Loading& Build(Object& object);
+    // It takes the map's touch away while it is up.
+    static UI_Loading& Build(Object& object, Object& touch);
 
     using Base_UI::Open_UI;
     // `action` runs once, as the overlay closes.
@@ -24,6 +25,7 @@ private:
     void Show_Progress(float share);
     Routine Play_Aim_Loading();
 
+    Ref<Object> m_Obj_Touch;
     Ref<Image> m_Progress;
     Ref<Label> m_Label_Loading, m_Anim_Label_Loading;
     Ref<Object> m_Obj_Runners;  // they keep up with the end of the bar

@@ -12,8 +12,9 @@ void Add_Runner(Object& parent, const char* rig, float x, float scale) {
 
 }  // namespace
 
-UI_Loading& UI_Loading::Build(Object& object) {
+UI_Loading& UI_Loading::Build(Object& object, Object& touch) {
     auto& self = object.add<UI_Loading>();
+    self.m_Obj_Touch = touch;
     const auto screen = kit::Screen(object, "UI_Loading", "backdrops/title");
     kit::Picture(screen, "Logo", "brand/logo").At(0, 660).Scale(1.2f).Animate(kit::Motion::Bob);
 

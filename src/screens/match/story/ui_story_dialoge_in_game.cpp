@@ -32,9 +32,9 @@ bool UI_Story_Dialoge_In_Game::Has_Line_Left() const {
 void UI_Story_Dialoge_In_Game::On_Monster_Died() {
     if (DataSaved::Get_Type_Mode_Gameplay_Playing() != Type_Mode_Gameplay::Story_Level) return;
     const int level = Story_Level_Number();
-    const bool is_Told_By_Deaths = (level == 9 || level == 10) && content().story_Dialogue.Get_Has_Dialogue(level);
-    // Monsters that fall together must not skip the line that the first of them opened.
-    if (is_Told_By_Deaths && Has_Line_Left() && !object().active_self()) Process_Data_Condition();
+    // Every death moves the tale on: one while a line is open opens the next, and one after the last line closes the
+    // box.
+    if ((level == 9 || level == 10) && content().story_Dialogue.Get_Has_Dialogue(level)) Process_Data_Condition();
 }
 
 void UI_Story_Dialoge_In_Game::Process_Data_Condition() {
