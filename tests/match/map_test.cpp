@@ -262,6 +262,8 @@ TEST_F(MapTest, TheSlowestShapesWithinTheBoundsAreBakedInShortOutlines) {
         {"one wall on the slant", Diagonal_Walls(Map_Bounds::kMostColumns, 1, 1)},
         {"pillars to the corner bound", Pillars(Map_Bounds::kMostColumns, 14)},
         {"every count at its bound", Fullest()},
+        {"every walk as long as it can be", Winding_Road()},
+        {"toothed lanes to the corner bound", Toothed_Lanes(Map_Bounds::kMostColumns, 5)},
     };
     for (const auto& [shape, lines] : shapes) {
         Content_Problems problems;

@@ -86,4 +86,33 @@ inline std::vector<std::string> Fullest() {
     return lines;
 }
 
+// Lanes that wind to and fro through `pieces` blocks of 16 tiles, each lane's wall with a tooth on every other tile:
+// most corners for a short outline in a piece of the navigation mesh.
+inline std::vector<std::string> Toothed_Lanes(int size, int pieces) {
+    return Open_Square(size, [&](int x, int y) {
+        const int block = y / 16 * (size / 16) + x / 16;
+        if (y < 16 || block >= pieces + size / 16) return false;
+        const int lane = y % 16 / 4, across = y % 4, along = x % 16;
+        const bool is_Gap = lane % 2 == 0 ? along >= 14 : along <= 1;
+        return (across == 0 && !is_Gap) || (across == 1 && along % 2 == 0 && !is_Gap);
+    });
+}
+
+// A row of 40 rooms above a corridor that winds down the rest of the map, with every start and healing point at its far
+// end: each walk from a start point to a bed is as long as the map allows.
+inline std::vector<std::string> Winding_Road() {
+    constexpr int kWidth = 128, kTurns = 30, kLane = 4;  // rows from one wall across the road to the next
+    std::vector<std::string> lines = Rooms_In_Rows(40, 1, kWidth);
+    lines.push_back("#" + std::string(kWidth - 2, '.') + "#");
+    for (int turn = 0; turn < kTurns; ++turn) {
+        std::string wall(kWidth, '#');
+        wall.replace(turn % 2 == 0 ? kWidth - 4 : 1, 3, "...");
+        lines.push_back(wall);
+        for (int row = 1; row < kLane; ++row) lines.push_back("#" + std::string(kWidth - 2, '.') + "#");
+    }
+    lines.back().replace(1, 48, std::string(32, 'S') + std::string(16, 'H'));
+    lines.push_back(std::string(kWidth, '#'));
+    return lines;
+}
+
 }  // namespace map_shapes

@@ -24,8 +24,8 @@ struct Map_Bounds {
     static constexpr int kMostColumns = 128, kMostRows = 128;  // characters to a line, and lines below the theme's
     static constexpr int kMostRooms = 40, kMostProps = 120;
     static constexpr int kMostStartPoints = 32, kMostHealingPoints = 16;
-    // Where the floor turns round a wall or a prop. The navigation mesh takes far longer to bake than the map to read,
-    // and more than in proportion to these corners: a field of pillars, or a wall on the slant, would take seconds.
+    // Where the floor turns round a wall or a prop. Each is a corner of an outline that the navigation mesh cuts its
+    // polygons from, in a time that grows far faster than the outline's corners.
     static constexpr int kMostCorners = 800;
     // The longest text within the bounds: a UTF-8 mark, and lines ended by "\r\n". A file is never read beyond it.
     // Every line is bounded, so the first byte past it always lies in or after a line that goes beyond the bounds,
