@@ -42,14 +42,17 @@ void Say_Last_Words(int) {
     _exit(EXIT_FAILURE);
 }
 
-// The first inputs of the coverage-guided harness: each sample's name, a line break and its text.
+// The first inputs of the coverage-guided harness: each sample's name, a line break and its text; then the hostile
+// shapes in the same way.
 void Write_Seeds(const Reader& reader, const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    for (std::size_t i = 0; i < reader.samples.size(); ++i) {
-        const Sample& sample = reader.samples[i];
-        engine::replace_file(folder / fmt::format("{:02}-{}", i, sample.name), sample.name + '\n' + sample.text);
+    std::vector<Sample> seeds = reader.samples;
+    seeds.insert(seeds.end(), reader.hostile.begin(), reader.hostile.end());
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        const Sample& seed = seeds[i];
+        engine::replace_file(folder / fmt::format("{:02}-{}", i, seed.name), seed.name + '\n' + seed.text);
     }
-    fmt::print("{} seeds in {}\n", reader.samples.size(), folder.string());
+    fmt::print("{} seeds in {}\n", seeds.size(), folder.string());
 }
 
 void Fuzz(const Fuzz_Options& options) {
@@ -60,6 +63,7 @@ void Fuzz(const Fuzz_Options& options) {
     for (const Sample& sample : reader.samples) {
         if (!reader.read(sample)) throw std::runtime_error(sample.name + " is refused even undamaged");
     }
+    for (const Sample& shape : reader.hostile) reader.read(shape);
     if (!options.seeds.empty()) return Write_Seeds(reader, options.seeds);
 
     int accepted = 0;

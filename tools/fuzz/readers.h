@@ -17,6 +17,9 @@ struct Reader {
     Mutator mutator;
     // Whether the damaged sample was accepted. Refusing it in the reader's own way is fine; to throw is a fault.
     std::function<bool(const Sample&)> read;
+    // Shapes that once slowed or fooled the reader, each named after a sample that it stands in for. The reader may
+    // refuse them; they are read beside the samples and join the coverage-guided harness's first inputs.
+    std::vector<Sample> hostile = {};
 };
 
 // By name. Each needs a running application, and a folder for the readers that take files.
