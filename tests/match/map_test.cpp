@@ -226,13 +226,13 @@ TEST_F(MapTest, AFileIsReadOnlyAsFarAsTheBoundsAndACutOneIsRefused) {
     } files[] = {
         {"a theme's line padded to push the rows past the end of the reading",
          Grid(too_High, "theme inn" + std::string(6649, ' ')),
-         "padded.txt, line 1: the theme's line is at most 128 characters long"},
+         "map.txt, line 1: the theme's line is at most 128 characters long"},
         {"the longest text within the bounds and one more row", longest + "#",
-         "padded.txt, line 130: a map is at most 128 tiles high"},
+         "map.txt, line 130: a map is at most 128 tiles high"},
     };
     for (const auto& [shape, text, complaint] : files) {
         Content_Problems problems;
-        const Map_Layout map = Read_Map_File(written("padded.txt", text), "padded", "padded.txt", problems);
+        const Map_Layout map = Read_Map_File(written("map.txt", text), "map", "map.txt", problems);
         EXPECT_THAT(describe(problems), ElementsAre(complaint)) << shape;
         EXPECT_EQ(map.size, Cell(0)) << shape;
     }
