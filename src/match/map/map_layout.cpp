@@ -43,9 +43,10 @@ bool Is_Bed(char symbol) {
 
 class Map_Reader {
 public:
-    Map_Reader(const std::string& name, std::string file, Content_Problems& problems) : m_Problems(problems) {
+    // A file's name may come from a table or a command line, and is shown escaped like the rest.
+    Map_Reader(const std::string& name, std::string_view file, Content_Problems& problems) : m_Problems(problems) {
         m_Map.name = name;
-        m_Map.file = std::move(file);
+        m_Map.file = engine::escaped(file);
     }
 
     Map_Layout Read(std::string_view text) {
@@ -317,16 +318,16 @@ Map_Layout Read_Map_Layout(const std::string& name, std::string_view text, Conte
     return Map_Reader(name, fmt::format("maps/{}.txt", name), problems).Read(text);
 }
 
-Map_Layout Read_Map_File(const std::filesystem::path& path, const std::string& name, std::string file,
+Map_Layout Read_Map_File(const std::filesystem::path& path, const std::string& name, std::string_view file,
                          Content_Problems& problems) {
     std::ifstream stream(path, std::ios::binary);
     if (!stream) {
-        problems.Add_Broken_Rule(file, "", "cannot be read");
-        return {.name = name, .file = std::move(file)};
+        problems.Add_Broken_Rule(engine::escaped(file), "", "cannot be read");
+        return {.name = name, .file = engine::escaped(file)};
     }
     // One byte past the bounds is enough for the reader to name the line that goes beyond them.
     std::string text(Map_Bounds::kLongestText + 1, '\0');
     stream.read(text.data(), std::ssize(text));
     text.resize(static_cast<std::size_t>(stream.gcount()));
-    return Map_Reader(name, std::move(file), problems).Read(text);
+    return Map_Reader(name, file, problems).Read(text);
 }

@@ -90,5 +90,5 @@ struct Map_Layout {
 // bounds is left empty.
 Map_Layout Read_Map_Layout(const std::string& name, std::string_view text, Content_Problems& problems);
 // The same, from a file that problems name as `file`; it is read no further than the bounds allow.
-Map_Layout Read_Map_File(const std::filesystem::path& path, const std::string& name, std::string file,
+Map_Layout Read_Map_File(const std::filesystem::path& path, const std::string& name, std::string_view file,
                          Content_Problems& problems);
