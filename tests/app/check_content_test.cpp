@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/application.h"
 #include "engine/storage/files.h"
+#include "support/bytes_read.h"
 
 namespace {
 
@@ -19,13 +19,13 @@ TEST(Check_Content, NothingIsMissingFromTheShippedContent) {
         ADD_FAILURE() << problem.Describe();
 }
 
-// A map that a designer is making, checked before any mode lists it, beside one that could never be read and one of
-// two gigabytes: each is named by its file as given, and its line, at once.
+// A map that a designer is making, checked before any mode lists it, beside one that could never be read, whose name is
+// not UTF-8, and one of two gigabytes: each is named by its file as given, shown escaped, and its line.
 TEST(Check_Content, ChecksTheMapFilesItIsGiven) {
     const engine::Application app{{.asset_dir = NIGHTLATCH_ASSET_DIR}};
     const engine::TemporaryFolder scratch;
     const fs::path shipped = fs::path(NIGHTLATCH_ASSET_DIR) / "maps/porch.txt";
-    const fs::path draft = scratch.path() / "draft.txt", missing = scratch.path() / "missing.txt",
+    const fs::path draft = scratch.path() / "draft.txt", missing = scratch.path() / "miss\xE9.txt",
                    huge = scratch.path() / "huge.txt";
     std::ifstream in(shipped);
     std::ofstream out(draft);
@@ -35,14 +35,15 @@ TEST(Check_Content, ChecksTheMapFilesItIsGiven) {
     std::ofstream(huge) << "theme inn\n";
     fs::resize_file(huge, std::uintmax_t{2} << 30);
 
-    const auto start = std::chrono::steady_clock::now();
+    const std::uint64_t before = Bytes_Read();
     const Content_Problems problems = Check_Map_Files({shipped, draft, missing, huge});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LE(Bytes_Read() - before, std::uint64_t{1} << 20)
+        << "the file of two gigabytes is read no further than a map";
     std::vector<std::string> lines;
     for (const Content_Problem& problem : problems.all) lines.push_back(problem.Describe());
     EXPECT_THAT(lines, testing::ElementsAre(draft.string() + ", line 14, column 18: a bed must be within 2 columns of "
                                                              "its door, and at most 2 rows below it or 3 above",
-                                            missing.string() + ": cannot be read",
+                                            scratch.path().string() + "/miss\\xE9.txt: cannot be read",
                                             huge.string() + ", line 2: a map is at most 128 tiles wide"));
 }
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -9,16 +8,19 @@
 #include "match/map/check_maps.h"
 #include "match/map/map_layout.h"
 #include "match/map/room_points.h"
+#include "support/bytes_read.h"
 #include "support/game_test.h"
+#include "support/map_shapes.h"
 
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr double kNoWait = 1;  // seconds
-
 namespace {
+
+using namespace map_shapes;
+using namespace std::string_view_literals;
 
 constexpr std::string_view kTwoRooms = R"(theme forest
 #######################
@@ -48,52 +50,17 @@ protected:
         return lines;
     }
 
-    // Reads the map and says how long that took.
-    static double seconds_to_read(const std::function<Map_Layout()>& read) {
-        const auto start = std::chrono::steady_clock::now();
-        const Map_Layout map = read();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::filesystem::path written(std::string_view name, std::string_view text) const {
+        std::ofstream(file(name), std::ios::binary) << text;
+        return file(name);
     }
 };
 
-std::string Repeated(std::string_view text, int times) {
-    std::string repeated;
-    for (int i = 0; i < times; ++i) repeated += text;
-    return repeated;
-}
-
-std::string Grid(const std::vector<std::string>& lines) {
-    std::string text = "theme inn\n";
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
-// Rows of one-tile rooms side by side, each with its door below it onto a corridor, in lines `width` tiles wide.
-std::vector<std::string> Rooms_In_Rows(int rooms_In_A_Row, int rows, int width) {
-    const auto padded = [&](std::string line, char with) { return line + std::string(width - line.size(), with); };
-    std::vector<std::string> lines;
-    for (int row = 0; row < rows; ++row) {
-        lines.push_back(std::string(width, '#'));
-        lines.push_back(padded(Repeated("#B", rooms_In_A_Row) + "#", '#'));
-        lines.push_back(padded(Repeated("#D", rooms_In_A_Row) + "#", '#'));
-        lines.push_back(padded("#", '.'));
-    }
-    return lines;
-}
-
-// One room of `width` by `height` tiles with its bed by its door at the top.
-std::vector<std::string> Hall(int width, int height) {
-    std::vector<std::string> lines{std::string(width + 2, '#'), "#" + std::string(width, '.') + "#",
-                                   "#D" + std::string(width, '#')};
-    for (int y = 0; y < height; ++y) lines.push_back("#" + std::string(width, '.') + "#");
-    lines.push_back(std::string(width + 2, '#'));
-    lines[3][1] = 'B';
-    return lines;
-}
-
+// Also after the byte-order mark that some editors put before UTF-8 text.
 TEST_F(MapTest, RoomsAndTheirPointsFollowFromTheGrid) {
     Content_Problems problems;
-    const Map_Layout map = Read_Map_Layout("test", kTwoRooms, problems);
+    const Map_Layout map = Read_Map_Layout("test", std::string(kUtf8Mark) + std::string(kTwoRooms), problems);
+    ASSERT_THAT(describe(problems), IsEmpty());
     ASSERT_THAT(problems_of(kTwoRooms), IsEmpty());
     ASSERT_EQ(map.rooms.size(), 2);
     EXPECT_EQ(map.theme, Type_Map_Mode::Spooky_Forest);
@@ -131,6 +98,11 @@ TEST_F(MapTest, EachMistakeIsNamedWithItsPlace) {
         {"#...#..............H..#", "#...#...H.............#", "out of the turrets' reach"},
         {"#######################\n", " H\n#######################\n", "a healing point cannot be reached"},
         {"..H..#", ".....#", "two healing points"},
+        {"D..S", "D.\0S"sv, "line 4, column 7: '\\x00' is not a symbol of maps"},
+        {"D..S", "D.\xEFS", "line 4, column 7: '\\xEF' is not a symbol of maps"},
+        {"theme forest", "theme\0forest"sv, "line 1: must be \"theme\""},
+        {"theme forest", "\xFF\xFEtheme forest", "line 1: starts with the byte-order mark of UTF-16"},
+        {"theme forest", "\xFE\xFF\0t\0h\0e\0m\0e"sv, "line 1: starts with the byte-order mark of UTF-16"},
     };
     for (const auto& [from, to, complaint] : mistakes) {
         std::string text(kTwoRooms);
@@ -198,7 +170,7 @@ TEST_F(MapTest, TheClearRectangleSearchFindsTheFirstOfTheLargestAsTryingEveryPai
     }
 }
 
-TEST_F(MapTest, AMapBeyondItsBoundsIsRefusedAtOnceAtTheLineThatGoesBeyond) {
+TEST_F(MapTest, AMapBeyondItsBoundsIsRefusedAtTheFirstLineThatGoesBeyond) {
     std::vector<std::string> dense_Props = Hall(60, 60);
     for (std::size_t y = 4; y < dense_Props.size() - 1; ++y) {
         for (std::size_t x = 2; x < 60; x += 2) dense_Props[y][x] = '1';
@@ -227,37 +199,87 @@ TEST_F(MapTest, AMapBeyondItsBoundsIsRefusedAtOnceAtTheLineThatGoesBeyond) {
         {"a field of pillars", Grid(pillars), "maps/test.txt, line 10, column 2: the floor of a map turns at most 800"},
         {"33 start points", Grid(crowd), "maps/test.txt, line 5, column 34: a map has at most 32 start points"},
         {"17 healing points", Grid(sick_Bay), "maps/test.txt, line 5, column 18: a map has at most 16 healing"},
+        {"129 rows under a theme's line of 6,658 characters",
+         Grid(std::vector(129, std::string("#.#")), "theme inn" + std::string(6649, ' ')),
+         "maps/test.txt, line 1: the theme's line is at most 128 characters long"},
     };
     for (const auto& [shape, text, complaint] : shapes) {
         Content_Problems problems;
-        Map_Layout map;
-        EXPECT_LT(seconds_to_read([&] { return map = Read_Map_Layout("test", text, problems); }), kNoWait) << shape;
+        const Map_Layout map = Read_Map_Layout("test", text, problems);
         EXPECT_THAT(describe(problems), ElementsAre(HasSubstr(complaint))) << shape;
         EXPECT_THAT(map.rooms, IsEmpty()) << shape;
     }
+}
 
-    // A file of two gigabytes, most of it one line.
-    const std::filesystem::path huge = file("huge.txt");
-    std::ofstream(huge) << "theme inn\n";
-    std::filesystem::resize_file(huge, std::uintmax_t{2} << 30);
+// A file is read no further than the longest text within the bounds, and a file cut there is refused at the line that
+// goes beyond them, never read as if it ended there.
+TEST_F(MapTest, AFileIsReadOnlyAsFarAsTheBoundsAndACutOneIsRefused) {
+    const std::vector<std::string> too_High(Map_Bounds::kMostRows + 1, std::string(Map_Bounds::kMostColumns, '#'));
+    std::string longest(kUtf8Mark);
+    longest += "theme inn" + std::string(Map_Bounds::kMostColumns - 9, ' ') + "\r\n";
+    for (int row = 0; row < Map_Bounds::kMostRows; ++row)
+        longest += std::string(Map_Bounds::kMostColumns, '#') + "\r\n";
+    ASSERT_EQ(longest.size(), Map_Bounds::kLongestText);
+    const struct {
+        std::string_view shape;
+        std::string text, complaint;
+    } files[] = {
+        {"a theme's line padded to push the rows past the end of the reading",
+         Grid(too_High, "theme inn" + std::string(6649, ' ')),
+         "map.txt, line 1: the theme's line is at most 128 characters long"},
+        {"the longest text within the bounds and one more row", longest + "#",
+         "map.txt, line 130: a map is at most 128 tiles high"},
+    };
+    for (const auto& [shape, text, complaint] : files) {
+        Content_Problems problems;
+        const Map_Layout map = Read_Map_File(written("map.txt", text), "map", "map.txt", problems);
+        EXPECT_THAT(describe(problems), ElementsAre(complaint)) << shape;
+        EXPECT_EQ(map.size, Cell(0)) << shape;
+    }
+
     Content_Problems problems;
-    EXPECT_LT(seconds_to_read([&] { return Read_Map_File(huge, "huge", "huge.txt", problems); }), kNoWait);
-    EXPECT_THAT(describe(problems), ElementsAre("huge.txt, line 2: a map is at most 128 tiles wide"));
+    const Map_Layout map = Read_Map_File(written("longest.txt", longest), "longest", "longest.txt", problems);
+    EXPECT_THAT(describe(problems), IsEmpty());
+    EXPECT_EQ(map.size, Cell(Map_Bounds::kMostColumns, Map_Bounds::kMostRows));
+
+    // Two gigabytes, most of it one line.
+    const std::filesystem::path huge = written("huge.txt", "theme inn\n");
+    std::filesystem::resize_file(huge, std::uintmax_t{2} << 30);
+    Content_Problems of_Huge;
+    const std::uint64_t before = Bytes_Read();
+    Read_Map_File(huge, "huge", "huge.txt", of_Huge);
+    EXPECT_LE(Bytes_Read() - before, std::uint64_t{1} << 20);
+    EXPECT_THAT(describe(of_Huge), ElementsAre("huge.txt, line 2: a map is at most 128 tiles wide"));
+}
+
+// The walls on the slant that once took seconds to bake, and the other shapes that bake slowest for their corners: each
+// is within the bounds, and no outline that its navigation mesh is cut from is longer than one piece of the mesh
+// allows.
+TEST_F(MapTest, TheSlowestShapesWithinTheBoundsAreBakedInShortOutlines) {
+    constexpr int kLongestOutline = 64;  // corners; a wall on the slant across a piece of 16 tiles gives 46
+    const std::pair<std::string_view, std::vector<std::string>> shapes[] = {
+        {"two walls on the slant", Diagonal_Walls(Map_Bounds::kMostColumns, 2, 40)},
+        {"one wall on the slant", Diagonal_Walls(Map_Bounds::kMostColumns, 1, 1)},
+        {"pillars to the corner bound", Pillars(Map_Bounds::kMostColumns, 14)},
+        {"every count at its bound", Fullest()},
+        {"every walk as long as it can be", Winding_Road()},
+        {"toothed lanes to the corner bound", Toothed_Lanes(Map_Bounds::kMostColumns, 5)},
+    };
+    for (const auto& [shape, lines] : shapes) {
+        Content_Problems problems;
+        const Map_Layout map = Read_Map_Layout("test", Grid(lines), problems);
+        EXPECT_THAT(describe(problems), IsEmpty()) << shape;
+        EXPECT_LE(engine::NavMesh(map.Walk_Grid()).longest_outline(), kLongestOutline) << shape;
+    }
 }
 
 // Every bound reached at once, with one room as large as the rest of the map allows.
-TEST_F(MapTest, TheFullestMapWithinTheBoundsIsWorkedOutAtOnce) {
-    std::vector<std::string> lines = Rooms_In_Rows(39, 1, 128);
-    lines.back().replace(1, 48, std::string(32, 'S') + std::string(16, 'H'));
-    std::vector<std::string> hall = Hall(126, 120);
-    for (int x = 1; x <= 126; x += 2) hall[10][x] = '1';
-    for (int x = 1; x <= 113; x += 2) hall[20][x] = '2';
-    lines.insert(lines.end(), hall.begin(), hall.end());
+TEST_F(MapTest, TheFullestMapWithinTheBoundsIsWorkedOut) {
+    const std::vector<std::string> lines = Fullest();
     ASSERT_EQ(lines.size(), 128);
 
     Content_Problems problems;
-    Map_Layout map;
-    EXPECT_LT(seconds_to_read([&] { return map = Read_Map_Layout("test", Grid(lines), problems); }), kNoWait);
+    const Map_Layout map = Read_Map_Layout("test", Grid(lines), problems);
     EXPECT_THAT(describe(problems), IsEmpty());
     EXPECT_EQ(map.rooms.size(), 40);
     EXPECT_EQ(map.props.size(), 120);

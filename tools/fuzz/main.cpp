@@ -42,11 +42,13 @@ void Say_Last_Words(int) {
     _exit(EXIT_FAILURE);
 }
 
-// The first inputs of the coverage-guided harness: each sample's name, a line break and its text.
+// The first inputs of the coverage-guided harness: each sample's name, a line break and its text; then the hostile
+// shapes in the same way.
 void Write_Seeds(const Reader& reader, const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     std::vector<Sample> seeds = reader.samples;
     seeds.insert(seeds.end(), reader.refused.begin(), reader.refused.end());
+    seeds.insert(seeds.end(), reader.hostile.begin(), reader.hostile.end());
     for (std::size_t i = 0; i < seeds.size(); ++i) {
         const Sample& seed = seeds[i];
         engine::replace_file(folder / fmt::format("{:02}-{}", i, seed.name), seed.name + '\n' + seed.text);
@@ -65,6 +67,7 @@ void Fuzz(const Fuzz_Options& options) {
     for (std::size_t i = 0; i < reader.refused.size(); ++i) {
         if (reader.read(reader.refused[i])) throw std::runtime_error(fmt::format("hostile input {} is accepted", i));
     }
+    for (const Sample& shape : reader.hostile) reader.read(shape);
     if (!options.seeds.empty()) return Write_Seeds(reader, options.seeds);
 
     int accepted = 0;

@@ -19,6 +19,9 @@ struct Reader {
     std::function<bool(const Sample&)> read;
     // Hostile inputs that must be refused, each under the name of a sample; the harness starts from them too.
     std::vector<Sample> refused = {};
+    // Shapes that once slowed or fooled the reader, each named after a sample that it stands in for. The reader may
+    // read or refuse them; they are read beside the samples and join the coverage-guided harness's first inputs.
+    std::vector<Sample> hostile = {};
 };
 
 // By name. Each needs a running application, and a folder for the readers that take files.

@@ -20,9 +20,12 @@ run_one() {
     local reader=$1 folder=$runs/$1
     mkdir -p "$folder/corpus" "$folder/failures"
     build/fuzz/bin/fuzz "$reader" --seeds "$folder/seeds" >/dev/null
+    # A reader whose input has words of its own has them in a dictionary beside this script.
+    local words=()
+    [[ -f tools/fuzz/$reader.dict ]] && words=(-dict="tools/fuzz/$reader.dict")
     # A second is long for any reader, but the sanitizers and a map's navigation mesh are slow.
     if ! build/fuzz/bin/fuzz_"$reader" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-        -print_final_stats=1 -artifact_prefix="$folder/failures/" "$folder/corpus" "$folder/seeds" \
+        -print_final_stats=1 "${words[@]}" -artifact_prefix="$folder/failures/" "$folder/corpus" "$folder/seeds" \
         >"$folder/log" 2>&1; then
         tail -n 40 "$folder/log"
         echo "fuzz_$reader failed; its input is in $folder/failures/"

@@ -1,12 +1,15 @@
 #include "engine/navigation/nav_mesh.h"
 
+#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/Recast.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -37,34 +40,73 @@ void require(bool succeeded) {
     if (!succeeded) throw std::runtime_error("cannot bake the navigation mesh");
 }
 
-void lay_floor(rcContext& context, const WalkGrid& grid, rcHeightfield& field) {
-    const glm::ivec2 cells = grid.size() * kCellsPerTile;
-    const Point low = to_point(Vec2(grid.first()) - 0.5f);
-    Point high = to_point(Vec2(grid.first() + grid.size()) - 0.5f);
+// The mesh is baked in square pieces. Recast's polygons are cut from each region's outline in a time that grows far
+// faster than the outline's length, and a wall on the slant across a whole map would give one outline of hundreds of
+// corners; within a piece an outline is never longer than the piece allows.
+constexpr int kTilesPerPiece = 16;
+constexpr int kCellsPerPiece = kTilesPerPiece * kCellsPerTile;
+// What a piece sees beyond its edges, so that the floor there is eroded and cut as if the mesh were one.
+constexpr int kBorderCells = kClearanceCells + 3;
+
+// The cells of one piece and its border, with a span on each whose tile is open.
+void lay_floor(rcContext& context, const WalkGrid& grid, glm::ivec2 piece, rcHeightfield& field) {
+    const int side = kCellsPerPiece + 2 * kBorderCells;
+    const glm::ivec2 first_cell = piece * kCellsPerPiece - kBorderCells;
+    const Point low = to_point(Vec2(grid.first()) - 0.5f + Vec2(first_cell) * kCellSize);
+    Point high = to_point(Vec2(grid.first()) - 0.5f + Vec2(first_cell + side) * kCellSize);
     high[1] = 1;
-    require(rcCreateHeightfield(&context, field, cells.x, cells.y, low.data(), high.data(), kCellSize, kCellSize));
-    for (int y = 0; y < cells.y; ++y) {
-        for (int x = 0; x < cells.x; ++x) {
-            if (grid.open(grid.first() + glm::ivec2{x, y} / kCellsPerTile))
+    require(rcCreateHeightfield(&context, field, side, side, low.data(), high.data(), kCellSize, kCellSize));
+    const glm::ivec2 cells = grid.size() * kCellsPerTile;
+    for (int y = std::max(0, -first_cell.y); y < side && first_cell.y + y < cells.y; ++y) {
+        for (int x = std::max(0, -first_cell.x); x < side && first_cell.x + x < cells.x; ++x) {
+            if (grid.open(grid.first() + (first_cell + glm::ivec2{x, y}) / kCellsPerTile))
                 rcAddSpan(&context, field, x, y, 0, 1, RC_WALKABLE_AREA, 0);
         }
     }
 }
 
-void build_polygons(const WalkGrid& grid, rcPolyMesh& polygons) {
+// False when the piece has no walkable area. Raises `longest_outline` to the corners of the piece's longest one.
+bool build_polygons(const WalkGrid& grid, glm::ivec2 piece, rcPolyMesh& polygons, int& longest_outline) {
     rcContext context(false);
     const auto field = own(rcAllocHeightfield(), rcFreeHeightField);
-    lay_floor(context, grid, *field);
+    lay_floor(context, grid, piece, *field);
 
     const auto compact = own(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     require(rcBuildCompactHeightfield(&context, kHeadroomCells, 1, *field, *compact));
     require(rcErodeWalkableArea(&context, kClearanceCells, *compact));
-    require(rcBuildRegionsMonotone(&context, *compact, 0, 0, 0));
+    require(rcBuildRegionsMonotone(&context, *compact, kBorderCells, 0, 0));
 
     const auto contours = own(rcAllocContourSet(), rcFreeContourSet);
     require(rcBuildContours(&context, *compact, 0.8f, 0, *contours));
-    require(rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, polygons) && polygons.npolys > 0);
+    for (int i = 0; i < contours->nconts; ++i) longest_outline = std::max(longest_outline, contours->conts[i].nverts);
+    if (contours->nconts == 0) return false;
+    require(rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, polygons));
     std::fill_n(polygons.flags, polygons.npolys, kWalkableFlag);
+    return polygons.npolys > 0;
+}
+
+// The piece's polygons as Detour keeps them, which it frees.
+std::pair<unsigned char*, int> piece_data(glm::ivec2 piece, const rcPolyMesh& polygons) {
+    dtNavMeshCreateParams params{};
+    params.verts = polygons.verts;
+    params.vertCount = polygons.nverts;
+    params.polys = polygons.polys;
+    params.polyAreas = polygons.areas;
+    params.polyFlags = polygons.flags;
+    params.polyCount = polygons.npolys;
+    params.nvp = polygons.nvp;
+    params.tileX = piece.x;
+    params.tileY = piece.y;
+    params.cs = params.ch = kCellSize;
+    params.walkableClimb = 1;
+    params.buildBvTree = true;
+    rcVcopy(params.bmin, polygons.bmin);
+    rcVcopy(params.bmax, polygons.bmax);
+
+    unsigned char* data = nullptr;
+    int size = 0;
+    require(dtCreateNavMeshData(&params, &data, &size));
+    return {data, size};
 }
 
 }  // namespace
@@ -91,31 +133,36 @@ struct NavMesh::Detour {
 };
 
 NavMesh::NavMesh(const WalkGrid& grid) : detour_(std::make_unique<Detour>()) {
-    const auto polygons = own(rcAllocPolyMesh(), rcFreePolyMesh);
-    build_polygons(grid, *polygons);
+    const glm::ivec2 pieces = (grid.size() + kTilesPerPiece - 1) / kTilesPerPiece;
+    dtNavMeshParams params{};
+    rcVcopy(params.orig, to_point(Vec2(grid.first()) - 0.5f).data());
+    params.tileWidth = params.tileHeight = kTilesPerPiece;
+    params.maxTiles = pieces.x * pieces.y;
+    params.maxPolys = 1 << (22 - static_cast<int>(dtIlog2(dtNextPow2(params.maxTiles))));
+    require(dtStatusSucceed(detour_->mesh.init(&params)));
 
-    dtNavMeshCreateParams params{};
-    params.verts = polygons->verts;
-    params.vertCount = polygons->nverts;
-    params.polys = polygons->polys;
-    params.polyAreas = polygons->areas;
-    params.polyFlags = polygons->flags;
-    params.polyCount = polygons->npolys;
-    params.nvp = polygons->nvp;
-    params.cs = params.ch = kCellSize;
-    params.walkableClimb = 1;
-    params.buildBvTree = true;
-    rcVcopy(params.bmin, polygons->bmin);
-    rcVcopy(params.bmax, polygons->bmax);
-
-    unsigned char* data = nullptr;
-    int size = 0;
-    require(dtCreateNavMeshData(&params, &data, &size));
-    require(dtStatusSucceed(detour_->mesh.init(data, size, DT_TILE_FREE_DATA)));
+    bool is_walkable = false;
+    for (int y = 0; y < pieces.y; ++y) {
+        for (int x = 0; x < pieces.x; ++x) {
+            const auto polygons = own(rcAllocPolyMesh(), rcFreePolyMesh);
+            if (!build_polygons(grid, {x, y}, *polygons, longest_outline_)) continue;
+            const auto [data, size] = piece_data({x, y}, *polygons);
+            if (!dtStatusSucceed(detour_->mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+                dtFree(data);
+                require(false);
+            }
+            is_walkable = true;
+        }
+    }
+    require(is_walkable);
     require(dtStatusSucceed(detour_->query.init(&detour_->mesh, kMaxSearchNodes)));
 }
 
 NavMesh::~NavMesh() = default;
+
+int NavMesh::longest_outline() const {
+    return longest_outline_;
+}
 
 Vec2 NavMesh::nearest(Vec2 point) const {
     return to_vec2(detour_->locate(point).point.data());

@@ -45,9 +45,14 @@ public:
     /// Where a short push from `from` towards `to` ends when it slides along walls instead of going round them.
     Vec2 slide(Vec2 from, Vec2 to) const;
 
+    /// The most corners of one outline that the polygons were cut from. The bake's time grows far faster with it than
+    /// with the size of the grid, and the grid is baked in pieces so that no outline is longer than a piece's allows.
+    int longest_outline() const;
+
 private:
     struct Detour;
     std::unique_ptr<Detour> detour_;
+    int longest_outline_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/core/printable.h"
 #include "foundation/data/content_problems.h"
 #include "foundation/my_extensions.h"
 #include "foundation/my_utils.h"
@@ -22,6 +23,8 @@ constexpr std::array kSides{Type_Direction::Top, Type_Direction::Right, Type_Dir
 // The symbols of a grid. The digits 1 to 7 are the theme's props.
 constexpr char kOutside = ' ', kWall = '#', kFloor = '.', kCarpet = '=', kDoor = 'D', kBed = 'B', kTutorialBed = 'T';
 constexpr char kStart = 'S', kFirstStart = 'P', kHealing = 'H';
+
+constexpr std::string_view kUtf16LittleEnd = "\xFF\xFE", kUtf16BigEnd = "\xFE\xFF";
 
 constexpr int kLampSpacing = 4;
 constexpr int kCorridorTilesPerFlat = 22;
@@ -40,9 +43,10 @@ bool Is_Bed(char symbol) {
 
 class Map_Reader {
 public:
-    Map_Reader(const std::string& name, std::string file, Content_Problems& problems) : m_Problems(problems) {
+    // A file's name may come from a table or a command line, and is shown escaped like the rest.
+    Map_Reader(const std::string& name, std::string_view file, Content_Problems& problems) : m_Problems(problems) {
         m_Map.name = name;
-        m_Map.file = std::move(file);
+        m_Map.file = engine::printable(file);
     }
 
     Map_Layout Read(std::string_view text) {
@@ -62,6 +66,10 @@ public:
 private:
     // The first line names the theme; the rest is the grid. False when the text is beyond the bounds.
     bool Read_Lines(std::string_view text) {
+        if (text.starts_with(kUtf16LittleEnd) || text.starts_with(kUtf16BigEnd))
+            return Refuse(1, "starts with the byte-order mark of UTF-16: a map must be saved as UTF-8 or ASCII");
+        // Some editors put this mark before any UTF-8 text; it is not part of the theme's line.
+        if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
         for (std::size_t start = 0; start < text.size();) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
             std::string_view line = text.substr(start, end - start);
@@ -70,8 +78,12 @@ private:
             if (number > Map_Bounds::kMostRows + 1)
                 return Refuse(number, fmt::format("a map is at most {} tiles high", Map_Bounds::kMostRows));
             if (line.ends_with('\r')) line.remove_suffix(1);
-            if (number > 1 && std::ssize(line) > Map_Bounds::kMostColumns)
-                return Refuse(number, fmt::format("a map is at most {} tiles wide", Map_Bounds::kMostColumns));
+            if (std::ssize(line) > Map_Bounds::kMostColumns) {
+                return Refuse(number, number == 1
+                                          ? fmt::format("the theme's line is at most {} characters long",
+                                                        Map_Bounds::kMostColumns)
+                                          : fmt::format("a map is at most {} tiles wide", Map_Bounds::kMostColumns));
+            }
             m_Lines.emplace_back(line.substr(0, line.find_last_not_of(" \r") + 1));
         }
         const auto is_Named = [&](const Map_Theme& theme) {
@@ -109,24 +121,17 @@ private:
         m_Is_Beyond_Bounds = true;
     }
 
-    // False when the floor turns too many corners. A corner of four tiles is one of the floor's when one or three of
-    // them can be walked on, or two across from each other.
+    // False when the floor turns too many corners.
     bool Count_Corners() {
         int corners = 0;
-        for (int y = m_Map.size.y; y >= 0; --y) {
-            for (int x = 0; x <= m_Map.size.x; ++x) {
-                const bool upper_Left = m_Map.Is_Walkable({x - 1, y}), upper_Right = m_Map.Is_Walkable({x, y});
-                const bool lower_Left = m_Map.Is_Walkable({x - 1, y - 1}), lower_Right = m_Map.Is_Walkable({x, y - 1});
-                const int open = upper_Left + upper_Right + lower_Left + lower_Right;
-                if (open % 2 == 0 && (open != 2 || upper_Left != lower_Right)) continue;
-                if (++corners <= Map_Bounds::kMostCorners) continue;
-                Complain(glm::clamp(Cell{x, y - 1}, Cell{0}, m_Map.size - 1),
-                         fmt::format("the floor of a map turns at most {} corners round its walls and props",
-                                     Map_Bounds::kMostCorners));
-                return false;
-            }
-        }
-        return true;
+        m_Map.For_Each_Floor_Corner([&](Cell corner) {
+            if (++corners <= Map_Bounds::kMostCorners) return true;
+            Complain(glm::clamp(corner - kUp, Cell{0}, m_Map.size - 1),
+                     fmt::format("the floor of a map turns at most {} corners round its walls and props",
+                                 Map_Bounds::kMostCorners));
+            return false;
+        });
+        return corners <= Map_Bounds::kMostCorners;
     }
 
     void Read_Symbol(Cell cell) {
@@ -167,7 +172,7 @@ private:
                 }
                 if (Is_Bed(symbol)) Count(cell, ++m_Beds, Map_Bounds::kMostRooms, "rooms");
                 if (!Is_Prop(symbol) && !Is_Bed(symbol) && symbol != kFloor)
-                    Complain(cell, fmt::format("'{}' is not a symbol of maps", symbol));
+                    Complain(cell, fmt::format("'{}' is not a symbol of maps", engine::printable({&symbol, 1})));
         }
     }
 
@@ -282,6 +287,18 @@ std::vector<Cell> Map_Layout::All_Cells() const {
     return cells;
 }
 
+void Map_Layout::For_Each_Floor_Corner(const std::function<bool(Cell)>& corner) const {
+    for (int y = size.y; y >= 0; --y) {
+        for (int x = 0; x <= size.x; ++x) {
+            const bool upper_Left = Is_Walkable({x - 1, y}), upper_Right = Is_Walkable({x, y});
+            const bool lower_Left = Is_Walkable({x - 1, y - 1}), lower_Right = Is_Walkable({x, y - 1});
+            const int open = upper_Left + upper_Right + lower_Left + lower_Right;
+            if (open % 2 == 0 && (open != 2 || upper_Left != lower_Right)) continue;
+            if (!corner({x, y})) return;
+        }
+    }
+}
+
 engine::WalkGrid Map_Layout::Walk_Grid() const {
     engine::WalkGrid grid({}, size - 1);
     for (const Cell& cell : All_Cells()) grid.set_open(cell, Is_Walkable(cell));
@@ -301,16 +318,16 @@ Map_Layout Read_Map_Layout(const std::string& name, std::string_view text, Conte
     return Map_Reader(name, fmt::format("maps/{}.txt", name), problems).Read(text);
 }
 
-Map_Layout Read_Map_File(const std::filesystem::path& path, const std::string& name, std::string file,
+Map_Layout Read_Map_File(const std::filesystem::path& path, const std::string& name, std::string_view file,
                          Content_Problems& problems) {
     std::ifstream stream(path, std::ios::binary);
     if (!stream) {
-        problems.Add_Broken_Rule(file, "", "cannot be read");
-        return {.name = name, .file = std::move(file)};
+        problems.Add_Broken_Rule(engine::printable(file), "", "cannot be read");
+        return {.name = name, .file = engine::printable(file)};
     }
     // One byte past the bounds is enough for the reader to name the line that goes beyond them.
     std::string text(Map_Bounds::kLongestText + 1, '\0');
     stream.read(text.data(), std::ssize(text));
     text.resize(static_cast<std::size_t>(stream.gcount()));
-    return Map_Reader(name, std::move(file), problems).Read(text);
+    return Map_Reader(name, file, problems).Read(text);
 }

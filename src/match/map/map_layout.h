@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,17 +15,22 @@
 
 struct Content_Problems;
 
+// The byte-order mark that some editors put before UTF-8 text, which the reader passes over.
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 // Beyond these a map is refused before anything is worked out from it. Each gives the largest map we ship room to grow
 // about four times over.
 struct Map_Bounds {
     static constexpr int kMostColumns = 128, kMostRows = 128;  // characters to a line, and lines below the theme's
     static constexpr int kMostRooms = 40, kMostProps = 120;
     static constexpr int kMostStartPoints = 32, kMostHealingPoints = 16;
-    // Where the floor turns round a wall or a prop. The navigation mesh takes far longer to bake than the map to read,
-    // and more than in proportion to these corners: a field of pillars, or a wall on the slant, would take seconds.
+    // Where the floor turns round a wall or a prop. Each is a corner of an outline that the navigation mesh cuts its
+    // polygons from, in a time that grows far faster than the outline's corners.
     static constexpr int kMostCorners = 800;
-    // The longest text within the bounds, lines ended by "\r\n"; a file is never read beyond it.
-    static constexpr std::size_t kLongestText = (kMostRows + 1) * (kMostColumns + 2);
+    // The longest text within the bounds: a UTF-8 mark, and lines ended by "\r\n". A file is never read beyond it.
+    // Every line is bounded, so the first byte past it always lies in or after a line that goes beyond the bounds,
+    // and a file cut there is refused at that line.
+    static constexpr std::size_t kLongestText = kUtf8Mark.size() + (kMostRows + 1) * (kMostColumns + 2);
 };
 
 struct Room_Layout {
@@ -59,6 +65,10 @@ struct Map_Layout {
     engine::WalkGrid Walk_Grid() const;
     // The middle of the start points.
     Vec2 Lobby() const;
+    // Calls `corner` at each place where the floor turns round a wall or a prop, from the top left, until it returns
+    // false; a place is a tile's lower left corner. Four tiles meet at a corner of the floor when one or three of them
+    // can be walked on, or two across from each other.
+    void For_Each_Floor_Corner(const std::function<bool(Cell)>& corner) const;
     // Where a place is in the file: "line 3, column 12".
     std::string Describe(Vec2 place) const;
 
@@ -80,5 +90,5 @@ struct Map_Layout {
 // bounds is left empty.
 Map_Layout Read_Map_Layout(const std::string& name, std::string_view text, Content_Problems& problems);
 // The same, from a file that problems name as `file`; it is read no further than the bounds allow.
-Map_Layout Read_Map_File(const std::filesystem::path& path, const std::string& name, std::string file,
+Map_Layout Read_Map_File(const std::filesystem::path& path, const std::string& name, std::string_view file,
                          Content_Problems& problems);

@@ -67,5 +67,35 @@ TEST_F(NavigationTest, ASteeredAgentSlidesAlongAWallAndASwitchedOffOneStops) {
     EXPECT_EQ(agent.position(), stop);
 }
 
+// A grid of several pieces of the bake, 16 tiles square, whose one-tile doorways and walls lie along their seams.
+TEST(NavMeshPieces, EveryTileIsReachedExactlyAcrossTheSeamsAndStraightWaysStayStraight) {
+    const glm::ivec2 first{-4, -2}, size{50, 21};
+    WalkGrid grid(first, first + size - 1);
+    const auto is_wall = [](glm::ivec2 tile) {
+        const bool first_seam = tile.x == 16 && tile.y != 15;  // its doorway touches both seams of its piece's corner
+        const bool second_seam = tile.x == 31 && tile.y != 0;
+        const bool across = tile.y == 16 && tile.x > 31 && tile.x != 40;
+        const bool slant = tile.x == tile.y + 2 && tile.x < 14;
+        return first_seam || second_seam || across || slant;
+    };
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) grid.set_open(first + glm::ivec2{x, y}, !is_wall({x, y}));
+    }
+    const NavMesh mesh(grid);
+
+    const Vec2 start = first + glm::ivec2{1, 1};
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const glm::ivec2 tile = first + glm::ivec2{x, y};
+            EXPECT_TRUE(!grid.open(tile) || mesh.reaches(start, tile)) << x << ", " << y;
+        }
+    }
+    std::vector<Vec2> corners;
+    for (const auto& [from, to] : {std::pair{glm::ivec2{33, 18}, glm::ivec2{49, 18}}, {{40, 12}, {40, 19}}}) {
+        mesh.find_path(first + from, first + to, corners);
+        EXPECT_THAT(corners, testing::ElementsAre(Vec2(first + to))) << to.x << ", " << to.y;
+    }
+}
+
 }  // namespace
 }  // namespace engine
