@@ -107,7 +107,17 @@ Reader Settings_Reader(const fs::path& scratch) {
     every.erase("profile_key");
     const Sample overrides{"settings.json",
                            R"({"online": false, "remote_values": {"a": 1, "b": "text", "c": [true]}})"};
-    Reader reader{{{"settings.json", every.dump(4)}, overrides}, {Input_Shape::Json}, read};
+    // Remote numbers beyond their ranges are ignored when they are fetched, so start-up takes them.
+    std::string long_List = "1";
+    for (int i = 0; i < 1000; ++i) long_List += ",1";
+    const nlohmann::json beyond = {{"remote_values",
+                                    {{"Max_Energy", 2147483647},
+                                     {"AD_TIMER_INTER", -1},
+                                     {"Time_Full_Level_pencent", "0"},
+                                     {"banner_time_reload", "-2147483648"},
+                                     {"level_show_rate", long_List}}}};
+    const Sample remote_Numbers{"settings.json", beyond.dump()};
+    Reader reader{{{"settings.json", every.dump(4)}, overrides, remote_Numbers}, {Input_Shape::Json}, read};
     for (const char* hostile : {
              R"({"root": {"main_levels": 2147483647, "challenge_levels": 10000000}})",
              R"({"loading": {"max_segment_seconds": 1e38}})",

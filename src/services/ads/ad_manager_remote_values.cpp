@@ -1,7 +1,11 @@
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <ranges>
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/printable.h"
 #include "foundation/plain_text.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/remote_keys.h"
@@ -11,6 +15,7 @@ namespace Root_AD_Qlt {
 namespace {
 
 constexpr int kDefaultMaxEnergy = 10;
+constexpr std::size_t kLoggedBytes = 80;  // of a refused value, which may be a list of any length
 
 // The one list of which key stands for which field, for registering defaults and for reading alike.
 void Visit_Layout(DataJsonMonet& layout, auto visit) {
@@ -57,7 +62,7 @@ std::string To_Text(const std::string& value) {
     return value;
 }
 
-// Each Parse throws std::invalid_argument, leaving the field alone, on text that is not of its type.
+// Each Parse throws std::invalid_argument on text that is not of its type.
 void Parse(std::string_view text, int& field) {
     const std::optional<int> number = MyExtensions::To_Number<int>(text);
     if (!number) throw std::invalid_argument("not a whole number");
@@ -74,8 +79,46 @@ void Parse(std::string_view text, std::string& field) {
     field = MyExtensions::Trim(text);
 }
 
-void Parse(std::string_view text, std::vector<int>& field) {
-    field = AdManager::ConvertStringToInt(text);
+const Remote_Number& Range_Of(std::string_view key) {
+    const auto range = std::ranges::find(kRemoteNumbers, key, &Remote_Number::key);
+    if (range == std::end(kRemoteNumbers)) throw std::logic_error(fmt::format("The remote value {} has no range", key));
+    return *range;
+}
+
+bool Holds(const Remote_Number& range, int number) {
+    return number >= range.least && number <= range.most;
+}
+
+// Each Read_Into leaves the field as it was when it throws; a number is judged by its key's range.
+void Read_Into(std::string_view, std::string_view text, bool& field) {
+    Parse(text, field);
+}
+
+void Read_Into(std::string_view, std::string_view text, std::string& field) {
+    Parse(text, field);
+}
+
+void Read_Into(std::string_view key, std::string_view text, int& field) {
+    const Remote_Number& range = Range_Of(key);
+    int number = 0;
+    Parse(text, number);
+    if (!Holds(range, number)) {
+        throw std::invalid_argument(fmt::format("must be a whole number from {} to {}", range.least, range.most));
+    }
+    field = number;
+}
+
+void Read_Into(std::string_view key, std::string_view text, std::vector<int>& field) {
+    const Remote_Number& range = Range_Of(key);
+    const std::string rule =
+        fmt::format("must be at most {} whole numbers from {} to {}", range.most_entries, range.least, range.most);
+    // Counted before anything is parsed, so that a huge list costs no more than its text.
+    if (std::ranges::count(text, ',') >= range.most_entries) throw std::invalid_argument(rule);
+    std::vector<int> numbers = AdManager::ConvertStringToInt(text);
+    if (!std::ranges::all_of(numbers, [&](int number) { return Holds(range, number); })) {
+        throw std::invalid_argument(rule);
+    }
+    field = std::move(numbers);
 }
 
 // One malformed value must not cost the player every other value, nor the rewarded videos that follow the fetch.
@@ -83,10 +126,11 @@ template <class T>
 bool Read(std::string_view key, T& field) {
     const std::string text = Back_Ends::Remote_Config().Get(key);
     try {
-        Parse(text, field);
+        Read_Into(key, text, field);
         return true;
     } catch (const std::invalid_argument& error) {
-        engine::log::warn("Ignored the remote value {} = \"{}\": {}", key, text, error.what());
+        const std::string shown = text.size() > kLoggedBytes ? text.substr(0, kLoggedBytes) + "..." : text;
+        engine::log::warn("Ignored the remote value {} = \"{}\": {}", key, engine::printable(shown), error.what());
         return false;
     }
 }

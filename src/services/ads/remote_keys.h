@@ -1,6 +1,8 @@
-// The names of the remote values. The service knows them by these exact spellings.
+// The names of the remote values, and the numbers that those holding numbers may carry. The service knows them by these
+// exact spellings.
 #pragma once
 
+#include <limits>
 #include <string_view>
 
 namespace Root_AD_Qlt {
@@ -52,5 +54,45 @@ inline constexpr std::string_view KEY_full_content_zone_02_02 = "full_content_zo
 inline constexpr std::string_view KEY_full_content_zone_02_03 = "full_content_zone_02_03";
 inline constexpr std::string_view KEY_full_native_Position_02 = "full_native_Position_02";
 inline constexpr std::string_view KEY_full_size_Button_02 = "full_size_Button_02";
+
+// The numbers a remote value may carry; a list carries at most `most_entries` of them. A fetched number outside its
+// range is ignored like a malformed one, so that a bad answer from the server costs one value and never the game.
+struct Remote_Number {
+    std::string_view key;
+    int least;
+    int most;
+    int most_entries = 1;
+};
+
+inline constexpr int kAnyLeast = std::numeric_limits<int>::min();
+inline constexpr int kAnyMost = std::numeric_limits<int>::max();
+inline constexpr int kDaySeconds = 24 * 60 * 60;  // a timer longer than a day never runs out in one sitting
+inline constexpr int kMostLevels = 1000;          // the settings allow no more levels than this
+inline constexpr int kLongestNightTenths = 100;
+inline constexpr int kMostEnergy = 999;  // three digits in the energy counter
+inline constexpr int kMostReviewPrompts = 100;
+
+inline constexpr Remote_Number kRemoteNumbers[] = {
+    {KEY_AD_TIMER_INTER, 0, kDaySeconds},  // 0 keeps interstitials outside a match closed until the next fetch
+    // Modes: every number but the few that name one is meant, and switches the feature off.
+    {KEY_AB_AOA_TEST_NATIVE, kAnyLeast, kAnyMost},
+    {KEY_NATIVE_AD_TO_NATIVE, kAnyLeast, kAnyMost},
+    {KEY_AB_On_Tut_1101, kAnyLeast, kAnyMost},
+    {KEY_ADS_CONFIG_AOA, kAnyLeast, kAnyMost},  // kept, and read by nothing
+    {KEY_NATIVE_COLLAPSE_LEVEL_COUNT, 0, kMostLevels},
+    // A reload time is the pause between two adverts in one banner.
+    {KEY_banner_time_reload, 1, kDaySeconds},
+    {KEY_banner_time_reload_02, 1, kDaySeconds},
+    {KEY_collapse_time_reload, 1, kDaySeconds},
+    {KEY_collapse_time_reload_02, 1, kDaySeconds},
+    // Numbers of matches played; 0 alone stands for no prompt.
+    {KEY_Level_Show_Rate, 0, kAnyMost, kMostReviewPrompts},
+    {KEY_Time_Full_Level_pencent, 1, kLongestNightTenths},
+    {KEY_TIME_AD_BUTTONCLOSE, 0, kDaySeconds},
+    {KEY_Max_Energy, 0, kMostEnergy},                       // 0 stands for the default maximum
+    {KEY_SHOW_INTERTITAL_CLOSE_FORMLEVEL, 0, kMostLevels},  // 0 switches the close-button interstitial off
+    {KEY_Time_Day_1_Ads, 0, kDaySeconds},
+    {KEY_Time_Day_2_Ads, 0, kDaySeconds},
+};
 
 }  // namespace Root_AD_Qlt

@@ -1,4 +1,9 @@
+#include <fmt/format.h>
+
+#include <functional>
+
 #include "services/ads/cmp_utils.h"
+#include "services/ads/remote_keys.h"
 #include "services/review/rate_app_controller.h"
 #include "services/services_test.h"
 
@@ -6,6 +11,16 @@ namespace {
 
 using AdStartUp = ServicesTest;
 using Root_AD_Qlt::CMPUtils;
+
+std::string Ignored(std::string_view key) {
+    return fmt::format("Ignored the remote value {} =", key);
+}
+
+std::string Repeated(std::string_view number, int times) {
+    std::string list(number);
+    for (int i = 1; i < times; ++i) list += fmt::format(",{}", number);
+    return list;
+}
 
 TEST_F(AdStartUp, FetchedValuesReachTheGameAndTheUnits) {
     Start_Adverts({{"Max_Energy", "25"},
@@ -39,6 +54,71 @@ TEST_F(AdStartUp, AMalformedValueIsLoggedAndTheRestStillApply) {
     EXPECT_THAT(AdManager::Instance->Get_SettingShowRate(), ElementsAre(5, 15, 51, 81, 151, 301));
     EXPECT_EQ(RootManager::Get_Max_Energy(), 25);
     EXPECT_EQ(mediation.initialisations, 1);
+}
+
+TEST_F(AdStartUp, ANumberOutsideItsRangeIsIgnoredAndTheDefaultKept) {
+    const std::function<int()> energy = [] { return RootManager::Get_Max_Energy(); };
+    const std::function<int()> night = [] { return static_cast<int>(RootManager::Get_Pencent_Config_Time() * 10); };
+    const std::function<int()> prompts = [] {
+        return static_cast<int>(AdManager::Instance->Get_SettingShowRate().size());
+    };
+    const struct {
+        std::string_view key;
+        std::string text;
+        bool accepted;
+        const std::function<int()>& seen;
+        int expected;
+    } cases[] = {
+        {"Max_Energy", "999", true, energy, 999},
+        {"Max_Energy", "1000", false, energy, 10},
+        {"Max_Energy", "2147483647", false, energy, 10},
+        {"Max_Energy", "0", true, energy, 10},  // the default maximum
+        {"Max_Energy", "-1", false, energy, 10},
+        {"Time_Full_Level_pencent", "1", true, night, 1},
+        {"Time_Full_Level_pencent", "100", true, night, 100},
+        {"Time_Full_Level_pencent", "0", false, night, 10},
+        {"Time_Full_Level_pencent", "101", false, night, 10},
+        {"level_show_rate", Repeated("3", 100), true, prompts, 100},
+        {"level_show_rate", Repeated("3", 101), false, prompts, 6},
+        {"level_show_rate", Repeated("3", 1'000'000), false, prompts, 6},
+        {"level_show_rate", "5,-1", false, prompts, 6},
+        {"level_show_rate", "off", true, prompts, 1},
+    };
+    Start_Adverts();
+    for (const auto& c : cases) {
+        remote.served = {};
+        remote.answer(true);
+        const int warnings = logged(Ignored(c.key));
+        remote.served = {{std::string(c.key), c.text}};
+        remote.answer(true);
+        const std::string sent = c.text.substr(0, 12);
+        EXPECT_EQ(logged(Ignored(c.key)), warnings + (c.accepted ? 0 : 1)) << c.key << " = " << sent;
+        EXPECT_EQ(c.seen(), c.expected) << c.key << " = " << sent;
+    }
+    EXPECT_EQ(logged("Max_Energy = \"1000\": must be a whole number from 0 to 999"), 1);
+    EXPECT_EQ(logged("level_show_rate = \"5,-1\": must be at most 100 whole numbers from 0 to 2147483647"), 1);
+    EXPECT_EQ(logged(Repeated("3", 41)), 0) << "a refused list is logged cut short";
+}
+
+// Both ends of every range are taken, and one beyond either end is ignored, whichever value holds the number.
+TEST_F(AdStartUp, EveryRemoteNumberIsReadWithinItsRange) {
+    Start_Adverts();
+    for (const Root_AD_Qlt::Remote_Number& range : Root_AD_Qlt::kRemoteNumbers) {
+        const auto fetch = [&](long long number) {
+            remote.served = {{std::string(range.key), std::to_string(number)}};
+            const int warnings = logged(Ignored(range.key));
+            remote.answer(true);
+            return logged(Ignored(range.key)) - warnings;
+        };
+        EXPECT_EQ(fetch(range.least), 0) << range.key;
+        EXPECT_EQ(fetch(range.most), 0) << range.key;
+        if (range.least != Root_AD_Qlt::kAnyLeast) {
+            EXPECT_EQ(fetch(range.least - 1LL), 1) << range.key;
+        }
+        if (range.most != Root_AD_Qlt::kAnyMost) {
+            EXPECT_EQ(fetch(range.most + 1LL), 1) << range.key;
+        }
+    }
 }
 
 TEST_F(AdStartUp, TheNetworksHearWhatTheConsentStepFound) {

@@ -132,4 +132,19 @@ TEST_F(LocalBackEnds, TheEventFileStaysUnderItsCap) {
     EXPECT_EQ(nlohmann::json::parse(events.substr(events.rfind('{')))["name"], "COIN_GET_10_GEM");
 }
 
+using LocalRemoteValues = GameTest;
+
+// A newer server may send keys that this build lacks, and a faulty one numbers that it cannot live with: the game
+// starts with every other value, and the log names both.
+TEST_F(LocalRemoteValues, AnUnknownKeyIsOnlyLoggedAndANumberOutOfRangeIgnored) {
+    restart_with_settings(R"({"online": true, "loading": {"loader": "LoadingManager"}, "remote_values":
+        {"Max_Energy": 2147483647, "Time_Full_Level_pencent": 5, "From_A_Newer_Server": "1"}})");
+    run_seconds(3);
+    EXPECT_EQ(app().scenes().current_name(), "Home");
+    EXPECT_EQ(RootManager::Get_Max_Energy(), 10);
+    EXPECT_EQ(RootManager::Get_Pencent_Config_Time(), 0.5f);
+    EXPECT_EQ(logged("unknown remote value, From_A_Newer_Server"), 1);
+    EXPECT_EQ(logged("Ignored the remote value Max_Energy = \"2147483647\": must be a whole number from 0 to 999"), 1);
+}
+
 }  // namespace
