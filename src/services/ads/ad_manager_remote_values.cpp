@@ -98,20 +98,25 @@ void Read_Into(std::string_view, std::string_view text, std::string& field) {
     Parse(text, field);
 }
 
+// " from 1 to 30", or " of at most 999" where any number below is taken, or nothing where any number is.
+std::string Range_Text(const Remote_Number& range) {
+    if (range.least != kAnyLeast) return fmt::format(" from {} to {}", range.least, range.most);
+    return range.most == kAnyMost ? "" : fmt::format(" of at most {}", range.most);
+}
+
 void Read_Into(std::string_view key, std::string_view text, int& field) {
     const Remote_Number& range = Range_Of(key);
     int number = 0;
     Parse(text, number);
     if (!Holds(range, number)) {
-        throw std::invalid_argument(fmt::format("must be a whole number from {} to {}", range.least, range.most));
+        throw std::invalid_argument("must be a whole number" + Range_Text(range));
     }
     field = number;
 }
 
 void Read_Into(std::string_view key, std::string_view text, std::vector<int>& field) {
     const Remote_Number& range = Range_Of(key);
-    const std::string rule =
-        fmt::format("must be at most {} whole numbers from {} to {}", range.most_entries, range.least, range.most);
+    const std::string rule = fmt::format("must be at most {} whole numbers{}", range.most_entries, Range_Text(range));
     // Counted before anything is parsed, so that a huge list costs no more than its text.
     if (std::ranges::count(text, ',') >= range.most_entries) throw std::invalid_argument(rule);
     std::vector<int> numbers = AdManager::ConvertStringToInt(text);

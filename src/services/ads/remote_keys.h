@@ -73,7 +73,8 @@ inline constexpr int kMostEnergy = 999;  // three digits in the energy counter
 inline constexpr int kMostReviewPrompts = 100;
 
 inline constexpr Remote_Number kRemoteNumbers[] = {
-    {KEY_AD_TIMER_INTER, 0, kDaySeconds},  // 0 keeps interstitials outside a match closed until the next fetch
+    // Timers count whole seconds down; 0 or less stands for one that never runs out, or never starts.
+    {KEY_AD_TIMER_INTER, kAnyLeast, kAnyMost},
     // Modes: every number but the few that name one is meant, and switches the feature off.
     {KEY_AB_AOA_TEST_NATIVE, kAnyLeast, kAnyMost},
     {KEY_NATIVE_AD_TO_NATIVE, kAnyLeast, kAnyMost},
@@ -86,13 +87,13 @@ inline constexpr Remote_Number kRemoteNumbers[] = {
     {KEY_collapse_time_reload, 1, kDaySeconds},
     {KEY_collapse_time_reload_02, 1, kDaySeconds},
     // Numbers of matches played; 0 alone stands for no prompt.
-    {KEY_Level_Show_Rate, 0, kAnyMost, kMostReviewPrompts},
+    {KEY_Level_Show_Rate, kAnyLeast, kAnyMost, kMostReviewPrompts},
     {KEY_Time_Full_Level_pencent, 1, kLongestNightTenths},
-    {KEY_TIME_AD_BUTTONCLOSE, 0, kDaySeconds},
-    {KEY_Max_Energy, 0, kMostEnergy},                       // 0 stands for the default maximum
-    {KEY_SHOW_INTERTITAL_CLOSE_FORMLEVEL, 0, kMostLevels},  // 0 switches the close-button interstitial off
-    {KEY_Time_Day_1_Ads, 0, kDaySeconds},
-    {KEY_Time_Day_2_Ads, 0, kDaySeconds},
+    {KEY_TIME_AD_BUTTONCLOSE, kAnyLeast, kAnyMost},
+    {KEY_Max_Energy, kAnyLeast, kMostEnergy},                    // 0 or less stands for the default maximum
+    {KEY_SHOW_INTERTITAL_CLOSE_FORMLEVEL, kAnyLeast, kAnyMost},  // 0 or less switches it off
+    {KEY_Time_Day_1_Ads, kAnyLeast, kAnyMost},
+    {KEY_Time_Day_2_Ads, kAnyLeast, kAnyMost},
 };
 
 }  // namespace Root_AD_Qlt

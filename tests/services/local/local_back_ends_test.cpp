@@ -144,7 +144,7 @@ TEST_F(LocalRemoteValues, AnUnknownKeyIsOnlyLoggedAndANumberOutOfRangeIgnored) {
     EXPECT_EQ(RootManager::Get_Max_Energy(), 10);
     EXPECT_EQ(RootManager::Get_Pencent_Config_Time(), 0.5f);
     EXPECT_EQ(logged("unknown remote value, From_A_Newer_Server"), 1);
-    EXPECT_EQ(logged("Ignored the remote value Max_Energy = \"2147483647\": must be a whole number from 0 to 999"), 1);
+    EXPECT_EQ(logged("Ignored the remote value Max_Energy = \"2147483647\": must be a whole number of at most 999"), 1);
 }
 
 }  // namespace
