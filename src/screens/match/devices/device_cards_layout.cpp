@@ -153,7 +153,8 @@ Item_Packback& Item_Packback::Build(Object& object) {
     self.m_BG_InActive_Btn = button.Cover("In_Active");
     self.m_Txt_Amount = Add_Price_Row(button.content, "Stock", "icons/backpack").amount;
     // These cards scroll, and the list cuts off whatever stands out of it: this hand comes from below the end of the
-    // description, small enough to stay within the card, and points at the button's lower corner.
-    self.m_Pos_Tut_Hand = kit::Hand(button).At(-40, -70).Rotate(-125).Scale(0.6f).Hidden();
+    // description, small enough to stay within the card and clear of its words all through its poke, and points at the
+    // button's lower edge.
+    self.m_Pos_Tut_Hand = kit::Hand(button).At(-25, -66).Rotate(-125).Scale(0.4f).Hidden();
     return self;
 }
