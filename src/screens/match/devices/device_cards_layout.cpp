@@ -35,9 +35,10 @@ Price_Row Add_Price_Row(Object& button_Content, const char* name, kit::Art curre
     return {row, kit::Text(row, "Txt_Price", "", kit::kButtonType)};
 }
 
-// It lies over the cards below, which are drawn later, so it comes from above.
+// From the card's right end, beside the button, and small: the cards above and below lie too near for the hand to
+// come from either, and the button's price and the card's own words lie on its left.
 kit::Box_Node Hand_On(Object& button) {
-    return kit::Hand(button).At(-70, 20).Rotate(165).Hidden();
+    return kit::Hand(button).At(104, 0).Rotate(45).Scale(0.5f).Hidden();
 }
 
 }  // namespace
