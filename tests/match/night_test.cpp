@@ -11,6 +11,7 @@
 #include "match/match_content.h"
 #include "monsters/base_boss.h"
 #include "monsters/boss_manager.h"
+#include "playtest/target.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/result/ui_win_lose.h"
 #include "support/match_test.h"
@@ -148,6 +149,26 @@ TEST_F(NightTest, TheHumanWalksToAnotherBedWhenAComputerHasTakenTheTutorialRoom)
     ASSERT_TRUE(run_until([] { return game().Is_Clock_Started(); }, count_down() + 25));
     EXPECT_EQ(tutorial->Get_Player_Owner(), Type_Player::Player_2);
     EXPECT_TRUE(map().Find_Room_Curr_Player());
+}
+
+// The find-a-room hint goes as soon as anyone takes the tutorial room: the room's door now keeps the human out, so a
+// hint left on its bed would lead the first night's lesson where it can never be done.
+TEST_F(NightTest, TheFindARoomHintLeavesTheTutorialRoomOnceAComputerHasTakenIt) {
+    start_night({.level = 0, .players = 2, .tutorials = true});
+    const Ref<Room_Controller> tutorial = map().Get_Room_Empty({}, true);
+    ASSERT_EQ(tutorial->object().name(), "Room_4");
+    const auto hint_Shown = [] { return !Find_Targets("Tut_Find_Room").empty(); };
+    ASSERT_TRUE(hint_Shown());
+    run_seconds(1.5f);
+    game().Get_All_Characters().at(1)->Set_Target_Move(tutorial->m_Bed);
+    ASSERT_TRUE(run_until([&] { return tutorial->Get_Player_Owner() == Type_Player::Player_2; }, 10));
+    EXPECT_FALSE(hint_Shown());
+
+    // Eight seconds take the human into the tutorial room's bed while it is free.
+    constexpr float kLongEnoughToWalkThere = 8;
+    EXPECT_FALSE(steer_to(
+        tutorial->Get_Position_Bed(), [] { return !character(); }, kLongEnoughToWalkThere));
+    EXPECT_EQ(tutorial->Get_Player_Owner(), Type_Player::Player_2);
 }
 
 TEST_F(NightTest, AnOwnedDoorCannotBeSteeredThroughFromAnySide) {

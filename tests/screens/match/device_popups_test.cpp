@@ -28,12 +28,6 @@ constexpr int kRich = 1'000'000;
 // A hand's poke, back and forth.
 constexpr int kPokeFrames = 48;
 
-// Where a label's letters are drawn, in canvas pixels.
-engine::Rect Text_Rect(const Label& label) {
-    const engine::Rect bounds = label.object().world_transform().bounds(label.text_bounds());
-    return {Canvas::to_pixels(bounds.min), Canvas::to_pixels(bounds.max)};
-}
-
 class DevicePopupsTest : public PopupTest {
 protected:
     static Model_Price price_of(Type_Turret kind, int level = 0) {
@@ -230,14 +224,14 @@ TEST_F(DevicePopupsTest, TheBackpackLessonsHandPointsAtTheBuildButtonWholeAndOff
         const auto texts = Find_Targets("UI_Packback/Item_Repair_Station/\"*\"");
         ASSERT_FALSE(texts.empty());
         for (int frame = 0; frame < kPokeFrames; frame += 4, run_frames(4)) {
-            const engine::Rect hand = picture->get<Widget>()->canvas_rect();
+            const engine::Rect hand = drawn_rect(*picture);
             for (Ref<Object> above = picture; above; above = above->parent()) {
                 if (!above->get<engine::Clip>()) continue;
                 const engine::Rect window = above->get<Widget>()->canvas_rect();
                 EXPECT_TRUE(window.contains(hand.min) && window.contains(hand.max)) << Path_Of(*above);
             }
             for (const Ref<Object>& text : texts) {
-                EXPECT_FALSE(hand.overlaps(Text_Rect(*text->get<Label>()))) << Path_Of(*text) << " on frame " << frame;
+                EXPECT_FALSE(hand.overlaps(text_rect(*text->get<Label>()))) << Path_Of(*text) << " on frame " << frame;
             }
         }
     }

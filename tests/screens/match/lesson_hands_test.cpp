@@ -7,6 +7,7 @@
 #include "defences/devices/ground_controller.h"
 #include "defences/turrets/turret_controller.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "foundation/data/device_types.h"
 #include "foundation/save/data_saved.h"
 #include "match/match_channels.h"
 #include "screens/match/canvas_in_game.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr char kRepairLessonHand[] = "Layout_Tut_Fix_Door/Hand/Picture";
 // A map hand's sway, to and fro.
 constexpr int kSwayFrames = 42;
+// A popup hand's poke, back and forth.
+constexpr int kPokeFrames = 48;
 
 // Everything that the bed draws: itself, its sleeper and its marks.
 std::vector<engine::Rect> Pictures_Of(const Object& bed) {
@@ -92,6 +95,85 @@ TEST_F(LessonHandsTest, TwoHandsOutAtOnceAreBothSeen) {
         start_in_bed({.level = 0, .tutorials = true});
         with.bring_out();
         for (const char* hand : with.hands) EXPECT_TRUE(sees(hand)) << hand << ", with " << with.what;
+    }
+}
+
+// A hand, all the way through its poke, lies over no text and over no button but the one that it points at, in either
+// language: a lesson's words and prices stay readable, and no other button is hidden behind it.
+TEST_F(LessonHandsTest, AHandCoversNoTextAndNoButtonButItsOwn) {
+    struct Case {
+        const char* what;
+        int night;
+        std::function<void()> bring_out;
+        const char* hand;
+        const char* pointed_at;
+        // Buttons that lie under an open popup's dimmer, where no tap reaches them, but that are still seen.
+        std::vector<std::string> under_the_dimmer;
+    };
+    const auto open_tile = [this] {
+        human_room().Get_Free_Grounds().at(0)->On_Turret_Click();
+        run_seconds(0.5f);
+    };
+    std::vector<std::string> hud_Buttons = {"Btn_Skill_1", "Btn_Skill_2"};
+    for (const Type_Item_Support booster : kAllBoosters) hud_Buttons.push_back("Btn_" + Enum_Name(booster));
+    const std::vector<Case> cases = {
+        {"the backpack button's hint", 4,
+         [&] {
+             DataSaved::Set_Sum_Item_Shop_Turret(Type_Turret::Repair_Station, 1);
+             DataSaved::Set_Complete_Tut_Use_Packback_Item(false);
+             open_tile();
+         },
+         "UI_Build/Btn_Packback/Hand/Wrist/Picture", "UI_Build/Btn_Packback", hud_Buttons},
+        {"the build lesson", 0,
+         [&] {
+             claim(Type_Mission_Tut::Mission_6);
+             open_tile();
+         },
+         "UI_Build/Hand/Picture", "UI_Build/Item_Energy_Tower/Btn_Build", hud_Buttons},
+        {"the bed's upgrade lesson",
+         0,
+         [this] {
+             claim(Type_Mission_Tut::Mission_2);
+             human_room().Get_Bed_Controller()->On_Turret_Click();
+             run_seconds(0.5f);
+         },
+         "UI_Upgrade/Hand/Picture",
+         "UI_Upgrade/First_Card/Btn_Upgrade",
+         {}},
+        {"the repair lesson",
+         0,
+         [this] { show_repair_lesson(); },
+         kRepairLessonHand,
+         "Layout_Tut_Fix_Door/Btn_Skill_1",
+         {}},
+    };
+    for (const char* language : {"English", "Vietnamese"}) {
+        for (const Case& with : cases) {
+            SCOPED_TRACE(fmt::format("{}, in {}", with.what, language));
+            DataSaved::Set_Current_Language(language);
+            start_in_bed({.level = with.night, .tutorials = with.night == 0});
+            with.bring_out();
+            const auto hands = Find_Targets(with.hand), targets = Find_Targets(with.pointed_at);
+            ASSERT_EQ(hands.size(), 1u);
+            ASSERT_EQ(targets.size(), 1u);
+            const engine::Rect target = targets[0]->get<Widget>()->canvas_rect();
+            std::vector<Ref<Object>> buttons;
+            for (const Tappable& button : Find_Tappables()) buttons.push_back(button.object);
+            for (const std::string& hidden : with.under_the_dimmer)
+                std::ranges::copy(Find_Targets(hidden), std::back_inserter(buttons));
+            for (int frame = 0; frame < kPokeFrames; frame += 4, run_frames(4)) {
+                const engine::Rect hand = drawn_rect(*hands[0]);
+                for (const Ref<Label>& label : Find_Visible_Labels()) {
+                    EXPECT_FALSE(hand.overlaps(text_rect(*label))) << Path_Of(label->object()) << " on frame " << frame;
+                }
+                for (const Ref<Object>& button : buttons) {
+                    const engine::Rect drawn = button->get<Widget>()->canvas_rect();
+                    // The button pointed at, and the panels and dimmers that it lies on.
+                    if (drawn.contains(target.min) && drawn.contains(target.max)) continue;
+                    EXPECT_FALSE(hand.overlaps(drawn)) << Path_Of(*button) << " on frame " << frame;
+                }
+            }
+        }
     }
 }
 

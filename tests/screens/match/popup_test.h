@@ -3,11 +3,21 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "playtest/target.h"
 #include "support/match_test.h"
 
 class PopupTest : public MatchTest {
+    static engine::Affine Posed(const Object& object) {
+        const engine::Affine local = object.local_transform();
+        const Ref<engine::Pose> pose = object.get<engine::Pose>();
+        if (!pose || !pose->running()) return local;
+        const engine::Pose::Values& moved = pose->values;
+        return local * engine::Affine::from(moved.offset, moved.degrees, Vec2{moved.scale});
+    }
+
 protected:
     void start_in_bed(const Night& night = {}) {
         start_night(night);
@@ -33,6 +43,21 @@ protected:
         ASSERT_TRUE(run_until([] { return sees("UI_Video_Card"); }, 2));
         ASSERT_TRUE(run_until([] { return !sees("UI_Video_Card"); }, 10));
         run_frames(2);
+    }
+
+    // Where a label's letters are drawn, in canvas pixels.
+    static engine::Rect text_rect(const Label& label) {
+        const engine::Rect bounds = label.object().world_transform().bounds(label.text_bounds());
+        return {Canvas::to_pixels(bounds.min), Canvas::to_pixels(bounds.max)};
+    }
+
+    // Where a widget is drawn, in canvas pixels, with the motions of it and of everything above it: a hand's poke moves
+    // its picture and nothing that the layout or a tap sees.
+    static engine::Rect drawn_rect(const Object& object) {
+        engine::Affine drawn = Posed(object);
+        for (Ref<Object> above = object.parent(); above; above = above->parent()) drawn = Posed(*above) * drawn;
+        const engine::Rect bounds = drawn.bounds(object.get<Widget>()->rect());
+        return {Canvas::to_pixels(bounds.min), Canvas::to_pixels(bounds.max)};
     }
 
     // Neither widget's rectangle lies over the other's.

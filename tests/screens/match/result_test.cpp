@@ -123,6 +123,36 @@ TEST_F(ResultTest, TheTutorialRewardIsPaidOnceHoweverFastItIsTapped) {
     EXPECT_TRUE(DataSaved::Get_Is_Complete_Tutorial());
 }
 
+class TutorialRewardTest : public ResultTest, public testing::WithParamInterface<const char*> {};
+
+// The reward's frame and ribbon lie between the result's title and its first-win bonus, wherever the title's bob takes
+// it, so that the title, the bonus and the reward are all read at once.
+TEST_P(TutorialRewardTest, LeavesTheTitleAndTheBonusInSight) {
+    constexpr int kBobFrames = 84;
+    DataSaved::Set_Current_Language(GetParam());
+    end_night({.level = 0, .tutorials = true}, Player_Mode_Win_Out_Of_Time);
+    run_seconds(1.5f);
+    const auto find = [](std::string_view target) {
+        const auto found = Find_Targets(target);
+        EXPECT_EQ(found.size(), 1u) << target;
+        return found.empty() ? Ref<Object>{} : found[0];
+    };
+    const Ref<Object> title = find("UI_Win_Lose/Title/Icon_Title"), bonus = find("UI_Win_Lose/Layout_Bonus");
+    const Ref<Object> panel = find("UI_Reward_Mission_Complete/Panel");
+    const Ref<Object> ribbon = find("UI_Reward_Mission_Complete/Panel/Title");
+    ASSERT_TRUE(title && bonus && panel && ribbon);
+    for (int frame = 0; frame < kBobFrames; frame += 6, run_frames(6)) {
+        for (const Ref<Object>& reward : {panel, ribbon}) {
+            for (const Ref<Object>& result : {title, bonus}) {
+                EXPECT_FALSE(drawn_rect(*reward).overlaps(drawn_rect(*result)))
+                    << Path_Of(*reward) << " over " << Path_Of(*result) << " on frame " << frame;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both_Languages, TutorialRewardTest, testing::Values("English", "Vietnamese"));
+
 TEST_F(ResultTest, AMonsterWinsWithoutARoomOfItsOwn) {
     end_night({.level = 0, .side = Type_Mode_Play::Boss, .players = 2}, Vampire_Mode_Win);
     EXPECT_TRUE(DataSaved::Get_Is_Win_Game());

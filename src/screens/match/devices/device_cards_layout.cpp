@@ -35,9 +35,10 @@ Price_Row Add_Price_Row(Object& button_Content, const char* name, kit::Art curre
     return {row, kit::Text(row, "Txt_Price", "", kit::kButtonType)};
 }
 
-// It lies over the cards below, which are drawn later, so it comes from above.
+// From the card's right end, beside the button, and small: the cards above and below lie too near for the hand to
+// come from either, and the button's price and the card's own words lie on its left.
 kit::Box_Node Hand_On(Object& button) {
-    return kit::Hand(button).At(-70, 20).Rotate(165).Hidden();
+    return kit::Hand(button).At(104, 0).Rotate(45).Scale(0.5f).Hidden();
 }
 
 }  // namespace
@@ -153,7 +154,8 @@ Item_Packback& Item_Packback::Build(Object& object) {
     self.m_BG_InActive_Btn = button.Cover("In_Active");
     self.m_Txt_Amount = Add_Price_Row(button.content, "Stock", "icons/backpack").amount;
     // These cards scroll, and the list cuts off whatever stands out of it: this hand comes from below the end of the
-    // description, small enough to stay within the card, and points at the button's lower corner.
-    self.m_Pos_Tut_Hand = kit::Hand(button).At(-40, -70).Rotate(-125).Scale(0.6f).Hidden();
+    // description, small enough to stay within the card and clear of its words all through its poke, and points at the
+    // button's lower edge.
+    self.m_Pos_Tut_Hand = kit::Hand(button).At(-25, -66).Rotate(-125).Scale(0.4f).Hidden();
     return self;
 }

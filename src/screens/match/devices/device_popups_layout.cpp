@@ -108,8 +108,10 @@ UI_Build& UI_Build::Build(Object& object) {
     const auto backpack = Switch_Button(popup, "Btn_Packback", {"Backpack", "Ba lô"}, "icons/backpack");
     self.m_Obj_Btn_Packback = backpack.Animate(kit::Motion::Pulse).On_Click(self, &UI_Build::_Btn_Packback_On_Click);
     self.m_Anim_Btn_Backpack = backpack.animator();
-    // From beside the button, which lies too near the foot of the screen for a hand below it.
-    self.m_Pos_Tut_Hand = kit::Hand(backpack).At(185, 0).Rotate(45);
+    // From the button's left, mirrored to point right: the boosters lie below it, the repair button on its right and
+    // the cards above.
+    self.m_Pos_Tut_Hand = kit::Hand(backpack).At(-190, 31).Rotate(-45);
+    self.m_Pos_Tut_Hand->set_scale({-0.7f, 0.7f});
     return self;
 }
 

@@ -155,11 +155,12 @@ void UI_GamePlay::Build_Skills() {
 
 void UI_GamePlay::Build_Tutorials(Object& layer) {
     m_Layout_Tut_Fix_Door = kit::Box(layer, "Layout_Tut_Fix_Door").Fill().Hidden();
+    // The hand comes down on the repair button from above its caption.
     m_Holder_Tut_Btn_Skill_1 =
         Add_Lesson(*m_Layout_Tut_Fix_Door, kSkill1At, {"Your door is failing!", "Cửa sắp vỡ rồi!"},
                    {"Tap Repair to mend it. It is free and recharges quickly.",
                     "Chạm Sửa cửa để hồi máu cho cửa. Miễn phí và sẽ sớm nạp lại."},
-                   -100);
+                   200);
 
     m_Layout_Tut_Use_Item = kit::Box(layer, "Layout_Tut_Use_Item").Fill().Hidden();
     m_Layout_Tut_Use_Item->add<Layout_Tut_Use_Item>();

@@ -13,7 +13,9 @@ using kit::Motion;
 
 namespace {
 
-constexpr float kTitleY = 660;
+// The tutorial's reward opens between the title and the first-win bonus, and leaves both in view.
+constexpr float kTitleY = 670;
+constexpr float kRewardsY = -440;
 
 Model_Image_Language Title(std::string_view name) {
     return {engine::sprite(fmt::format("results/{}-vi", name)), engine::sprite(fmt::format("results/{}-en", name))};
@@ -70,7 +72,7 @@ UI_Win_Lose& UI_Win_Lose::Build(Object& object) {
     Pop_After(title, 0.1f);
     self.m_Icon_Title = kit::Picture(title, "Icon_Title", self.m_Sprite_Character_Win.sprite_EN).Animate(Motion::Bob);
 
-    const auto rewards = kit::Box(screen, "Rewards").Size(900, 360).At(0, -412).Column(22);
+    const auto rewards = kit::Box(screen, "Rewards").Size(900, 360).At(0, kRewardsY).Column(22);
     const auto tiles = kit::Box(rewards, "Tiles").Row(30);
     Reward_Tile(tiles, "Gems", "icons/gem", Hue::Blue, 0.4f, self.m_Txt_Value_Coin);
     Object& blood = Reward_Tile(tiles, "Blood", "icons/blood", Hue::Violet, 0.55f, self.m_Txt_Value_Blood);
@@ -88,17 +90,17 @@ UI_Win_Lose& UI_Win_Lose::Build(Object& object) {
     kit::Icon(bonus, "Blood", "icons/blood", 68);
     self.m_Txt_Value_Money_FirstTime = kit::Text(bonus, "Txt_Value", "", 50);
 
-    const auto video = kit::Video_Button(screen, "Btn_Claim_Ads", {"Claim x3", "Nhận x3"}).Size(560, 146).At(0, -692);
+    const auto video = kit::Video_Button(screen, "Btn_Claim_Ads", {"Claim x3", "Nhận x3"}).Size(560, 146).At(0, -712);
     video.Type(kit::kTitleType).Animate(Motion::Pulse).On_Click(self, &UI_Win_Lose::_Btn_Claim_Ads_OnClick);
     self.m_Anim_Btn_Ads = video.animator();
     self.m_BG_No_Ads = video.Cover("No_Ads");
 
     self.m_Obj_Btn_Claim = kit::Button(screen, "Btn_Claim", {"Claim", "Nhận"})
                                .Size(420, 130)
-                               .At(0, -848)
+                               .At(0, -862)
                                .Animate(Motion::Pop)
                                .On_Click(self, &UI_Win_Lose::_Btn_Claim_OnClick);
-    const auto ring = kit::Icon(screen, "Ring", "kit/disc", 96).Tint(kit::kInk).At(0, -844);
+    const auto ring = kit::Icon(screen, "Ring", "kit/disc", 96).Tint(kit::kInk).At(0, -858);
     self.m_Obj_Progress = ring;
     self.m_Progress_ADS_Coin = kit::Dial(ring, "Progress", 86).Tint(kit::kLime);
     kit::Icon(ring, "Hub", "kit/disc", 60).Tint(kit::kInk);
@@ -108,7 +110,8 @@ UI_Win_Lose& UI_Win_Lose::Build(Object& object) {
 
 UI_Reward_Mission_Complete& UI_Reward_Mission_Complete::Build(Object& object) {
     auto& self = object.add<UI_Reward_Mission_Complete>();
-    const auto popup = kit::Popup(object, "UI_Reward_Mission_Complete", {"Well done!", "Làm tốt lắm!"}, {860, 900});
+    const auto popup = kit::Popup(object, "UI_Reward_Mission_Complete", {"Well done!", "Làm tốt lắm!"}, {860, 840});
+    popup.panel.At(0, -86);
     popup.close.Hidden();
     self.m_Animator = popup.animator;
 
@@ -116,9 +119,9 @@ UI_Reward_Mission_Complete& UI_Reward_Mission_Complete::Build(Object& object) {
         .Ink()
         .Width(740)
         .Top(6);
-    const auto well = kit::Plate(popup.body, "Well").Size(740, 480).Top(82);
+    const auto well = kit::Plate(popup.body, "Well").Size(740, 420).Top(82);
     kit::Rays(kit::Box(well, "Light").Fill(10).Clipped(), "Rays", 860, kit::kSky.with_alpha(0.6f));
-    kit::Picture(well, "Gems", "loot/gems-2").Scale(1.6f).At(0, 50).Animate(Motion::Bob);
+    kit::Picture(well, "Gems", "loot/gems-2").Scale(1.5f).At(0, 60).Animate(Motion::Bob);
     kit::Text(well, "Txt_Amount", fmt::format("+{}", kGems), kit::kHeroType).Bottom(20);
 
     kit::Button(popup.body, "Btn_Claim", {"Claim", "Nhận"})
