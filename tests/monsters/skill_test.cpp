@@ -192,6 +192,20 @@ TEST_F(Skill, ABatThatDiesBeforeItStartsDiesWholeAndNeverLives) {
     }
 }
 
+// A summon that lands in the frame of its caller's death: the bat would outlive the one it dies with, and beat at the
+// door alone for the rest of the night.
+TEST_F(Skill, ABatWhoseCallerDiedBeforeItStartsLeavesAtOnce) {
+    Base_Boss& dracula = send_sturdy(kDracula);
+    dracula.Force_Boss_Die();
+    dracula.Spawn_Boss_Summon();
+    const Ref<Boss_Summon> bat = dracula.Get_Summons().front();
+    run_frames(2);
+    EXPECT_FALSE(bat);
+    EXPECT_TRUE(std::ranges::none_of(monsters(),
+                                     [](const Ref<Base_Boss>& monster) { return monster && monster->Is_Summoned(); }));
+    EXPECT_TRUE(dracula.Has_Free_Summon_Slot());
+}
+
 TEST_F(Skill, ABatShowsItsLevelAndTakesItsBarAndLabelWhenItDies) {
     Base_Boss& dracula = send_sturdy(kDracula);
     const Object& labels = Health_Bar_Canvas::Instance->Get_Parent_Txt_Level();
