@@ -98,6 +98,11 @@ TEST_F(Table_Progress, ACappedCharactersRateIsSharedOutToEveryEntry) {
     EXPECT_EQ(Drawn(chest, 30), Miner);
     EXPECT_EQ(Drawn(chest, 35), Raven);
     EXPECT_EQ(Drawn(chest, 81), None);
+    // Cards on record while none of the chest's characters is owned: there is nobody to share the rate out to.
+    DataSaved::Increase_Card_Character(35, Raven, false);
+    EXPECT_FLOAT_EQ(chest.Check_Condition_Unlock(), 0);
+    EXPECT_EQ(Drawn(chest, 35), Raven);
+    EXPECT_EQ(Drawn(chest, 81), None);
 
     Own_With_Cards(Miner, 59);
     Own_With_Cards(Raven, 35);
