@@ -34,12 +34,21 @@ TEST_F(Helpers, NumberListsSkipWhatIsNoNumber) {
 
 TEST_F(Helpers, CountdownsGainHoursAndDropDays) {
     Label& label = create_object("Timer").add<Label>();
-    for (const auto& [seconds, text] : {std::pair{3599, "59:59"}, {3600, "01:00:00"}, {90061, "01:01:01"}}) {
+    for (const auto& [seconds, text] :
+         {std::pair{3599, "59:59"}, {3600, "01:00:00"}, {90061, "01:01:01"}, {-65, "00:00"}}) {
         Set_Text_To_Time(label, seconds);
         EXPECT_EQ(label.text(), text);
     }
     Set_Text_To_Time_Free_Key(label, 65, "Free in ");
     EXPECT_EQ(label.text(), "Free in <color=#FFFF00><b>01:05</b></color> ");
+
+    // A countdown that has run past its end, as a timer that fires late finds it.
+    Set_Text_To_Time_Hour(label, -3661);
+    EXPECT_EQ(label.text(), "00:00:00");
+    Set_Text_To_Time_Free_Key(label, -1, "Free in ");
+    EXPECT_EQ(label.text(), "Free in <color=#FFFF00><b>00:00</b></color> ");
+    Set_Text_To_Time_Hour(label, -1, "Free in ");
+    EXPECT_EQ(label.text(), "Free in <color=#FFFF00><b>00:00:00</b></color> ");
 }
 
 TEST_F(Helpers, DaysAreCountedByMidnightsAndStampsOutlast2038) {
