@@ -119,7 +119,7 @@ TEST_F(Devices, ThePlayerEarnsBuildsUpgradesAndSellsByTaps) {
     EXPECT_EQ(human().sum_Turret_Builded, 0);
 }
 
-TEST_F(Devices, AGiftIsRegisteredAtItsOwnLevelAndATileIsBuiltOnOnce) {
+TEST_F(Devices, AGiftIsRegisteredAtItsOwnLevelAndATileIsBuiltOnOnceAndOnlyInTheNight) {
     settle_in();
     const Ref<Ground_Controller> tile = room->Get_Free_Grounds().at(0);
     EXPECT_EQ(tile->Start_Build_New_Turret(Turret, 3)->level_Curr, 2);
@@ -128,6 +128,12 @@ TEST_F(Devices, AGiftIsRegisteredAtItsOwnLevelAndATileIsBuiltOnOnce) {
 
     const Ref<Room_Controller> vacant = map().Get_Room_Empty({}, true);
     EXPECT_FALSE(vacant->Get_Free_Grounds().at(0)->Start_Build_New_Turret(Trap));
+
+    game().Set_Is_End_Level();
+    const Ref<Ground_Controller> late = room->Get_Free_Grounds().at(0);
+    EXPECT_FALSE(late->Start_Build_New_Turret(Trap));
+    run_frames(1);
+    EXPECT_TRUE(late);
 }
 
 TEST_F(Devices, TapsOpenThePopupsUntilTheLastLevel) {

@@ -105,6 +105,18 @@ TEST_F(DevicePopupsTest, TheFreeUpgradePerkPaysOnceAndOnlyForWhatIsBuilt) {
     press("Item_Turret_Pierce");
     EXPECT_TRUE(human().Check_Has_Turret(Turret_Pierce));
     EXPECT_EQ(DataSaved::Get_Count_Other_Player_Die(), 0);
+
+    // Nor does a tile that has gone take the price of what it can no longer hold.
+    set_purse(kRich, kRich);
+    Base_Turret& taken = free_tile();
+    open(taken);
+    taken.Start_Build_New_Turret(Trap);
+    press("Item_Turret");
+    EXPECT_FALSE(sees("UI_Build"));
+    // The bed's income may come in meanwhile.
+    EXPECT_GE(human().sum_Coin, kRich);
+    EXPECT_GE(human().sum_Energy, kRich);
+    EXPECT_EQ(human().Get_Total_Builded(Turret), 0);
 }
 
 TEST_F(DevicePopupsTest, TheTutorialLocksTheMenuOntoItsDevice) {
