@@ -67,6 +67,10 @@ TEST_F(Table_Rules, ABadValueIsNamedByFileRowAndRule) {
         {"computer_players.json", "/plans/steady/0/build",
          R"([{"device": "Bed", "weight": 50, "then": "Turret"}, {"device": "Turret", "weight": 50}])",
          "plans.steady[0]: Turret takes the weight of Bed"},
+        {"computer_players.json", "/plans/steady/0/build/2/weight", "48.9",
+         "plans.steady[0]: the weights must add up to 99 or 100"},
+        {"computer_players.json", "/plans/steady/0/build/2/weight", "51",
+         "plans.steady[0]: the weights must add up to 99 or 100"},
         {"monsters.json", "/monsters/Boss_Were_Wolf/skills", R"(["Skill_L"])",
          "Boss_Were_Wolf.skills: Skill_L does nothing"},
         {"levels_main.json", "/levels/4/length", "\"2:75\"", "levels[4].length: must be a time"},
@@ -90,6 +94,12 @@ TEST_F(Table_Rules, ABadValueIsNamedByFileRowAndRule) {
             << problems;
         Restore();
     }
+}
+
+// Every draw of the planner, 1 to 99, finds a device once the weights reach 99.
+TEST_F(Table_Rules, ComputerPlayerWeightsOf99AreEnough) {
+    Set("computer_players.json", "/plans/steady/0/build/2/weight", "49");
+    EXPECT_EQ(Problems(), "");
 }
 
 TEST_F(Table_Rules, AnUnreadableFileIsReportedOnceAndTheOthersAreStillChecked) {

@@ -181,8 +181,10 @@ Model_Phase_Character Read_Phase(const Table_Node& row) {
         weight.Require(type == Bed || type == Door || Is_Placeable(type), "this cannot be built or upgraded");
         phase.m_All_Ratio_Turret.push_back({type, weight["weight"].As<float>(), weight.Or("then", None)});
     }
-    row.Require(Is_Percent(Sum_Of(phase.m_All_Ratio_Turret, &Model_Ratio_Turret::ratio), 100),
-                "the weights must add up to 100");
+    // The planner draws from 1 to 99: a total below 99 leaves draws with no device, and weight past 100 is written
+    // in vain.
+    const float total = Sum_Of(phase.m_All_Ratio_Turret, &Model_Ratio_Turret::ratio);
+    row.Require(Is_Percent(std::clamp(total, 99.f, 100.f), total), "the weights must add up to 99 or 100");
     Check_Weight_Transfers(row, phase);
     return phase;
 }
