@@ -172,17 +172,9 @@ void Base_Boss::Check_Init_Health_Bar_UI() {
     Update_Pos_Health_Bar();
 }
 
-// Below a door the bar and its label go under the feet, clear of the door's own.
 void Base_Boss::Update_Pos_Health_Bar() {
-    const bool is_Low = m_Boss_Movement->Is_Below_Door();
-    if (m_Health_Bar_UI) {
-        m_Health_Bar_UI->object().set_position(
-            (is_Low ? m_Anchors.m_Pos_Health_Bar_Low : m_Anchors.m_Pos_Health_Bar)->position());
-    }
-    if (m_Txt_Level) {
-        m_Txt_Level->object().set_position(
-            (is_Low ? m_Anchors.m_Pos_Txt_Level_Low : m_Anchors.m_Pos_Txt_Level)->position());
-    }
+    if (m_Health_Bar_UI) m_Health_Bar_UI->object().set_position(m_Anchors.m_Pos_Health_Bar->position());
+    if (m_Txt_Level) m_Txt_Level->object().set_position(m_Anchors.m_Pos_Txt_Level->position());
 }
 
 void Base_Boss::Show_Health_Bar() {

@@ -24,7 +24,6 @@ constexpr Type_Player kRangedKind = Type_Player::Goblin_wizard_Normal_Boss;
 // A monster is where the middle of its tile is, and its feet are lower.
 constexpr Vec2 kFeet{0, -0.3f};
 constexpr Vec2 kBarAboveHead{0, 0.22f};
-constexpr Vec2 kBarBelowFeet{0, -0.36f};
 constexpr Vec2 kStarsFromTop{0.12f, -0.2f};
 constexpr Vec2 kGolemDistance{1, 0};
 // Near enough for a bat's device sensor not to reach through a wall that Dracula brushes.
@@ -56,9 +55,7 @@ Boss_Anchors Add_Anchors(Object& object, Object& figure, Type_Player kind, Vec2 
     const Vec2 head = glm::mix(chest, top, 0.5f);
     Boss_Anchors anchors{
         .m_Pos_Health_Bar = figure.add_child("Health_Bar", top + kBarAboveHead),
-        .m_Pos_Health_Bar_Low = figure.add_child("Health_Bar_Low", kFeet + kBarBelowFeet),
         .m_Pos_Txt_Level = figure.add_child("Level_Label", top + kBarAboveHead),
-        .m_Pos_Txt_Level_Low = figure.add_child("Level_Label_Low", kFeet + kBarBelowFeet),
         .m_Pos_Take_Damage = figure.add_child("Take_Damage", chest),
         .m_Pos_Take_Damage_Look_At = figure.add_child("Take_Damage_Look_At", chest),
         .mPosBulletAdc = {},

@@ -21,7 +21,6 @@ public:
     Object& Get_Figure() const { return *m_Figure; }
     // A figure this tall hides a door that it stands below, unless it steps back.
     void Set_Height(float height) { m_Height = height; }
-    bool Is_Below_Door() const { return m_Is_Below_Door; }
     Object& Get_Obj_Look_At() const { return *m_Obj_Look_At; }
     Ammor_Follow& Get_Ammor_Follow() const { return *m_Ammor_Follow; }
     void Set_Active_Ammor_Follow(bool is_Active);
