@@ -8,6 +8,7 @@
 #include "monsters/boss_movement.h"
 #include "monsters/monster_test.h"
 #include "monsters/ranged/spawn_pool_bullet_boss_controller.h"
+#include "screens/match/bars/health_bar_canvas.h"
 
 namespace {
 
@@ -111,6 +112,20 @@ TEST_F(Attack, OneThatRetreatsRightAfterFellingAGolemLeavesTheRoomInPeace) {
 
 INSTANTIATE_TEST_SUITE_P(, MeleeOrRanged, testing::Values(kGoblin, kWizard),
                          [](const auto& kind) { return kind.param == kWizard ? "Ranged" : "Melee"; });
+
+// On this night the human's door is struck from below. A tall monster steps back from it, and its bar and label go
+// along, at their own points over its head.
+TEST_F(Attack, BelowADoorTheBarAndLabelKeepToTheirPoints) {
+    begin({.level = 2});
+    const Object& labels = Health_Bar_Canvas::Instance->Get_Parent_Txt_Level();
+    Base_Boss& monster = send_to_door(kDracula);
+    const Object& label = *labels.children().back();
+    run_seconds(0.5f);
+    ASSERT_LT(monster.Get_Boss_Movement()->Get_Figure().local_position().y, 0);
+    EXPECT_LT(glm::distance(monster.Get_Health_Bar()->position(), monster.object().find("Health_Bar")->position()),
+              1e-4f);
+    EXPECT_LT(glm::distance(label.position(), monster.object().find("Level_Label")->position()), 1e-4f);
+}
 
 TEST_F(Attack, ACorpseTakesNoBed) {
     begin({.players = 2});
