@@ -70,6 +70,32 @@ TEST_F(Turrets, KeepTheirRhythmAfterTheTargetDies) {
     EXPECT_EQ(bullets(), 0);
 }
 
+// The door's garlic can kill a monster with the blow it strikes. That blow still draws the turret, to the corpse, which
+// the next look lets go of: the live monster it fought is shot again within the second.
+TEST_F(Turrets, AreDrawnToAMonsterThatDiedHittingTheDoorOnlyTillTheNextLook) {
+    settle_in();
+    Ref<Room_Controller> elsewhere;
+    map().object().for_each<Room_Controller>([&](Room_Controller& other) {
+        if (&other != room.get()) elsewhere = other;
+    });
+    Base_Boss& passer = place_dummy();
+    passer.Set_Room_Attacking(elsewhere);
+    Turret_Controller& turret = build_turret();
+    passer.object().set_position(turret.position() + Vec2{turret.Get_Range() / 2, 0});
+    build(Garlic);
+    ASSERT_TRUE(run_until([&] { return turret.Get_Target().get() == &passer; }, 2));
+
+    Base_Boss& biter = place_dummy();
+    biter.Set_Room_Attacking(room);
+    biter.object().set_position(turret.position() - Vec2{turret.Get_Range() / 2, 0});
+    biter.Get_Health_Bar()->Set_Percent_Curr_Health(1e-9f);
+    hit_door(0.01f, biter);
+    ASSERT_FALSE(biter.Get_Is_Live());
+    EXPECT_EQ(turret.Get_Target().get(), &biter);
+    EXPECT_GT(count_hits(passer, 1), 0);
+    EXPECT_EQ(turret.Get_Target().get(), &passer);
+}
+
 TEST_F(Turrets, StarsRanksSkillAndPerkMakeTheDamage) {
     constexpr auto kHunter = Type_Character::Vampire_Hunter;
     DataSaved::Set_Is_Show_Star_Lv_SKin(kHunter, 2, false);
