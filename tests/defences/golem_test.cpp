@@ -90,6 +90,21 @@ TEST_F(Golems, GivesUpARangedMonsterThatHasLeftTheRoomsList) {
     EXPECT_FALSE(golem->Get_Curr_Boss_Attacking());
 }
 
+// A melee monster that comes by while the golem runs to a shooter that hit it neither stops nor turns it.
+TEST_F(Golems, RunsOnToAShooterThatHitItWhenAMeleeMonsterComesBy) {
+    raise_golem();
+    Base_Boss& wizard = place_dummy(Type_Player::Goblin_wizard_Normal_Boss);
+    wizard.Set_Room_Attacking(room);
+    room->Add_Boss_Attacking(wizard, false);
+    golem->Apply_Damage(1);
+    ASSERT_TRUE(golem->Get_Golem_Movement()->Moving_Pos_Boss_ADC());
+    Base_Boss& biter = place_dummy();
+    biter.Set_Room_Attacking(room);
+    golem->Set_Attack_Vampire(biter);
+    EXPECT_TRUE(run_until([&] { return golem->Get_Golem_Attack()->Get_Is_Stop_Move_Attack(); }, 10));
+    EXPECT_EQ(golem->Get_Curr_Boss_Attacking().get(), &wizard);
+}
+
 // A melee monster is followed as far as 5 from the door, and no farther.
 TEST_F(Golems, FightsAMeleeMonsterOnlyNearTheDoor) {
     for (const auto& [reach, is_Kept] : {std::pair{4.9f, true}, {5.1f, false}}) {

@@ -94,11 +94,13 @@ struct Callers {
         land = [&golem] { golem.Apply_Damage(1e9f); };
         return golem.position();
     }
+    // The bullet flies from the turret to the monster: its number rises from the monster, far from the turret.
     static std::optional<Vec2> turret_bullet(EveryCaller& self, std::function<void()>& land) {
         self.settle_in();
-        self.place_dummy();
+        const Base_Boss& target = self.place_dummy();
+        self.run_seconds(1);  // for the figure to rise to its full height
         land = [&self] { self.build(Turret); };
-        return std::nullopt;
+        return target.Get_Pos_Take_Damage()->position();
     }
     static std::optional<Vec2> monster_bullet(EveryCaller& self, std::function<void()>& land) {
         self.settle_in();
@@ -122,8 +124,9 @@ TEST_P(EveryCaller, ShowsAPlainWhiteNumberThatArcsToTheRight) {
     EXPECT_EQ(text.style().size, DameLabel::normalFontSize);
     EXPECT_EQ(text.style().lower_tint, Color{});
     const Vec2 start = number->object().position();
+    // A bullet ends within a tenth of its spot, and its number may have risen for a frame before it is seen.
     if (where) {
-        EXPECT_LT(glm::distance(start, *where), 0.1f);
+        EXPECT_LT(glm::distance(start, *where), 0.25f);
     }
 
     if (GetParam().hit == Callers::temporary_door) decline_fix_offer();

@@ -70,6 +70,63 @@ TEST_F(Turrets, KeepTheirRhythmAfterTheTargetDies) {
     EXPECT_EQ(bullets(), 0);
 }
 
+// The door's garlic can kill a monster with the blow it strikes. That blow still draws the turret, to the corpse, which
+// the next look lets go of: the live monster it fought is shot again within the second.
+TEST_F(Turrets, AreDrawnToAMonsterThatDiedHittingTheDoorOnlyTillTheNextLook) {
+    settle_in();
+    Ref<Room_Controller> elsewhere;
+    map().object().for_each<Room_Controller>([&](Room_Controller& other) {
+        if (&other != room.get()) elsewhere = other;
+    });
+    Base_Boss& passer = place_dummy();
+    passer.Set_Room_Attacking(elsewhere);
+    Turret_Controller& turret = build_turret();
+    passer.object().set_position(turret.position() + Vec2{turret.Get_Range() / 2, 0});
+    build(Garlic);
+    ASSERT_TRUE(run_until([&] { return turret.Get_Target().get() == &passer; }, 2));
+
+    Base_Boss& biter = place_dummy();
+    biter.Set_Room_Attacking(room);
+    biter.object().set_position(turret.position() - Vec2{turret.Get_Range() / 2, 0});
+    biter.Get_Health_Bar()->Set_Percent_Curr_Health(1e-9f);
+    hit_door(0.01f, biter);
+    ASSERT_FALSE(biter.Get_Is_Live());
+    EXPECT_EQ(turret.Get_Target().get(), &biter);
+    EXPECT_GT(count_hits(passer, 1), 0);
+    EXPECT_EQ(turret.Get_Target().get(), &passer);
+}
+
+// A bullet shows for a second from its shot. The longest flight in a night, at the longest range after a monster
+// walking straight away at the top speed, ends within that second; this one is kept in the air past it.
+TEST_F(Turrets, ABulletShowsForASecondAndFliesOnHiddenToItsHit) {
+    settle_in();
+    Base_Boss& boss = place_dummy();
+    Turret_Controller& turret = build_turret();
+    const Vec2 away{0.6f, 0.8f};
+    boss.object().set_position(turret.position() + away * (turret.Get_Range() / 2));
+    ASSERT_TRUE(run_until([] { return bullets() > 0; }, 3));
+    Ref<Bullet_Controller> bullet;
+    Spawn_Pool_Bullet_Controller::Instance->object().for_each<Bullet_Controller>([&](Bullet_Controller& found) {
+        if (found.object().active()) bullet = found;
+    });
+    const SpriteRenderer& icon = *bullet->object().get_below<SpriteRenderer>();
+    const float health = boss.Get_Percent_Health();
+    // It is kept running as fast as the bullet flies, and the bullet was seen within a frame of its shot.
+    const auto chase = [&](float seconds) {
+        for (int frame = 0; frame < seconds * engine::kUpdatesPerSecond; ++frame) {
+            boss.object().set_position(boss.position() + away * 0.25f);
+            run_frames(1);
+        }
+    };
+    chase(0.9f);
+    EXPECT_TRUE(icon.enabled());
+    chase(0.2f);
+    EXPECT_FALSE(icon.enabled());
+    chase(0.4f);
+    EXPECT_EQ(boss.Get_Percent_Health(), health);
+    EXPECT_TRUE(run_until([&] { return boss.Get_Percent_Health() < health; }, 2));
+}
+
 TEST_F(Turrets, StarsRanksSkillAndPerkMakeTheDamage) {
     constexpr auto kHunter = Type_Character::Vampire_Hunter;
     DataSaved::Set_Is_Show_Star_Lv_SKin(kHunter, 2, false);

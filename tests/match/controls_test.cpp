@@ -2,10 +2,13 @@
 #include "defences/bed/bed_controller.h"
 #include "defences/door/door_controller.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "match/camera/camera_movement.h"
+#include "match/map/level_controller.h"
 #include "screens/match/canvas_in_game.h"
 #include "support/match_test.h"
 
@@ -51,6 +54,21 @@ TEST_F(ControlsTest, DraggingCarriesTheMapUnderTheFingerAsFarAsItsEdge) {
 
     for (int i = 0; i < 12; ++i) press({-300, -300}, {300, 300}, 0.4f);
     EXPECT_EQ(Camera::main()->position(), Camera_Movement::Instance->Clamp_Camera({-999, -999}));
+}
+
+// A window taller than the screens' shape shows more of the map above and below, and still nothing beyond its ground.
+TEST_F(ControlsTest, InATallWindowTheViewStaysOnTheGroundAtEveryEdge) {
+    engine::Canvas::fit_to({420, 1040});
+    engine::Rect ground = map().object().find("Ground_Tile")->get<SpriteRenderer>()->world_bounds();
+    ground = {ground.min - 1e-3f, ground.max + 1e-3f};  // what the view's sums round off
+    for (const Vec2& toward : {Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}}) {
+        SCOPED_TRACE(testing::Message() << toward.x << ", " << toward.y);
+        for (int i = 0; i < 12; ++i) press(toward * 300.f, -toward * 300.f, 0.4f);
+        const engine::Rect view = Camera::main()->view();
+        EXPECT_GT(view.size().y, 2 * Camera::main()->size());
+        EXPECT_TRUE(ground.contains(view.min) && ground.contains(view.max))
+            << view.min.x << ", " << view.min.y << " to " << view.max.x << ", " << view.max.y;
+    }
 }
 
 TEST_F(ControlsTest, ASlowClickOpensADeviceButALongTouchDoesNot) {

@@ -56,6 +56,15 @@ void Bullet_Controller::Set_Target(const Model_Shot& shot) {
     Dress();
 }
 
+void Bullet_Controller::Show_For(float seconds) {
+    m_Icon->set_enabled(true);
+    cancel_calls("Hide");
+    call_later("Hide", seconds, [this] {
+        m_Icon->set_enabled(false);
+        MyExtensions::Set_Active(m_Effect_Fire, false);
+    });
+}
+
 void Bullet_Controller::Roll_Critical() {
     const bool is_Critical = m_Shot.critical_Threshold > 0 && engine::random().range(1, 99) < m_Shot.critical_Threshold;
     m_Icon->set_color(is_Critical ? Data_In_Game::Get_Color_Boss_Skill_C() : Data_In_Game::Get_Color_Boss_Normal());

@@ -9,6 +9,8 @@ public:
     static Bullet_Controller& Build(Object& object);
 
     void Set_Target(const Model_Shot& shot);
+    // Shown for that long from now. One still in flight then flies on hidden, and still hits, as meant.
+    void Show_For(float seconds);
     void Loop_Fixed_Update() override;
 
 protected:

@@ -16,8 +16,7 @@ public:
 
     // Shown, at a world position, and as its last flight left it.
     Bullet& Create_Bullet(Vec2 position) { return m_Pool.take(position); }
-    // A bullet gives itself back when it ends, not after a fixed time, which would hide one still in flight. Twice is
-    // harmless.
+    // A bullet gives itself back when it ends. Twice is harmless.
     void ReturnDamageLabelToPool(Bullet& bullet) { m_Pool.give_back(bullet); }
 
 private:

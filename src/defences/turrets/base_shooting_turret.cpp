@@ -155,10 +155,11 @@ void Base_Shooting_Turret::Update_Detect_Target() {
     Remove_Effect_Electric();
 }
 
-// A turret is drawn off only a monster that is busy with another room. A dead attacker is never taken as the target.
+// A turret is drawn off only a monster that is busy with another room. An attacker that died with its blow draws it
+// whatever it shoots, as meant: the next look lets go of the corpse.
 void Base_Shooting_Turret::Update_Target_To_Turret(Base_Boss& attacker) {
-    if (!Is_Working() || !attacker.Get_Is_Live()) return;
-    if (m_Target &&
+    if (!Is_Working()) return;
+    if (m_Target && attacker.Get_Is_Live() &&
         (!m_Target->Get_Room_Attacking() || m_Target->Get_Room_Attacking() == attacker.Get_Room_Attacking()))
         return;
     if (Distance_To(attacker) <= m_Range) Update_New_Target(attacker);

@@ -363,6 +363,23 @@ TEST_F(DevicePopupsTest, AnOpenPopupFollowsItsDeviceAndChargesWhatItShows) {
     EXPECT_EQ(buy(), due(4));
 }
 
+// The cards turn to the new step on the frame after the device changes, and a tap then buys that step at its price.
+TEST_F(DevicePopupsTest, ATapJustAfterTheDeviceChangesBuysTheStepNowShown) {
+    start_in_bed();
+    Base_Turret& door = *human_room().Get_Door_Of_Room();
+    set_purse(kRich, kRich);
+    open(door);
+    door.Upgrade_Item_Success();
+    run_frames(1);
+    engine::clock().set_time_scale(0);  // so that the bed pays nothing meanwhile
+    const int level = door.level_Curr;
+    const int before = human().Get_Sum_Coin();
+    press("First_Card/Btn_Upgrade");
+    EXPECT_EQ(door.level_Curr, level + 1);
+    EXPECT_EQ(before - human().Get_Sum_Coin(),
+              My_Utils::Get_Price(door.m_Type_Character, Door, price_of(Door, level + 1)).price_Coin);
+}
+
 // A character's own income, and a perk's, are on the card, which tells what a second at that level will pay.
 TEST_F(DevicePopupsTest, ACardShowsTheLevelsOwnGoldAndPowerWhateverItsOwnerAdds) {
     start_in_bed({.character = Type_Character::Student});

@@ -63,13 +63,12 @@ void UI_Upgrade::Stop_Following() {
 }
 
 // The device may be mended, upgraded for a video or by a lesson while its cards are up. It is asked again, as a tap on
-// it would ask, and a tap on a card just then is not taken for one on the new offer.
+// it would ask, so that a tap on a card pays the price the card shows.
 void UI_Upgrade::Follow_Device() {
     if (!object().active() || !Is_Standing(m_Curr_Turret)) return;
     if (m_Curr_Turret->Is_Last_Level()) return Close_UI();
     m_Model_Info_Turret = m_Curr_Turret->model_Info_Turret_Upgrade;
     m_Price_Curr = m_Curr_Turret->model_Info_Turret_Curr.price_Upgrades;
-    m_Is_Ready_Clickable = false;
     OnReadyOpenUI();
 }
 
