@@ -15,6 +15,14 @@ protected:
         golem = bed().Get_Golem();
     }
     Health_Bar_UI& health() const { return *golem->Get_Golem_Skill()->Get_Health_Bar(); }
+    // A wizard attacking the room hits the golem, which runs off to fight it.
+    Base_Boss& hit_By_A_Shooter() {
+        Base_Boss& wizard = place_dummy(Type_Player::Goblin_wizard_Normal_Boss);
+        wizard.Set_Room_Attacking(room);
+        room->Add_Boss_Attacking(wizard, false);
+        golem->Apply_Damage(1);
+        return wizard;
+    }
     bool moves_within(float seconds) {
         return run_until([this, from = golem->position()] { return golem->position() != from; }, seconds);
     }
@@ -80,10 +88,7 @@ TEST_F(Golems, ACorpseStaysPutWhateverItsBedAsksAndNoneReturnsWithoutABed) {
 
 TEST_F(Golems, GivesUpARangedMonsterThatHasLeftTheRoomsList) {
     raise_golem();
-    Base_Boss& wizard = place_dummy(Type_Player::Goblin_wizard_Normal_Boss);
-    wizard.Set_Room_Attacking(room);
-    room->Add_Boss_Attacking(wizard, false);
-    golem->Apply_Damage(1);
+    hit_By_A_Shooter();
     ASSERT_TRUE(golem->Get_Golem_Movement()->Moving_Pos_Boss_ADC());
     room->Get_Last_Boss_Attacking();
     run_frames(2);
@@ -93,10 +98,7 @@ TEST_F(Golems, GivesUpARangedMonsterThatHasLeftTheRoomsList) {
 // A melee monster that comes by while the golem runs to a shooter that hit it neither stops nor turns it.
 TEST_F(Golems, RunsOnToAShooterThatHitItWhenAMeleeMonsterComesBy) {
     raise_golem();
-    Base_Boss& wizard = place_dummy(Type_Player::Goblin_wizard_Normal_Boss);
-    wizard.Set_Room_Attacking(room);
-    room->Add_Boss_Attacking(wizard, false);
-    golem->Apply_Damage(1);
+    Base_Boss& wizard = hit_By_A_Shooter();
     ASSERT_TRUE(golem->Get_Golem_Movement()->Moving_Pos_Boss_ADC());
     Base_Boss& biter = place_dummy();
     biter.Set_Room_Attacking(room);
