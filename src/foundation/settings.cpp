@@ -23,11 +23,9 @@ auto& Field(Settings& all) {
     return (all.*....*Path);
 }
 
+using namespace Settings_Bounds;
+
 constexpr double kLargestInt = std::numeric_limits<int>::max();
-// The level lists hold a cell for every level, and the tables' nights repeat after the last.
-constexpr double kMostLevels = 1000;
-constexpr double kLongestNightTenths = 100;
-constexpr double kMostEnergy = 999;  // three digits in the energy counter
 constexpr double kMostKeys = 99;
 constexpr double kFullBar = 100;
 constexpr double kLongestSegmentSeconds = 10;

@@ -12,6 +12,14 @@
 #include "foundation/data/actor_types.h"
 #include "foundation/data/match_types.h"
 
+// The most that the game can live with, for the settings and for the remote values that change the same things.
+namespace Settings_Bounds {
+inline constexpr int kMostLevels =
+    1000;  // the level lists hold a cell for every level; the nights repeat after the last
+inline constexpr int kLongestNightTenths = 100;
+inline constexpr int kMostEnergy = 999;  // three digits in the energy counter
+}  // namespace Settings_Bounds
+
 // Switches that count only in test mode; outside it they all go back to the values given here.
 struct Test_Switches {
     int m_Time_Full_Level_pencent = 10;  // the length of a night, in tenths of the table's
@@ -80,8 +88,8 @@ struct Settings_Number {
 // Every number that a settings file may hold.
 std::span<const Settings_Number> Settings_Numbers();
 
-// Throws a FatalError that names the file and the member at fault. The user's file need not exist, and may not hold
-// the profile_key: the saved profile can only be read with the key it was written with.
+// Throws a FatalError that names the file and the member at fault. The user's file need not exist, and may hold the
+// profile_key only as the shipped one: the saved profile can only be read with the key it was written with.
 Settings Load_Settings(const std::filesystem::path& shipped, const std::filesystem::path& user);
 
 // The running application's settings.

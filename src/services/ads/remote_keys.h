@@ -5,6 +5,8 @@
 #include <limits>
 #include <string_view>
 
+#include "foundation/settings.h"
+
 namespace Root_AD_Qlt {
 
 inline constexpr std::string_view KEY_AD_RESUME_ONOFF = "AD_RESUME_ONOFF";
@@ -67,9 +69,6 @@ struct Remote_Number {
 inline constexpr int kAnyLeast = std::numeric_limits<int>::min();
 inline constexpr int kAnyMost = std::numeric_limits<int>::max();
 inline constexpr int kDaySeconds = 24 * 60 * 60;  // a timer longer than a day never runs out in one sitting
-inline constexpr int kMostLevels = 1000;          // the settings allow no more levels than this
-inline constexpr int kLongestNightTenths = 100;
-inline constexpr int kMostEnergy = 999;  // three digits in the energy counter
 inline constexpr int kMostReviewPrompts = 100;
 
 inline constexpr Remote_Number kRemoteNumbers[] = {
@@ -80,7 +79,7 @@ inline constexpr Remote_Number kRemoteNumbers[] = {
     {KEY_NATIVE_AD_TO_NATIVE, kAnyLeast, kAnyMost},
     {KEY_AB_On_Tut_1101, kAnyLeast, kAnyMost},
     {KEY_ADS_CONFIG_AOA, kAnyLeast, kAnyMost},  // kept, and read by nothing
-    {KEY_NATIVE_COLLAPSE_LEVEL_COUNT, 0, kMostLevels},
+    {KEY_NATIVE_COLLAPSE_LEVEL_COUNT, 0, Settings_Bounds::kMostLevels},
     // A reload time is the pause between two adverts in one banner.
     {KEY_banner_time_reload, 1, kDaySeconds},
     {KEY_banner_time_reload_02, 1, kDaySeconds},
@@ -88,9 +87,9 @@ inline constexpr Remote_Number kRemoteNumbers[] = {
     {KEY_collapse_time_reload_02, 1, kDaySeconds},
     // Numbers of matches played; 0 alone stands for no prompt.
     {KEY_Level_Show_Rate, kAnyLeast, kAnyMost, kMostReviewPrompts},
-    {KEY_Time_Full_Level_pencent, 1, kLongestNightTenths},
+    {KEY_Time_Full_Level_pencent, 1, Settings_Bounds::kLongestNightTenths},
     {KEY_TIME_AD_BUTTONCLOSE, kAnyLeast, kAnyMost},
-    {KEY_Max_Energy, kAnyLeast, kMostEnergy},                    // 0 or less stands for the default maximum
+    {KEY_Max_Energy, kAnyLeast, Settings_Bounds::kMostEnergy},   // 0 or less stands for the default maximum
     {KEY_SHOW_INTERTITAL_CLOSE_FORMLEVEL, kAnyLeast, kAnyMost},  // 0 or less switches it off
     {KEY_Time_Day_1_Ads, kAnyLeast, kAnyMost},
     {KEY_Time_Day_2_Ads, kAnyLeast, kAnyMost},
