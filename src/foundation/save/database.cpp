@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int XPBASE = 100;  // the experience at which level 1 begins
 constexpr int kNoMission = 1;
 
 // The half of the profile that belongs to one story difficulty.
@@ -93,12 +92,12 @@ std::string Database::GetRandomUmbrithName() {
 
 // The inverse of XPLevelUpgrade.
 int Database::ConfigXpToLevel() const {
-    if (database.xpUser < XPBASE) return 0;
-    return engine::to_int((std::sqrt(100.0 * (database.xpUser - XPBASE) + 15625) - 125) / 50) + 1;
+    if (database.xpUser < GameData::kFirstXp) return 0;
+    return engine::to_int((std::sqrt(100.0 * (database.xpUser - GameData::kFirstXp) + 15625) - 125) / 50) + 1;
 }
 
 int Database::XPLevelUpgrade(int level) {
-    return engine::to_int(25.0 * level * level + 125.0 * level + XPBASE);
+    return engine::to_int(25.0 * level * level + 125.0 * level + GameData::kFirstXp);
 }
 
 void Database::SetXp(int value, bool isNotify) {

@@ -31,7 +31,7 @@ struct GameData {
     static constexpr int kStoryLevels = 10;
     static constexpr int kLargeMonsters = 6;
     static constexpr int kStoryWinsCounted = kStoryLevels + 1;  // one past the last level, once it is won
-    static constexpr int kFirstXp = 100;
+    static constexpr int kFirstXp = 100;                        // the experience at which level 1 begins
     static constexpr int kLongestName = 12;  // characters: so many of the widest letter still fit on the hub
     using Mission_List = std::array<KeyValuePair, kStoryLevels>;
 
