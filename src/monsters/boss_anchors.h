@@ -7,7 +7,7 @@
 
 struct Boss_Anchors {
     Ref<Object> m_Pos_Health_Bar;
-    Ref<Object> m_Pos_Txt_Level;  // the level label, beside the bar
+    Ref<Object> m_Pos_Txt_Level;  // the level label: a point of its own, made where the bar's is
     Ref<Object> m_Pos_Take_Damage, m_Pos_Take_Damage_Look_At, mPosBulletAdc;
     Ref<Object> m_Pos_Golem_Left, m_Pos_Golem_Right, m_Target_PosADC;
     std::vector<Ref<Object>> m_Pos_Summon_Boss;

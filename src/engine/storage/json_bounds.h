@@ -18,8 +18,8 @@ struct JsonBounds {
 };
 
 /// Throws std::runtime_error when `text` is beyond the bounds, holds a NUL byte outside a string, or has anything but
-/// white space after its one value; the message names the place in the manner of the parser's own ("... at line 3,
-/// column 12"). Anything else, malformed or not, is left to the parser.
+/// white space after its outermost object, list or text; the message names the place in the manner of the parser's own
+/// ("... at line 3, column 12"). Anything else, malformed or not, is left to the parser.
 void check_json_bounds(std::string_view text, const JsonBounds& bounds = {});
 
 /// The file's contents, which must be within the bounds; a larger file is refused before it is read. Throws

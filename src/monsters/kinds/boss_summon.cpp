@@ -30,7 +30,7 @@ void Boss_Summon::Boss_Died(bool is_Kill) {
     Begin_Death(is_Kill);
     if (summoned_Boss) summoned_Boss->RemoveBossSummonThis(*this);
     Announce_Death();
-    Boss_Manager::Instance->Remove_Boss(*this);
+    Boss_Manager::Instance->Remove_Boss(*this);  // a bat leaves the registry after its death is told, unlike the rest
     Finish_Death(is_Kill);
 }
 

@@ -33,9 +33,9 @@ public:
 
     // These two do nothing outside a match.
     static void Set_Status_Loading(Status_Loading_In_Game status);
+    static void Show_Notice_No_Internet();
     // Whether taps and drags on the map reach the match: only while its touch layer shows.
     static bool Get_Is_Map_Touchable();
-    static void Show_Notice_No_Internet();
 
     // Shows the tutorial's current mission, or takes the notice away when there is none.
     void Check_Show_Tutorials();

@@ -15,7 +15,7 @@ void UI_Save_Notice::on_create() {
     saved_channels().m_Live_Data_Is_Saving.OnValueChanged.connect(*this, &UI_Save_Notice::On_Saving_Changed);
 }
 
-// The channel announces every assignment, so only a change is told.
+// Told only where it differs from what the player heard last, so that no first notice says saving works again.
 void UI_Save_Notice::On_Saving_Changed() {
     const bool is_Saving = saved_channels().m_Live_Data_Is_Saving.Value();
     if (std::exchange(m_Is_Saving, is_Saving) == is_Saving) return;
