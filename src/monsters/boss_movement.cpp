@@ -90,13 +90,13 @@ void Boss_Movement::on_late_update() {
 void Boss_Movement::Update_Stance() {
     const Ref<Room_Controller> room = m_Base_Boss->Get_Room_Attacking();
     const bool is_Fighting_Golem = m_Base_Boss->Get_Is_Attacking_Golem();
-    m_Is_Below_Door = false;
+    bool is_Below_Door = false;
     if (room && (room->m_Door || room->m_Temp_Door)) {
         const Vec2 to_Door = room->Get_Pos_Door_Of_Room() - position();
-        m_Is_Below_Door =
+        is_Below_Door =
             to_Door.y > std::abs(to_Door.x) && to_Door.y < (is_Fighting_Golem ? kGolemFightWithin : kStepBackWithin);
     }
-    const Vec2 stance{0, m_Is_Below_Door && !is_Fighting_Golem ? std::min(kHeadRoom - m_Height, 0.f) : 0};
+    const Vec2 stance{0, is_Below_Door && !is_Fighting_Golem ? std::min(kHeadRoom - m_Height, 0.f) : 0};
     const Vec2 now = m_Figure->local_position();
     if (now != stance)
         m_Figure->set_local_position(engine::move_towards(now, stance, m_Agent->speed() * engine::clock().delta()));

@@ -90,7 +90,6 @@ private:
     Ref<Rig> m_Anim_Boss;
     int m_Order_Layer_Default = 0;
     float m_Height = 0;
-    bool m_Is_Below_Door = false;
 
     Action m_Action_Move_Done;
     Ref<Object> m_Target_Move;

@@ -322,8 +322,9 @@ Map_Layout Read_Map_File(const std::filesystem::path& path, const std::string& n
                          Content_Problems& problems) {
     std::ifstream stream(path, std::ios::binary);
     if (!stream) {
-        problems.Add_Broken_Rule(engine::printable(file), "", "cannot be read");
-        return {.name = name, .file = engine::printable(file)};
+        std::string shown = engine::printable(file);
+        problems.Add_Broken_Rule(shown, "", "cannot be read");
+        return {.name = name, .file = std::move(shown)};
     }
     // One byte past the bounds is enough for the reader to name the line that goes beyond them.
     std::string text(Map_Bounds::kLongestText + 1, '\0');
