@@ -20,14 +20,11 @@ struct Shape {
 };
 
 const std::vector<Shape>& Shapes() {
-    static const std::vector<Shape> kShapes{
-        {"two walls on the slant", Grid(Diagonal_Walls(Map_Bounds::kMostColumns, 2, 40))},
-        {"one wall on the slant", Grid(Diagonal_Walls(Map_Bounds::kMostColumns, 1, 1))},
-        {"pillars to the corner bound", Grid(Pillars(Map_Bounds::kMostColumns, 14))},
-        {"every count at its bound", Grid(Fullest())},
-        {"every walk as long as it can be", Grid(Winding_Road())},
-        {"toothed lanes to the corner bound", Grid(Toothed_Lanes(Map_Bounds::kMostColumns, 5))},
-    };
+    static const std::vector<Shape> kShapes = [] {
+        std::vector<Shape> shapes;
+        for (const auto& [name, lines] : Slowest_Shapes()) shapes.push_back({name.data(), Grid(lines)});
+        return shapes;
+    }();
     return kShapes;
 }
 

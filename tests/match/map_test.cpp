@@ -200,7 +200,7 @@ TEST_F(MapTest, AMapBeyondItsBoundsIsRefusedAtTheFirstLineThatGoesBeyond) {
         {"33 start points", Grid(crowd), "maps/test.txt, line 5, column 34: a map has at most 32 start points"},
         {"17 healing points", Grid(sick_Bay), "maps/test.txt, line 5, column 18: a map has at most 16 healing"},
         {"129 rows under a theme's line of 6,658 characters",
-         Grid(std::vector(129, std::string("#.#")), "theme inn" + std::string(6649, ' ')),
+         Grid(std::vector(129, std::string("#.#")), "theme inn" + std::string(kThemePadding, ' ')),
          "maps/test.txt, line 1: the theme's line is at most 128 characters long"},
     };
     for (const auto& [shape, text, complaint] : shapes) {
@@ -225,7 +225,7 @@ TEST_F(MapTest, AFileIsReadOnlyAsFarAsTheBoundsAndACutOneIsRefused) {
         std::string text, complaint;
     } files[] = {
         {"a theme's line padded to push the rows past the end of the reading",
-         Grid(too_High, "theme inn" + std::string(6649, ' ')),
+         Grid(too_High, "theme inn" + std::string(kThemePadding, ' ')),
          "map.txt, line 1: the theme's line is at most 128 characters long"},
         {"the longest text within the bounds and one more row", longest + "#",
          "map.txt, line 130: a map is at most 128 tiles high"},
@@ -257,15 +257,7 @@ TEST_F(MapTest, AFileIsReadOnlyAsFarAsTheBoundsAndACutOneIsRefused) {
 // allows.
 TEST_F(MapTest, TheSlowestShapesWithinTheBoundsAreBakedInShortOutlines) {
     constexpr int kLongestOutline = 64;  // corners; a wall on the slant across a piece of 16 tiles gives 46
-    const std::pair<std::string_view, std::vector<std::string>> shapes[] = {
-        {"two walls on the slant", Diagonal_Walls(Map_Bounds::kMostColumns, 2, 40)},
-        {"one wall on the slant", Diagonal_Walls(Map_Bounds::kMostColumns, 1, 1)},
-        {"pillars to the corner bound", Pillars(Map_Bounds::kMostColumns, 14)},
-        {"every count at its bound", Fullest()},
-        {"every walk as long as it can be", Winding_Road()},
-        {"toothed lanes to the corner bound", Toothed_Lanes(Map_Bounds::kMostColumns, 5)},
-    };
-    for (const auto& [shape, lines] : shapes) {
+    for (const auto& [shape, lines] : Slowest_Shapes()) {
         Content_Problems problems;
         const Map_Layout map = Read_Map_Layout("test", Grid(lines), problems);
         EXPECT_THAT(describe(problems), IsEmpty()) << shape;

@@ -4,7 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "match/map/map_layout.h"
 
 namespace map_shapes {
 
@@ -113,6 +116,22 @@ inline std::vector<std::string> Winding_Road() {
     lines.back().replace(1, 48, std::string(32, 'S') + std::string(16, 'H'));
     lines.push_back(std::string(kWidth, '#'));
     return lines;
+}
+
+// The spaces that, padding a theme's line, once pushed a map's last rows past the end of what a file reader took in.
+inline constexpr int kThemePadding = 6649;
+
+// The shapes within the bounds that read, check and bake slowest for their size, the two walls on the slant first.
+inline const std::vector<std::pair<std::string_view, std::vector<std::string>>>& Slowest_Shapes() {
+    static const std::vector<std::pair<std::string_view, std::vector<std::string>>> kShapes{
+        {"two walls on the slant", Diagonal_Walls(Map_Bounds::kMostColumns, 2, 40)},
+        {"one wall on the slant", Diagonal_Walls(Map_Bounds::kMostColumns, 1, 1)},
+        {"pillars to the corner bound", Pillars(Map_Bounds::kMostColumns, 14)},
+        {"every count at its bound", Fullest()},
+        {"every walk as long as it can be", Winding_Road()},
+        {"toothed lanes to the corner bound", Toothed_Lanes(Map_Bounds::kMostColumns, 5)},
+    };
+    return kShapes;
 }
 
 }  // namespace map_shapes

@@ -14,6 +14,7 @@
 #include "match/map/check_maps.h"
 #include "match/map/map_layout.h"
 #include "match/match_content.h"
+#include "support/map_shapes.h"
 
 namespace {
 
@@ -159,37 +160,18 @@ Reader Table_Reader(const fs::path& scratch) {
     return reader;
 }
 
-// Two walls on the slant across the largest square the bounds allow, below a room, a start point and two healing
-// points, so that the rules bake its mesh: as one piece, that took over a second.
-std::string Walls_On_The_Slant() {
-    constexpr int kSide = Map_Bounds::kMostColumns, kApart = 40;
-    std::vector<std::string> lines(kSide, std::string(kSide, '.'));
-    lines[0] = lines[1] = lines[2] = std::string(kSide, '#');
-    lines[1][1] = 'B';
-    lines[2][1] = 'D';
-    lines[4][1] = 'S';
-    lines[4][kSide - 2] = lines[kSide - 2][kSide - 2] = 'H';
-    for (int y = 6; y < kSide - 3; ++y) {
-        for (int x = y; x < kSide && x <= y + kApart; x += kApart) lines[y][x] = '#';
-    }
-    std::string text = "theme inn\n";
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
 // Shapes of map files that once fooled the reader, or slowed it down, each in place of `sample`.
 std::vector<Sample> Hostile_Maps(const Sample& sample) {
     const std::size_t theme_End = sample.text.find('\n');
     std::string padded = sample.text, stray = sample.text;
-    // Enough to push the last rows past the end of what a file reader takes in.
-    padded.insert(theme_End, 6649, ' ');
+    padded.insert(theme_End, map_shapes::kThemePadding, ' ');
     stray[sample.text.find('.')] = '\0';
     return {{sample.name, padded},
             {sample.name, std::string(kUtf8Mark) + sample.text},
             {sample.name, "\xFF\xFE" + sample.text},
             {sample.name, stray},
             {sample.name, std::string("theme\0", 6) + sample.text.substr(theme_End)},
-            {sample.name, Walls_On_The_Slant()}};
+            {sample.name, map_shapes::Grid(map_shapes::Slowest_Shapes().front().second)}};
 }
 
 Reader Map_Reader(const fs::path&) {
