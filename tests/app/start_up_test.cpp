@@ -67,11 +67,7 @@ TEST_F(StartUp, BadSettingsStopTheGameBeforeAnySaveIsTouched) {
 }
 
 TEST_F(StartUp, ABadTableStopsTheGameBeforeAnySaveIsTouched) {
-    const std::filesystem::path shipped = std::exchange(asset_dir, file("assets"));
-    create_directory(asset_dir);
-    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
-        if (entry.path().filename() != "data") create_symlink(entry.path(), asset_dir / entry.path().filename());
-    }
+    const std::filesystem::path shipped = shadow_assets("data");
     for (const char* table : {"chests.json", "match.json", "tips.json", "reminders.json", "ad_accounts.json"}) {
         remove_all(asset_dir / "data");
         copy(shipped / "data", asset_dir / "data");

@@ -1,7 +1,6 @@
 // What the camera shows of the night: the player's own bed once lain in, and on the monsters' side where they come in.
 #include "engine/graphics/camera.h"
 #include "engine/ui/input.h"
-#include "match/camera/camera_movement.h"
 #include "monsters/all_point_restore_health.h"
 #include "monsters/base_boss.h"
 #include "monsters/boss_manager.h"

@@ -11,7 +11,6 @@
 #include "match/match_content.h"
 #include "monsters/base_boss.h"
 #include "monsters/boss_manager.h"
-#include "playtest/target.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/result/ui_win_lose.h"
 #include "support/match_test.h"
@@ -157,7 +156,7 @@ TEST_F(NightTest, TheFindARoomHintLeavesTheTutorialRoomOnceAComputerHasTakenIt) 
     start_night({.level = 0, .players = 2, .tutorials = true});
     const Ref<Room_Controller> tutorial = map().Get_Room_Empty({}, true);
     ASSERT_EQ(tutorial->object().name(), "Room_4");
-    const auto hint_Shown = [] { return !Find_Targets("Tut_Find_Room").empty(); };
+    const auto hint_Shown = [this] { return driver().Sees("Tut_Find_Room"); };
     ASSERT_TRUE(hint_Shown());
     run_seconds(1.5f);
     game().Get_All_Characters().at(1)->Set_Target_Move(tutorial->m_Bed);

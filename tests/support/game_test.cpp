@@ -33,6 +33,15 @@ void GameTest::restart_with_settings(std::string_view json) {
     restart();
 }
 
+std::filesystem::path GameTest::shadow_assets(std::string_view left_Out) {
+    const std::filesystem::path shipped = std::exchange(asset_dir, file("assets"));
+    create_directory(asset_dir);
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        if (entry.path().filename() != left_Out) create_symlink(entry.path(), asset_dir / entry.path().filename());
+    }
+    return shipped;
+}
+
 int GameTest::logged(std::string_view text) const {
     return static_cast<int>(
         std::ranges::count_if(log_, [&](const std::string& line) { return line.find(text) != line.npos; }));

@@ -32,6 +32,9 @@ protected:
     }
 
     std::filesystem::path file(std::string_view name) const { return folder.path() / name; }
+    // Points the next start at a copy of the shipped assets that links to all but `left_Out`, which the test then
+    // writes itself; gives back the shipped folder.
+    std::filesystem::path shadow_assets(std::string_view left_Out);
     // How many lines of this run's log contain the text.
     int logged(std::string_view text) const;
 

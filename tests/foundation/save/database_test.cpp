@@ -12,6 +12,7 @@
 #include "foundation/save/data_saved.h"
 #include "foundation/save/encryption_utility.h"
 #include "foundation/settings.h"
+#include "support/bytes_read.h"
 #include "support/game_test.h"
 
 namespace {
@@ -130,13 +131,7 @@ TEST_F(Profile, AWrongKeyOrAMissingMarkerSetsTheFileAsideWhole) {
     make_progress();
     const std::string good = read_file(profile_file());
     // Only a packager changes the key, in the shipped settings.
-    const std::filesystem::path shipped = std::exchange(asset_dir, file("assets"));
-    create_directory(asset_dir);
-    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
-        if (entry.path().filename() != "settings.json") {
-            create_symlink(entry.path(), asset_dir / entry.path().filename());
-        }
-    }
+    const std::filesystem::path shipped = shadow_assets("settings.json");
     nlohmann::json packaged = nlohmann::json::parse(read_file(shipped / "settings.json"));
     packaged["profile_key"] = "0123456789abcdef0123456789abcdef";
     replace_file(asset_dir / "settings.json", packaged.dump());
@@ -329,22 +324,11 @@ TEST_F(Profile, ManyKeysOrALongListAreReadAsTheEntriesThatExist) {
     EXPECT_EQ(saved.titleNew.size(), std::size_t{GameData::kTitles});
 }
 
-// Bytes this process has read, from files or otherwise.
-std::uintmax_t Bytes_Read() {
-    std::ifstream io("/proc/self/io");
-    std::string name;
-    std::uintmax_t count = 0;
-    while (io >> name >> count) {
-        if (name == "rchar:") return count;
-    }
-    throw std::runtime_error("the system counts no bytes read");
-}
-
 TEST_F(Profile, AFileLongerThanAnyProfileIsSetAsideUnread) {
     make_progress();
     constexpr std::uintmax_t kHundredMegabytes = 100 << 20;
     std::filesystem::resize_file(profile_file(), kHundredMegabytes);
-    const std::uintmax_t before = Bytes_Read();
+    const std::uint64_t before = Bytes_Read();
     profile().ReadData();
     EXPECT_LT(Bytes_Read() - before, engine::JsonBounds{}.largest_bytes);
     EXPECT_EQ(logged(fmt::format("Failed to load JSON: {}: it is 104857600 bytes long, more than the",

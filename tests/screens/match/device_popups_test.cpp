@@ -25,8 +25,6 @@ namespace {
 using enum Type_Turret;
 
 constexpr int kRich = 1'000'000;
-// A hand's poke, back and forth.
-constexpr int kPokeFrames = 48;
 
 class DevicePopupsTest : public PopupTest {
 protected:
@@ -44,12 +42,6 @@ protected:
     void open(Base_Turret& device) {
         device.On_Turret_Click();
         run_seconds(0.3f);
-    }
-
-    static std::vector<Ref<Object>> all_of(std::initializer_list<std::string> targets) {
-        std::vector<Ref<Object>> found;
-        for (const std::string& target : targets) std::ranges::copy(Find_Targets(target), std::back_inserter(found));
-        return found;
     }
 };
 

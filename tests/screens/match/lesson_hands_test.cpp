@@ -21,8 +21,6 @@ namespace {
 constexpr char kRepairLessonHand[] = "Layout_Tut_Fix_Door/Hand/Picture";
 // A map hand's sway, to and fro.
 constexpr int kSwayFrames = 42;
-// A popup hand's poke, back and forth.
-constexpr int kPokeFrames = 48;
 
 // Everything that the bed draws: itself, its sleeper and its marks.
 std::vector<engine::Rect> Pictures_Of(const Object& bed) {
@@ -157,10 +155,8 @@ TEST_F(LessonHandsTest, AHandCoversNoTextAndNoButtonButItsOwn) {
             ASSERT_EQ(hands.size(), 1u);
             ASSERT_EQ(targets.size(), 1u);
             const engine::Rect target = targets[0]->get<Widget>()->canvas_rect();
-            std::vector<Ref<Object>> buttons;
+            std::vector<Ref<Object>> buttons = all_of(with.under_the_dimmer);
             for (const Tappable& button : Find_Tappables()) buttons.push_back(button.object);
-            for (const std::string& hidden : with.under_the_dimmer)
-                std::ranges::copy(Find_Targets(hidden), std::back_inserter(buttons));
             for (int frame = 0; frame < kPokeFrames; frame += 4, run_frames(4)) {
                 const engine::Rect hand = drawn_rect(*hands[0]);
                 for (const Ref<Label>& label : Find_Visible_Labels()) {

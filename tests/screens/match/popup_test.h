@@ -45,6 +45,19 @@ protected:
         run_frames(2);
     }
 
+    // A popup hand's poke, back and forth.
+    static constexpr int kPokeFrames = 48;
+
+    // Everything each target finds, in the order given.
+    static std::vector<Ref<Object>> all_of(std::span<const std::string> targets) {
+        std::vector<Ref<Object>> found;
+        for (const std::string& target : targets) std::ranges::copy(Find_Targets(target), std::back_inserter(found));
+        return found;
+    }
+    static std::vector<Ref<Object>> all_of(std::initializer_list<std::string> targets) {
+        return all_of(std::span(targets.begin(), targets.size()));
+    }
+
     // Where a label's letters are drawn, in canvas pixels.
     static engine::Rect text_rect(const Label& label) {
         const engine::Rect bounds = label.object().world_transform().bounds(label.text_bounds());
