@@ -169,6 +169,16 @@ TEST_F(ProgressScreensTest, TheWheelPaysWhatItStopsOnEvenWhenTheFreeSpinFallsDue
     }
 }
 
+TEST_F(ProgressScreensTest, EverySpinTurnsTheWheelFromNought) {
+    open("Btn_Spin");
+    Object& disc = *Canvas_Home::Instance->m_UI_Spin->object().find("Disc");
+    disc.set_rotation(120);
+    game.Tap("Btn_Spin_Free");
+    game.Step(1);
+    EXPECT_LE(disc.rotation(), 0.f);
+    EXPECT_GT(disc.rotation(), -90.f);
+}
+
 TEST_F(ProgressScreensTest, ARestartWhileTheWheelTurnsKeepsThePrizeAndSpendsTheSpin) {
     open("Btn_Spin");
     game.Tap("Btn_Spin_Free");

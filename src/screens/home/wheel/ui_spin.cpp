@@ -95,7 +95,7 @@ void UI_Spin::On_Ready_Spin() {
     Reward_Flight::Credit(Get_Currency(m_Index_Reward), Get_Prize());
 
     const auto seconds = static_cast<float>(engine::random().range(kShortestSeconds, kLongestSeconds + 1));
-    tween::value(*this, Wrap(m_Wheels->rotation(), kFullTurn), m_Rotation_Z_Wheel, seconds, [this](float degrees) {
+    tween::value(*this, 0.f, m_Rotation_Z_Wheel, seconds, [this](float degrees) {
         Turn_Wheel(degrees);
     }).on_complete([this] { On_Complete_Spin(); });
 }
