@@ -241,6 +241,19 @@ TEST_F(HubTest, TheWaitForTheFreeKeyBeginsBeforeTheShopIsEverOpened) {
     game.Until("Free_Key/Txt_Ready", 3);
 }
 
+// A chest opened while the key waited starts a new day's wait, and its first second reads as the whole day.
+TEST_F(HubTest, TheKeyCounterHearsAChestAndCountsAWholeDayFirst) {
+    game.Move_Clock(25h);
+    game.Tap("Tab_Shop");
+    game.Until("Free_Key/Txt_Ready", 3);
+    DataSaved::Set_Is_Full_Time_KEY(false);
+    DataSaved::Set_Last_Time_Key_Card(MyExtensions::Now());
+    DataSaved::Notify_Data_Common_Chest_Remainning();
+    game.Expect_No("Free_Key/Txt_Ready");
+    game.Expect("\"Free Key In: 00:00:00\"");
+    game.Until("\"Free Key In: 23:59:59\"", 2);
+}
+
 TEST_F(HubTest, BackLeadsToTheStoryPickerAlsoAfterAVisitFromTheMissions) {
     DataSaved::Set_Max_Level_Unlocked(2);
     Relaunch();

@@ -4,13 +4,21 @@
 #include "foundation/my_extensions.h"
 #include "foundation/my_utils.h"
 #include "foundation/save/data_saved.h"
+#include "foundation/save/saved_channels.h"
 
 void Show_Key_Number::on_create() {
     Singleton::on_create();
     Check_Pack_Sale();
 }
 
+// A common chest opened while the key waited starts the next wait.
+void Show_Key_Number::on_enable() {
+    UpdateData();
+    saved_channels().m_Live_Data_Common_Chest_Remainning.OnValueChanged.connect(*this, &Show_Key_Number::UpdateData);
+}
+
 void Show_Key_Number::on_disable() {
+    saved_channels().m_Live_Data_Common_Chest_Remainning.Stop_Listening(*this);
     m_Counter_Timer.kill();
 }
 
@@ -39,9 +47,7 @@ void Show_Key_Number::Make_Counter() {
     m_Curr_Sec = m_Total_Time_Count_Down -
                  MyExtensions::Get_Sub_Second(MyExtensions::Now(), DataSaved::Get_Last_Time_Key_Card());
     if (m_Curr_Sec <= 0) return Grant_Key();
-    // The text drops whole days, so the first second of the wait would read as none left.
-    MyExtensions::Set_Text_To_Time_Free_Key(m_Setup.m_Value_Time_Count_Down,
-                                            std::min(m_Curr_Sec, m_Total_Time_Count_Down - 1),
+    MyExtensions::Set_Text_To_Time_Free_Key(m_Setup.m_Value_Time_Count_Down, m_Curr_Sec,
                                             My_Utils::Get_Content_By_Language("Free Key In: ", "Chìa miễn phí sau: "));
     m_Counter_Timer = after(1, [this] { Make_Counter(); }).real_time();
 }

@@ -25,7 +25,7 @@ public:
 
 private:
     void on_create() override;
-    void on_enable() override { UpdateData(); }
+    void on_enable() override;
     void on_disable() override;
 
     void Make_Counter();
