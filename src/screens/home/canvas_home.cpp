@@ -40,6 +40,7 @@ int Seconds_Since_Free_Spin() {
 void Canvas_Home::on_start() {
     Loop_Time_Update_In_Home();
     call_later(kReturnCall, kReturnDelay, [this] { Delay_Show_Collect_Reward_Win_Lose(); });
+    Reset_Label_Btn_Spin();
     // The key's counter is in the shop, which the player may not open today.
     Show_Key_Number::Begin_Period_If_Stopped();
     if (const auto ad_Manager = Root_AD_Qlt::AdManager::Instance) {
