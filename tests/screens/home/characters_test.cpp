@@ -1,6 +1,7 @@
 #include "engine/animation/rig.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "foundation/components/test_click_anim_bottom.h"
 #include "foundation/language_manager.h"
 #include "screens/home/canvas_home.h"
 #include "screens/home/characters/character_growth.h"
@@ -73,6 +74,13 @@ TEST_F(CharactersTest, BuyingEquipsOnceAndMovesTheTileToTheFront) {
 }
 
 // On the way it shows the third skill's stars at star 2, which lie beyond the rank's table.
+// A tile's details open over the hub and leave the tab bar where it was.
+TEST_F(CharactersTest, ATilesDetailsLeaveTheTabBarAlone) {
+    game.Tap("Tile_Miner");
+    game.Expect("UI_Info_Skin");
+    EXPECT_EQ(Test_Click_AnimBottom::Instance->targetIndex, Test_Click_AnimBottom::kHomeTab);
+}
+
 TEST_F(CharactersTest, TheWholePathEndsAtMaxWithEverySkill) {
     Give(0, 10'000'000);
     Show_Upgrades(Eilif);

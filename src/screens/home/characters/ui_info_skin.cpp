@@ -54,7 +54,6 @@ void UI_Info_Skin::Open_UI(bool is_Character, Type_Player type_Boss, Type_Charac
     Init_Check_Using_Skill_2();
     m_Stage->Update_Animation(m_Type_Character, m_Is_Using_Skill_2, isHome);
     OnOffUINormal(true);
-    Test_Click_AnimBottom::Instance->TabClick(Test_Click_AnimBottom::kCharactersTab);
     Open_UI();
 }
 
