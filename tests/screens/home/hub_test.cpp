@@ -146,7 +146,9 @@ TEST_F(HubTest, TheHardStoryOpensWithTheTenthNormalWin) {
     game.Expect("Btn_Hard/Lock");
     EXPECT_FALSE(Database::instance->GetHardLevel());
 
-    Win_Story_Levels(10);
+    // The tenth win is the last that counts: no level follows it.
+    Database::instance->Increase_Unlock_Level_Story();
+    ASSERT_EQ(Database::instance->Get_Unlock_Level_Story_Real(false), 10);
     Relaunch();
     game.Tap("Btn_Story");
     game.Wait(0.5f);
