@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "foundation/components/test_click_anim_bottom.h"
 #include "screens/home/canvas_home.h"
 #include "screens/home/chests/chest_lesson.h"
 #include "screens/home/chests/ui_popup_chest.h"
@@ -32,6 +33,19 @@ protected:
         game.Tap("Tutorial_Spotlight/Tab_Shop");
     }
 };
+
+// The tab bar marks the page shown, so that no tab of it is left a dead tap: a marked tab does nothing.
+TEST_F(ShopTest, TheTabBarFollowsTheShopsPagesAndItsClose) {
+    const auto marked = [] { return Test_Click_AnimBottom::Instance->targetIndex; };
+    game.Tap("Tab_Items");
+    game.Until("UI_Shop");
+    EXPECT_EQ(marked(), Test_Click_AnimBottom::kItemsTab);
+    game.Tap("UI_Shop/Btn_Treasure");
+    EXPECT_EQ(marked(), Test_Click_AnimBottom::kShopTab);
+    game.Tap("UI_Shop/Btn_Close");
+    game.Until_No("UI_Shop");
+    EXPECT_EQ(marked(), Test_Click_AnimBottom::kHomeTab);
+}
 
 TEST_F(ShopTest, AChestPaysOnceThoughTheGameIsQuitWhileItOpens) {
     Give(content().keys.Get_Data_Info_Key_Chest(kRareKey).Get_Gem_Price(), 0);
@@ -216,6 +230,22 @@ TEST_F(ShopTest, TheChestLessonLeadsToTheStudentsFirstLevel) {
     game.Tap("Btn_Back");
     game.Tap("Tab_Home");
     EXPECT_TRUE(Chest_Lesson::Is_At(Stage::Over));
+}
+
+// When one night makes both lessons due, the chest's goes first and the items' still follows it.
+TEST_F(ShopTest, TheItemLessonFollowsAChestLessonDueTheSameNight) {
+    DataSaved::Set_Complete_Tut_Use_Item(true);
+    Come_Home_With_Chest_Lesson_Due();
+    game.Tap("Common_Chest/Btn_Open_Chest");
+    Finish_Chest();
+    game.Tap("Tutorial_Spotlight/Tab_Characters");
+    game.Tap("Btn_Upgrade");
+    game.Tap("Btn_Level_Up");
+    game.Tap("Btn_Back");
+    game.Tap("Tab_Home");
+    ASSERT_TRUE(Chest_Lesson::Is_At(Stage::Over));
+    Restart();
+    game.Until("Tutorial_Spotlight/Tab_Items");
 }
 
 TEST_F(ShopTest, TheChestLessonGoesOnAfterARestartAtEitherStep) {
