@@ -1,6 +1,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "foundation/components/test_click_anim_bottom.h"
+#include "foundation/save/database.h"
 #include "screens/home/canvas_home.h"
 #include "screens/home/chests/chest_lesson.h"
 #include "screens/home/chests/ui_popup_chest.h"
@@ -214,6 +215,14 @@ TEST_P(ItemLessonHandsTest, LeaveTheTilesWordsReadable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both_Languages, ItemLessonHandsTest, testing::Values("English", "Vietnamese"));
+
+TEST_F(ShopTest, AfterTheFreeShieldTheFirstShopPageOpenedSlidesDownOnce) {
+    DataSaved::Set_Complete_Tut_Use_Item(true);
+    DataSaved::Set_Complete_Tut_Home_Buy_Item_Door(true);
+    game.Tap("Tab_Shop");
+    game.Until("UI_Shop");
+    EXPECT_TRUE(Database::instance->GetTutDoorContinue());
+}
 
 TEST_F(ShopTest, TheChestLessonLeadsToTheStudentsFirstLevel) {
     Come_Home_With_Chest_Lesson_Due();

@@ -85,10 +85,10 @@ void UI_Shop::Scroll_To_Currency(Type_Money type_Money) {
     if (offset < section.near_From || offset > section.near_To) Slide_Page(section.offset, kSectionSlideSeconds);
 }
 
-// Once, after the free door shield, the page goes to the free repair station instead.
+// Once, after the free door shield, the first page opened slides down to where the items keep the repair station.
 void UI_Shop::Scroll_To_Start() {
     const bool has_Shield = DataSaved::Get_Complete_Tut_Use_Item() && DataSaved::Get_Complete_Tut_Home_Buy_Item_Door();
-    if (!has_Shield || m_Curr_Tab != Tab::ITEM || Database::instance->GetTutDoorContinue()) return Rewind_Page();
+    if (!has_Shield || Database::instance->GetTutDoorContinue()) return Rewind_Page();
     Slide_Page(kRepairStationOffset, kLessonSlideSeconds);
     Database::instance->SetTutDoorContinue(true);
 }
