@@ -81,6 +81,16 @@ TEST_F(CharactersTest, ATilesDetailsLeaveTheTabBarAlone) {
     EXPECT_EQ(Test_Click_AnimBottom::Instance->targetIndex, Test_Click_AnimBottom::kHomeTab);
 }
 
+// The characters tab closed the hub; left without it, the player would face an empty frame whose marked tab is dead.
+TEST_F(CharactersTest, ClosingTheCharactersTabsDetailsLeadsHome) {
+    game.Tap("Tab_Characters");
+    game.Until("UI_Info_Skin");
+    game.Tap("UI_Info_Skin/Btn_Close");
+    game.Until_No("UI_Info_Skin");
+    game.Expect("Btn_Play");
+    EXPECT_EQ(Test_Click_AnimBottom::Instance->targetIndex, Test_Click_AnimBottom::kHomeTab);
+}
+
 TEST_F(CharactersTest, TheWholePathEndsAtMaxWithEverySkill) {
     Give(0, 10'000'000);
     Show_Upgrades(Eilif);

@@ -352,6 +352,22 @@ TEST_F(ProgressScreensTest, APerkIsBoughtInItsOwnCurrencyAndOpensTheNext) {
     }
 }
 
+// A shop that the perks sent the player to reopens them as it closes, so the home tab closes it before them.
+TEST_F(ProgressScreensTest, TheHomeTabLeavesNoPerksOverTheHubWhenTheShopCameFromThem) {
+    DataSaved::Set_Max_Level_Unlocked(19);
+    DataSaved::Set_Current_Loading_Level(19);
+    open("Tab_Perks");
+    open(Perk::Get_Track(Type_Money::Money)[0].Get_Kind_Name());
+    open("UI_Detail_Skill_Tree/Btn_Buy");
+    game.Tap("UI_Not_Enough_Gem/Btn_Get_More");
+    game.Until("UI_Shop");
+    game.Expect_No("UI_Skill_Tree");
+    open("Tab_Home");
+    game.Expect_No("UI_Shop");
+    game.Expect_No("UI_Skill_Tree");
+    game.Expect("Btn_Play");
+}
+
 TEST_F(ProgressScreensTest, OnlyAnUnlockedAvatarOrTitleIsChosen) {
     Database::instance->IncreaseXpUser(Database::XPLevelUpgrade(19), true);
     open("Btn_User_Info");
