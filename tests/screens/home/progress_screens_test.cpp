@@ -2,11 +2,14 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/widget.h"
 #include "foundation/data/content.h"
 #include "foundation/language_manager.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
+#include "foundation/sound_controller.h"
 #include "playtest/night.h"
 #include "playtest/playtest.h"
 #include "screens/home/canvas_home.h"
@@ -382,6 +385,31 @@ TEST_F(ProgressScreensTest, OnlyAnUnlockedAvatarOrTitleIsChosen) {
     game.Tap("Titles/Cell_2");
     game.Tap("Titles/Cell_3");
     EXPECT_EQ(Database::instance->GetUnlockTitleCur(), 2);
+}
+
+// The cell last tapped keeps its choice, and makes it again each time it is bound to a view.
+TEST_F(ProgressScreensTest, ATappedAvatarScrolledBackIntoViewIsChosenAgain) {
+    const auto sounding = [] {
+        const engine::AudioClip* play = SoundController::Instance->Get_AudioClip(Type_Sound::Play);
+        int playing = 0;
+        SoundController::Instance->object().for_each<engine::AudioSource>(
+            [&](const engine::AudioSource& source) { playing += source.playing() && source.clip() == play; });
+        return playing > 0;
+    };
+    const auto scroll = [](float offset) {
+        Canvas_Home::Instance->Get_UI_User_Info().object().find("Avatars")->for_each<engine::RecyclingList>(
+            [offset](engine::RecyclingList& list) { list.set_scroll_position(offset); });
+    };
+    open("Btn_User_Info");
+    game.Tap("Avatars/Cell_2");
+    ASSERT_TRUE(game.Wait_For([&] { return !sounding(); }, 10));
+    scroll(100'000);
+    game.Step();
+    EXPECT_FALSE(sounding());
+    scroll(0);
+    game.Step();
+    EXPECT_TRUE(sounding());
+    game.Expect(fmt::format("\"{}\"", content().avatars.data_Info_User_Icons[2].name_Des_EN));
 }
 
 TEST_F(ProgressScreensTest, ATitleCellShowsItsEnglishNameInARowTallerThanAnAvatarRow) {

@@ -70,20 +70,30 @@ void Row_Cell_View_Title::ShowLevelRowCellByData(int index) {
 User_Info_Grid::User_Info_Grid(UI_User_Info& panel) : m_Panel(panel) {}
 
 void User_Info_Grid::OnReadyData() {
+    m_Chosen = -1;
     Set_Cur_Item_View_Avatar(Get_Selected());
     myScroller->set_scroll_position(0);
 }
 
 void User_Info_Grid::CellViewSelected(int index) {
+    m_Chosen = index;
+    Choose(index);
+    Set_Cur_Item_View_Avatar(index);
+}
+
+void User_Info_Grid::Choose(int index) {
     SoundController::Play_Sound_Plays();
     Select_If_Unlocked(index);
-    Set_Cur_Item_View_Avatar(index);
+    m_Panel->SetTextMission(Get_Unlock_Text(index));
 }
 
 void User_Info_Grid::Set_Cur_Item_View_Avatar(int index) {
     index_Bg_HightLight = index;
     m_Panel->SetTextMission(Get_Unlock_Text(index));
+    // Redrawing the rows in sight is not scrolling: the chosen cell does not choose again.
+    m_Is_Reloading = true;
     myScroller->reload();
+    m_Is_Reloading = false;
 }
 
 Object& User_Info_Grid::GetCellView(int row) {
@@ -91,6 +101,7 @@ Object& User_Info_Grid::GetCellView(int row) {
     for (int index = row * numberOfCellPerRow; const auto& cell : view.cells) {
         cell->object().set_active(index < Get_Count());
         if (index < Get_Count()) cell->SetData(index, index == Get_Cur_Item_View_Avatar(), index == Get_Selected());
+        if (index == m_Chosen && !m_Is_Reloading) Choose(index);
         ++index;
     }
     return view.object();

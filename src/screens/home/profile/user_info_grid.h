@@ -84,8 +84,11 @@ private:
 
     int GetNumberOfCells() const { return (Get_Count() + numberOfCellPerRow - 1) / numberOfCellPerRow; }
     Object& GetCellView(int row);
+    void Choose(int index);
 
     int index_Bg_HightLight = 0;  // the cell last tapped, which may be a locked one
+    int m_Chosen = -1;            // the cell tapped since the grid was filled, which chooses again when bound
+    bool m_Is_Reloading = false;
     Ref<engine::RecyclingList> myScroller;
 };
 
