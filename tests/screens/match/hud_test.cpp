@@ -216,15 +216,22 @@ TEST_F(HudTest, AlertsStackToFiveLeaveAndLetTapsThrough) {
     EXPECT_EQ(UI_Alert::Instance->object().child_count(), 2);
 }
 
-TEST_F(HudTest, ABannerThatComesAsAnotherFadesGetsItsFullTime) {
+// A banner goes whole, plate and all, a second after its fade starts; one that comes during that second goes with it.
+TEST_F(HudTest, ABannerEndsWholeAndOneThatComesWhileItFadesEndsWithIt) {
     start_night();
-    UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Crazy);
-    run_seconds(5.5f);
+    const auto banner_Shows = [] { return is_showing("Banner") || is_showing("BG_Warning"); };
     UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Crazy);
     run_seconds(4.5f);
-    EXPECT_TRUE(sees("UI_Alert_Boss/Banner"));
-    run_seconds(2);
-    EXPECT_FALSE(is_showing("BG_Warning"));
+    EXPECT_TRUE(sees("UI_Alert_Boss/Banner/Layout_Content/Txt_Alert"));
+    run_seconds(1.6f);
+    EXPECT_FALSE(banner_Shows());
+
+    UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Spawn);
+    run_seconds(10.5f);
+    UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Crazy);
+    EXPECT_TRUE(banner_Shows());
+    run_seconds(1);
+    EXPECT_FALSE(banner_Shows());
 }
 
 TEST_F(HudTest, ADoorIsMendedTwiceAtARisingPriceAndThenFalls) {
