@@ -2,6 +2,7 @@
 #include <set>
 
 #include "defences/devices/ground_controller.h"
+#include "engine/core/random.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "screens/match/canvas_in_game.h"
@@ -83,6 +84,32 @@ TEST_F(GiftTest, AFullRoomGetsMoneyWhichLateInTheNightDoublesTheTotalWithoutWrap
     DataSaved::Set_Energy_In_Game(kMost - 1, false);
     EXPECT_THAT(claim(), testing::AnyOf(std::pair(kMost, kMost - 1), std::pair(kMost - 1, kMost)));
     EXPECT_EQ(std::max(human().Get_Sum_Coin(), human().Get_Sum_Energy()), kMost);
+}
+
+// With no tile free, gold or power is drawn after the table's own pick: early gold 70 in 100, late gold on an even draw
+// from 99,999.
+TEST_F(GiftTest, AFullRoomsMoneyIsGoldByItsOwnDrawEarlyAndLate) {
+    start_in_bed({.monsters = {{Type_Player::Boss_Dracula, 3000}}});
+    while (map().Check_Is_Empty_Slot_To_Build()) build(Type_Turret::Turret);
+    const auto offers_Gold_As_Drawn = [this](bool is_Late) {
+        int agreed = 0;
+        constexpr int kGifts = 16;
+        for (int gift = 0; gift < kGifts; ++gift) {
+            engine::Random draws = engine::random();
+            draws.range(0.f, 99.f);
+            const bool is_Gold = is_Late ? draws.range(0, 99999) % 2 == 0 : draws.range(0, 100) < 70;
+            reward().Open_UI();
+            run_frames(2);
+            agreed += sees("UI_Reward_Gift_In_Home/\"Gold\"") == is_Gold;
+            press("UI_Reward_Gift_In_Home/Btn_Claim", 1);
+        }
+        return agreed == kGifts;
+    };
+    EXPECT_TRUE(offers_Gold_As_Drawn(false));
+
+    start_clock();
+    ASSERT_TRUE(run_until([] { return game().Get_Time_Increase() >= 300; }, 310));
+    EXPECT_TRUE(offers_Gold_As_Drawn(true));
 }
 
 }  // namespace
