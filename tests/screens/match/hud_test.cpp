@@ -76,6 +76,27 @@ TEST_F(HudTest, SkillsFireOnceForEachCooldown) {
     human().m_Live_Data_Active_Skill_1.Stop_Listening(hud());
 }
 
+// Steering and coming back makes a cooling skill ready at once. Pressed again, it cools down anew, but the first
+// cooldown still runs out on its own time and makes it ready then.
+TEST_F(HudTest, TheFirstCooldownStillEndsOnItsTimeAfterTheButtonCameBack) {
+    start_night();
+    go_to_bed();
+    int repairs = 0;
+    human().m_Live_Data_Active_Skill_1.OnValueChanged.connect(hud(), [&] { ++repairs; });
+    press("Btn_Skill_1");
+    run_seconds(10);
+    hud().Set_Active_Joystick(true);
+    hud().Set_Active_Joystick(false);
+    press("Btn_Skill_1");
+    run_seconds(15);
+    press("Btn_Skill_1");
+    EXPECT_EQ(repairs, 2);
+    run_seconds(6.5f);
+    press("Btn_Skill_1");
+    EXPECT_EQ(repairs, 3);
+    human().m_Live_Data_Active_Skill_1.Stop_Listening(hud());
+}
+
 TEST_F(HudTest, OnlySomeCharactersHaveASecondSkillButton) {
     for (const auto& [character, has_Button] : {std::pair{Type_Character::Vampire_Hunter, false},
                                                 {Type_Character::Student, false},
