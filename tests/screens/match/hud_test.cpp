@@ -11,6 +11,7 @@
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
 #include "foundation/settings.h"
+#include "match/camera/camera_movement.h"
 #include "match/match_channels.h"
 #include "monsters/base_boss.h"
 #include "playtest/target.h"
@@ -411,6 +412,16 @@ TEST_F(HudTest, AVietnameseStoryNightIsToldListsItsMissionsAndCanBeLeft) {
     press("Btn_Home");
     EXPECT_TRUE(run_until([] { return app().scenes().current_name() == "Home"; }, 20));
     EXPECT_FALSE(is_frozen());
+}
+
+// On the monster side there is nobody to steer: the told story leaves the camera free to pan, and shows no joystick.
+TEST_F(HudTest, OnTheMonstersSideTheStoryLeavesTheCameraFree) {
+    open_night({.mode = Type_Mode_Gameplay::Story_Level, .level = 0, .side = Type_Mode_Play::Boss, .players = 2});
+    ASSERT_TRUE(run_until([] { return sees("\"Tap To Continue\""); }));
+    while (is_frozen() && !HasFatalFailure()) press("Btn_Continue");
+    run_seconds(1);
+    EXPECT_TRUE(Canvas_In_Game::Instance->m_Camera_Movement->enabled());
+    EXPECT_FALSE(is_showing("Joystick"));
 }
 
 TEST_F(HudTest, TheFirstStoryLevelHoldsItsLastLineForTheEndOfTheCountDown) {
