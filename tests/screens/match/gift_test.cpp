@@ -6,6 +6,7 @@
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "screens/match/canvas_in_game.h"
+#include "screens/match/gift/gift_in_game_controller.h"
 #include "screens/match/gift/ui_reward_gift_in_home.h"
 #include "screens/match/popup_test.h"
 
@@ -48,6 +49,28 @@ TEST_F(GiftTest, TheFirstIsFreeAndASkippedVideoOnlyPutsOffTheNext) {
     press("UI_Gift_In_Game/Btn_Ads", 1);
     watch_video();
     EXPECT_TRUE(is_showing("UI_Reward_Gift_In_Home"));
+}
+
+// A box tapped after it has left the area, in the two seconds before it hides, still reports then that it has left:
+// it comes back 30 s later, even over its open offer.
+TEST_F(GiftTest, ABoxCaughtOnItsWayOutStillReportsThatItLeft) {
+    start_in_bed();
+    ASSERT_TRUE(run_until([] { return Find_Tap_Point(kBox).has_value(); }, 40));
+    Gift_In_Game_Controller::Instance->Auto_Hide_Item();
+    const Object& box = *Gift_In_Game_Controller::Instance->object().root().find(kBox);
+    ASSERT_TRUE(run_until(
+        [&box] {
+            const Vec2 at = box.local_position();
+            return std::abs(at.x) > 440 || std::abs(at.y) > 550;
+        },
+        10));
+    press(kBox);
+    ASSERT_TRUE(is_showing("UI_Gift_In_Game"));
+    run_seconds(31);
+    EXPECT_FALSE(is_showing(kBox));
+    run_seconds(2);
+    EXPECT_TRUE(is_showing(kBox));
+    EXPECT_TRUE(is_showing("UI_Gift_In_Game"));
 }
 
 TEST_F(GiftTest, AnEntryWithATransferIsGivenOnce) {
