@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
+#include "foundation/settings.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/gift/gift_in_game_controller.h"
 #include "screens/match/gift/ui_reward_gift_in_home.h"
@@ -71,6 +72,25 @@ TEST_F(GiftTest, ABoxCaughtOnItsWayOutStillReportsThatItLeft) {
     run_seconds(2);
     EXPECT_TRUE(is_showing(kBox));
     EXPECT_TRUE(is_showing("UI_Gift_In_Game"));
+}
+
+// A later offer covers its video button while no video is there, and looks again every quarter second only until it
+// finds one.
+TEST_F(GiftTest, ALaterOfferLooksForAVideoOnlyUntilItFindsOne) {
+    start_in_bed();
+    press(kBox, 10);
+    press("UI_Gift_In_Game/Btn_Free", 1);
+    press("UI_Reward_Gift_In_Home/Btn_Claim", 1);
+
+    app().state<Settings>().online = false;
+    press(kBox, 40);
+    EXPECT_TRUE(sees("Btn_Ads/No_Ads"));
+    app().state<Settings>().online = true;
+    run_seconds(0.3f);
+    EXPECT_FALSE(sees("Btn_Ads/No_Ads"));
+    app().state<Settings>().online = false;
+    run_seconds(1);
+    EXPECT_FALSE(sees("Btn_Ads/No_Ads"));
 }
 
 TEST_F(GiftTest, AnEntryWithATransferIsGivenOnce) {
