@@ -208,6 +208,23 @@ TEST_F(DevicePopupsTest, TheBackpackSpendsItsStockOnlyOnADeviceThatIsBuilt) {
     EXPECT_EQ(use_station([](Base_Turret&) { game().Set_Is_End_Level(); }), 1);
 }
 
+// Once the tile has been built on, the switch between the two menus leaves both closed: there is nothing to build on.
+TEST_F(DevicePopupsTest, SwitchingMenusOverATileThatHasGoneOpensNeither) {
+    DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 1);
+    start_in_bed();
+    for (const char* button : {"UI_Build/Btn_Packback", "UI_Packback/Btn_Building"}) {
+        Base_Turret& tile = free_tile();
+        open(tile);
+        if (std::string_view(button).starts_with("UI_Packback")) press("Btn_Packback");
+        tile.Start_Build_New_Turret(Trap);
+        run_frames(1);
+        press(button);
+        run_frames(1);
+        EXPECT_FALSE(sees("UI_Build")) << button;
+        EXPECT_FALSE(sees("UI_Packback")) << button;
+    }
+}
+
 // A hand that a scrolling list cuts in half points at nothing a player can make out.
 // The hand comes out on the only card, at the top of the list, which cuts off whatever stands out of it.
 TEST_F(DevicePopupsTest, TheBackpackLessonsHandPointsAtTheBuildButtonWholeAndOffTheCardsText) {
