@@ -98,6 +98,24 @@ TEST_F(HudTest, TheFirstCooldownStillEndsOnItsTimeAfterTheButtonCameBack) {
     human().m_Live_Data_Active_Skill_1.Stop_Listening(hud());
 }
 
+// The repair lesson makes a cooling first skill ready without stopping its dial: the earlier cooldown still ends on
+// its own time and makes it ready then.
+TEST_F(HudTest, TheRepairLessonLeavesARunningCooldownToEndOnItsTime) {
+    start_night({.tutorials = true});
+    go_to_bed();
+    int repairs = 0;
+    human().m_Live_Data_Active_Skill_1.OnValueChanged.connect(hud(), [&] { ++repairs; });
+    press("Btn_Skill_1");
+    run_seconds(10);
+    hud().Show_Tut_Fix_Door();
+    press("Btn_Skill_1");
+    EXPECT_FALSE(is_frozen());
+    run_seconds(21.5f);
+    press("Btn_Skill_1");
+    EXPECT_EQ(repairs, 3);
+    human().m_Live_Data_Active_Skill_1.Stop_Listening(hud());
+}
+
 TEST_F(HudTest, OnlySomeCharactersHaveASecondSkillButton) {
     for (const auto& [character, has_Button] : {std::pair{Type_Character::Vampire_Hunter, false},
                                                 {Type_Character::Student, false},
