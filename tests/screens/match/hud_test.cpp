@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/painter.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
 #include "foundation/my_utils.h"
@@ -209,6 +210,21 @@ TEST_F(HudTest, ThePulseFollowsOnlyTheHumansRow) {
     human().Notify_Attacking(true);
     EXPECT_FALSE(is_showing("BG_Warning"));
     EXPECT_TRUE(sees("Row_Player_1/Died"));
+}
+
+// The banner and the human's row share the pulse: each call that finds it on starts it again from its faintest.
+TEST_F(HudTest, EachCallStartsThePulseAgain) {
+    start_night();
+    const auto glow = [] {
+        return Canvas_In_Game::Instance->object().find("BG_Warning")->find("Glow")->get<Image>()->alpha();
+    };
+    Canvas_In_Game::Instance->Check_Show_Warning(true);
+    run_seconds(0.5f);
+    EXPECT_GT(glow(), 0.4f);
+    Canvas_In_Game::Instance->Check_Show_Warning(true);
+    EXPECT_FLOAT_EQ(glow(), 0.3f);
+    Canvas_In_Game::Instance->Check_Show_Warning(false);
+    EXPECT_FALSE(is_showing("BG_Warning"));
 }
 
 TEST_F(HudTest, APortraitLooksAtItsBedOnceTheHumanHasARoomToo) {
