@@ -118,8 +118,12 @@ TEST_F(DevicePopupsTest, TheTutorialLocksTheMenuOntoItsDevice) {
     open(free_tile());
     EXPECT_FALSE(sees("UI_Build/Btn_Close"));
     for (const char* elsewhere : {"Item_Turret", "Tab_Mine"}) tap(elsewhere);
-    tap(Vec2{0, 800});
     EXPECT_FALSE(human().Check_Has_Turret(Turret));
+    // A tap beside the menu still closes it, and the tile opens it again on the same lesson.
+    tap(Vec2{0, 800});
+    EXPECT_FALSE(sees("UI_Build"));
+    open(free_tile());
+    EXPECT_FALSE(sees("UI_Build/Btn_Close"));
 
     set_purse(0, 0);
     press("Item_Energy_Tower");
