@@ -5,6 +5,7 @@
 #include "defences_test.h"
 #include "engine/ui/label.h"
 #include "foundation/my_utils.h"
+#include "match/boosters/item_support.h"
 
 using enum Type_Turret;
 
@@ -286,6 +287,32 @@ TEST_F(DoorTest, AComputersTemporaryDoorFallsAtOnceAndLeavesATile) {
     EXPECT_EQ(engine::clock().time_scale(), 1);
     EXPECT_FALSE(is_showing("UI_Fix_Door_Now"));
     EXPECT_EQ(tiles_At(), tiles_Before + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A blow at 40 % or less sets the booster lesson off a second later, and it comes even when the door falls within that
+// second; the booster still ends it.
+TEST_F(DoorTest, ABoosterLessonDueAsTheDoorFallsComesAndTheBoosterEndsIt) {
+    settle_in();
+    DataSaved::Set_Complete_Tut_Use_Item(false);
+    Base_Boss& attacker = place_dummy();
+    room->Set_Status_Attacking(attacker, false);
+    hit_door(0.65f, attacker);
+    hit_door(1, attacker);
+    close_fix_offer();
+    ASSERT_TRUE(is_showing("Layout_Tut_Use_Item"));
+    EXPECT_EQ(engine::clock().time_scale(), 0);
+
+    Canvas_In_Game::Instance->object()
+        .find("Layout_Tut_Use_Item")
+        ->find("Btn_Door_Protect")
+        ->get<Item_Support>()
+        ->_Btn_Item_OnClick();
+    EXPECT_EQ(engine::clock().time_scale(), 1);
+    EXPECT_TRUE(DataSaved::Get_Complete_Tut_Use_Item());
 }
 
 }  // namespace

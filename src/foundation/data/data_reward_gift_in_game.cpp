@@ -22,12 +22,21 @@ std::optional<Model_Rate_Reward> Data_Reward_Gift_in_Game::Get_Random_Reward() c
 
 std::vector<Model_Rate_Reward> Data_Reward_Gift_in_Game::Get_Random_Reward(int max_Random,
                                                                            const Model_Rate_Reward& exception) const {
+    const auto is_Excepted = [&exception](const Model_Rate_Reward& item) {
+        return item.type_Turret == exception.type_Turret;
+    };
+    // Drawing again ends only while an entry of another kind still has a chance.
+    const auto can_Be_Drawn = [&is_Excepted](const Model_Rate_Reward& item) {
+        return item.rate > 0 && !is_Excepted(item);
+    };
     std::vector<Model_Rate_Reward> left = m_All_Item;
-    std::erase_if(left, [&](const Model_Rate_Reward& item) { return item.type_Turret == exception.type_Turret; });
     std::vector<Model_Rate_Reward> picks;
-    while (std::ssize(picks) < max_Random) {
-        const int index = Get_Random_Reward(left);
-        if (index < 0) break;
+    for (int pass = 0; pass < max_Random && std::ranges::any_of(left, can_Be_Drawn); ++pass) {
+        int index = -1;
+        do {
+            index = Get_Random_Reward(left);
+        } while (index >= 0 && is_Excepted(left[index]));
+        if (index < 0) continue;
         picks.push_back(left[index]);
         left.erase(left.begin() + index);
     }

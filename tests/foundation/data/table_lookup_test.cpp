@@ -103,4 +103,29 @@ TEST_F(Table_Lookup, SeveralGiftsDifferAvoidTheExceptionAndStopWhenNoneIsLeft) {
     EXPECT_EQ(given, (std::multiset{Trap, Cross}));
 }
 
+// A pass that draws the exception's kind draws again, from the whole table left, so the picks take the draws that the
+// table's weights give them.
+TEST_F(Table_Lookup, APassThatDrawsTheExceptionsKindDrawsAgain) {
+    using enum Type_Turret;
+    const Data_Reward_Gift_in_Game gifts{{{Turret, 0, 90}, {Trap, 0, 5}, {Cross, 0, 5}, {Bible, 0, 0}}};
+    engine::Random draws = engine::random();
+    std::vector<Model_Rate_Reward> left = gifts.Get_Data();
+    std::vector<Type_Turret> expected;
+    for (int pass = 0; pass < 2; ++pass) {
+        int index = -1;
+        do {
+            int roll = draws.range(0, Data_Reward_Gift_in_Game::Get_Max_Rate(left));
+            for (index = 0; (roll -= left[index].rate) >= 0; ++index) {
+            }
+        } while (left[index].type_Turret == Turret);
+        expected.push_back(left[index].type_Turret);
+        left.erase(left.begin() + index);
+    }
+
+    std::vector<Type_Turret> given;
+    for (const Model_Rate_Reward& gift : gifts.Get_Random_Reward(2, {Turret})) given.push_back(gift.type_Turret);
+    EXPECT_EQ(given, expected);
+    EXPECT_EQ(engine::random().next(), draws.next()) << "as many draws as the passes took";
+}
+
 }  // namespace

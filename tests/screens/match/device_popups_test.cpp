@@ -118,8 +118,12 @@ TEST_F(DevicePopupsTest, TheTutorialLocksTheMenuOntoItsDevice) {
     open(free_tile());
     EXPECT_FALSE(sees("UI_Build/Btn_Close"));
     for (const char* elsewhere : {"Item_Turret", "Tab_Mine"}) tap(elsewhere);
-    tap(Vec2{0, 800});
     EXPECT_FALSE(human().Check_Has_Turret(Turret));
+    // A tap beside the menu still closes it, and the tile opens it again on the same lesson.
+    tap(Vec2{0, 800});
+    EXPECT_FALSE(sees("UI_Build"));
+    open(free_tile());
+    EXPECT_FALSE(sees("UI_Build/Btn_Close"));
 
     set_purse(0, 0);
     press("Item_Energy_Tower");
@@ -206,6 +210,23 @@ TEST_F(DevicePopupsTest, TheBackpackSpendsItsStockOnlyOnADeviceThatIsBuilt) {
 
     human().sum_Repair_Station_Builded = 0;
     EXPECT_EQ(use_station([](Base_Turret&) { game().Set_Is_End_Level(); }), 1);
+}
+
+// Once the tile has been built on, the switch between the two menus leaves both closed: there is nothing to build on.
+TEST_F(DevicePopupsTest, SwitchingMenusOverATileThatHasGoneOpensNeither) {
+    DataSaved::Set_Sum_Item_Shop_Turret(Repair_Station, 1);
+    start_in_bed();
+    for (const char* button : {"UI_Build/Btn_Packback", "UI_Packback/Btn_Building"}) {
+        Base_Turret& tile = free_tile();
+        open(tile);
+        if (std::string_view(button).starts_with("UI_Packback")) press("Btn_Packback");
+        tile.Start_Build_New_Turret(Trap);
+        run_frames(1);
+        press(button);
+        run_frames(1);
+        EXPECT_FALSE(sees("UI_Build")) << button;
+        EXPECT_FALSE(sees("UI_Packback")) << button;
+    }
 }
 
 // A hand that a scrolling list cuts in half points at nothing a player can make out.

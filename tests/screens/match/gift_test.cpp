@@ -2,9 +2,12 @@
 #include <set>
 
 #include "defences/devices/ground_controller.h"
+#include "engine/core/random.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
+#include "foundation/settings.h"
 #include "screens/match/canvas_in_game.h"
+#include "screens/match/gift/gift_in_game_controller.h"
 #include "screens/match/gift/ui_reward_gift_in_home.h"
 #include "screens/match/popup_test.h"
 
@@ -49,6 +52,47 @@ TEST_F(GiftTest, TheFirstIsFreeAndASkippedVideoOnlyPutsOffTheNext) {
     EXPECT_TRUE(is_showing("UI_Reward_Gift_In_Home"));
 }
 
+// A box tapped after it has left the area, in the two seconds before it hides, still reports then that it has left:
+// it comes back 30 s later, even over its open offer.
+TEST_F(GiftTest, ABoxCaughtOnItsWayOutStillReportsThatItLeft) {
+    start_in_bed();
+    ASSERT_TRUE(run_until([] { return Find_Tap_Point(kBox).has_value(); }, 40));
+    Gift_In_Game_Controller::Instance->Auto_Hide_Item();
+    const Object& box = *Gift_In_Game_Controller::Instance->object().root().find(kBox);
+    ASSERT_TRUE(run_until(
+        [&box] {
+            const Vec2 at = box.local_position();
+            return std::abs(at.x) > 440 || std::abs(at.y) > 550;
+        },
+        10));
+    press(kBox);
+    ASSERT_TRUE(is_showing("UI_Gift_In_Game"));
+    run_seconds(31);
+    EXPECT_FALSE(is_showing(kBox));
+    run_seconds(2);
+    EXPECT_TRUE(is_showing(kBox));
+    EXPECT_TRUE(is_showing("UI_Gift_In_Game"));
+}
+
+// A later offer covers its video button while no video is there, and looks again every quarter second only until it
+// finds one.
+TEST_F(GiftTest, ALaterOfferLooksForAVideoOnlyUntilItFindsOne) {
+    start_in_bed();
+    press(kBox, 10);
+    press("UI_Gift_In_Game/Btn_Free", 1);
+    press("UI_Reward_Gift_In_Home/Btn_Claim", 1);
+
+    app().state<Settings>().online = false;
+    press(kBox, 40);
+    EXPECT_TRUE(sees("Btn_Ads/No_Ads"));
+    app().state<Settings>().online = true;
+    run_seconds(0.3f);
+    EXPECT_FALSE(sees("Btn_Ads/No_Ads"));
+    app().state<Settings>().online = false;
+    run_seconds(1);
+    EXPECT_FALSE(sees("Btn_Ads/No_Ads"));
+}
+
 TEST_F(GiftTest, AnEntryWithATransferIsGivenOnce) {
     start_in_bed();
     reward().Open_UI();
@@ -83,6 +127,32 @@ TEST_F(GiftTest, AFullRoomGetsMoneyWhichLateInTheNightDoublesTheTotalWithoutWrap
     DataSaved::Set_Energy_In_Game(kMost - 1, false);
     EXPECT_THAT(claim(), testing::AnyOf(std::pair(kMost, kMost - 1), std::pair(kMost - 1, kMost)));
     EXPECT_EQ(std::max(human().Get_Sum_Coin(), human().Get_Sum_Energy()), kMost);
+}
+
+// With no tile free, gold or power is drawn after the table's own pick: early gold 70 in 100, late gold on an even draw
+// from 99,999.
+TEST_F(GiftTest, AFullRoomsMoneyIsGoldByItsOwnDrawEarlyAndLate) {
+    start_in_bed({.monsters = {{Type_Player::Boss_Dracula, 3000}}});
+    while (map().Check_Is_Empty_Slot_To_Build()) build(Type_Turret::Turret);
+    const auto offers_Gold_As_Drawn = [this](bool is_Late) {
+        int agreed = 0;
+        constexpr int kGifts = 16;
+        for (int gift = 0; gift < kGifts; ++gift) {
+            engine::Random draws = engine::random();
+            draws.range(0.f, 99.f);
+            const bool is_Gold = is_Late ? draws.range(0, 99999) % 2 == 0 : draws.range(0, 100) < 70;
+            reward().Open_UI();
+            run_frames(2);
+            agreed += sees("UI_Reward_Gift_In_Home/\"Gold\"") == is_Gold;
+            press("UI_Reward_Gift_In_Home/Btn_Claim", 1);
+        }
+        return agreed == kGifts;
+    };
+    EXPECT_TRUE(offers_Gold_As_Drawn(false));
+
+    start_clock();
+    ASSERT_TRUE(run_until([] { return game().Get_Time_Increase() >= 300; }, 310));
+    EXPECT_TRUE(offers_Gold_As_Drawn(true));
 }
 
 }  // namespace

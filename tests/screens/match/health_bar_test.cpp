@@ -60,6 +60,22 @@ TEST_F(HealthBarTest, TheHitThatBreaksTheShieldAlsoLandsInFull) {
     EXPECT_FALSE(label->active());
 }
 
+// Left alone, the shield's fill would still read as the last shield left it, empty, over a shield that is whole.
+TEST_F(HealthBarTest, ANewShieldIsDrawnWholeThoughTheLastOneBroke) {
+    Health_Bar& bar = make(Health_Bar::Build);
+    const Gauge& shield = *bar.object().find("Shield")->get<Gauge>();
+    for (int skill = 0; skill < 2; ++skill) {
+        bar.Set_Show_Progress_Fake(true);
+        bar.Set_Is_Full_Health_Skill_Safeguard();
+        EXPECT_EQ(shield.Get_Fill(), 1) << "skill " << skill;
+        hit(bar, 100);
+        EXPECT_EQ(shield.Get_Fill(), 0);
+        bar.Set_Show_Progress_Fake(false);
+        bar.Set_Is_Health_After_Time_Skill_Safeguard();
+        bar.Increae_Max_Health(100, true);
+    }
+}
+
 TEST_F(HealthBarTest, AFullMonsterBarHidesOnlyInAChallenge) {
     for (const Type_Mode_Gameplay mode : {Type_Mode_Gameplay::Story, Type_Mode_Gameplay::Challenge}) {
         DataSaved::Set_Type_Mode_Gameplay_Playing(mode);

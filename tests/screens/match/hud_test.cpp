@@ -5,12 +5,14 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/painter.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
 #include "foundation/my_utils.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
 #include "foundation/settings.h"
+#include "match/camera/camera_movement.h"
 #include "match/match_channels.h"
 #include "monsters/base_boss.h"
 #include "playtest/target.h"
@@ -73,6 +75,45 @@ TEST_F(HudTest, SkillsFireOnceForEachCooldown) {
     run_seconds(31);
     press("Btn_Skill_1");
     EXPECT_EQ(repairs, 2);
+    human().m_Live_Data_Active_Skill_1.Stop_Listening(hud());
+}
+
+// Steering and coming back makes a cooling skill ready at once. Pressed again, it cools down anew, but the first
+// cooldown still runs out on its own time and makes it ready then.
+TEST_F(HudTest, TheFirstCooldownStillEndsOnItsTimeAfterTheButtonCameBack) {
+    start_night();
+    go_to_bed();
+    int repairs = 0;
+    human().m_Live_Data_Active_Skill_1.OnValueChanged.connect(hud(), [&] { ++repairs; });
+    press("Btn_Skill_1");
+    run_seconds(10);
+    hud().Set_Active_Joystick(true);
+    hud().Set_Active_Joystick(false);
+    press("Btn_Skill_1");
+    run_seconds(15);
+    press("Btn_Skill_1");
+    EXPECT_EQ(repairs, 2);
+    run_seconds(6.5f);
+    press("Btn_Skill_1");
+    EXPECT_EQ(repairs, 3);
+    human().m_Live_Data_Active_Skill_1.Stop_Listening(hud());
+}
+
+// The repair lesson makes a cooling first skill ready without stopping its dial: the earlier cooldown still ends on
+// its own time and makes it ready then.
+TEST_F(HudTest, TheRepairLessonLeavesARunningCooldownToEndOnItsTime) {
+    start_night({.tutorials = true});
+    go_to_bed();
+    int repairs = 0;
+    human().m_Live_Data_Active_Skill_1.OnValueChanged.connect(hud(), [&] { ++repairs; });
+    press("Btn_Skill_1");
+    run_seconds(10);
+    hud().Show_Tut_Fix_Door();
+    press("Btn_Skill_1");
+    EXPECT_FALSE(is_frozen());
+    run_seconds(21.5f);
+    press("Btn_Skill_1");
+    EXPECT_EQ(repairs, 3);
     human().m_Live_Data_Active_Skill_1.Stop_Listening(hud());
 }
 
@@ -171,6 +212,21 @@ TEST_F(HudTest, ThePulseFollowsOnlyTheHumansRow) {
     EXPECT_TRUE(sees("Row_Player_1/Died"));
 }
 
+// The banner and the human's row share the pulse: each call that finds it on starts it again from its faintest.
+TEST_F(HudTest, EachCallStartsThePulseAgain) {
+    start_night();
+    const auto glow = [] {
+        return Canvas_In_Game::Instance->object().find("BG_Warning")->find("Glow")->get<Image>()->alpha();
+    };
+    Canvas_In_Game::Instance->Check_Show_Warning(true);
+    run_seconds(0.5f);
+    EXPECT_GT(glow(), 0.4f);
+    Canvas_In_Game::Instance->Check_Show_Warning(true);
+    EXPECT_FLOAT_EQ(glow(), 0.3f);
+    Canvas_In_Game::Instance->Check_Show_Warning(false);
+    EXPECT_FALSE(is_showing("BG_Warning"));
+}
+
 TEST_F(HudTest, APortraitLooksAtItsBedOnceTheHumanHasARoomToo) {
     start_night({.players = 2});
     ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
@@ -216,15 +272,22 @@ TEST_F(HudTest, AlertsStackToFiveLeaveAndLetTapsThrough) {
     EXPECT_EQ(UI_Alert::Instance->object().child_count(), 2);
 }
 
-TEST_F(HudTest, ABannerThatComesAsAnotherFadesGetsItsFullTime) {
+// A banner goes whole, plate and all, a second after its fade starts; one that comes during that second goes with it.
+TEST_F(HudTest, ABannerEndsWholeAndOneThatComesWhileItFadesEndsWithIt) {
     start_night();
-    UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Crazy);
-    run_seconds(5.5f);
+    const auto banner_Shows = [] { return is_showing("Banner") || is_showing("BG_Warning"); };
     UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Crazy);
     run_seconds(4.5f);
-    EXPECT_TRUE(sees("UI_Alert_Boss/Banner"));
-    run_seconds(2);
-    EXPECT_FALSE(is_showing("BG_Warning"));
+    EXPECT_TRUE(sees("UI_Alert_Boss/Banner/Layout_Content/Txt_Alert"));
+    run_seconds(1.6f);
+    EXPECT_FALSE(banner_Shows());
+
+    UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Spawn);
+    run_seconds(10.5f);
+    UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Crazy);
+    EXPECT_TRUE(banner_Shows());
+    run_seconds(1);
+    EXPECT_FALSE(banner_Shows());
 }
 
 TEST_F(HudTest, ADoorIsMendedTwiceAtARisingPriceAndThenFalls) {
@@ -385,6 +448,16 @@ TEST_F(HudTest, AVietnameseStoryNightIsToldListsItsMissionsAndCanBeLeft) {
     EXPECT_FALSE(is_frozen());
 }
 
+// On the monster side there is nobody to steer: the told story leaves the camera free to pan, and shows no joystick.
+TEST_F(HudTest, OnTheMonstersSideTheStoryLeavesTheCameraFree) {
+    open_night({.mode = Type_Mode_Gameplay::Story_Level, .level = 0, .side = Type_Mode_Play::Boss, .players = 2});
+    ASSERT_TRUE(run_until([] { return sees("\"Tap To Continue\""); }));
+    while (is_frozen() && !HasFatalFailure()) press("Btn_Continue");
+    run_seconds(1);
+    EXPECT_TRUE(Canvas_In_Game::Instance->m_Camera_Movement->enabled());
+    EXPECT_FALSE(is_showing("Joystick"));
+}
+
 TEST_F(HudTest, TheFirstStoryLevelHoldsItsLastLineForTheEndOfTheCountDown) {
     open_night({.mode = Type_Mode_Gameplay::Story_Level, .level = 0});
     while (is_frozen() && !HasFatalFailure()) press("Btn_Continue");
@@ -470,7 +543,8 @@ TEST_F(HudTest, OnTheNinthStoryLevelEveryDeathMovesTheDialogueOn) {
     EXPECT_FALSE(is_frozen());
 }
 
-TEST_F(HudTest, AVideoButtonFollowsTheConnectionEvenOverAFrozenMatch) {
+// The repair offer sets its video cover as it opens: the refresh runs on the game time that the offer has stopped.
+TEST_F(HudTest, TheRepairOffersVideoCoverIsSetAsItOpens) {
     start_night();
     go_to_bed();
     app().state<Settings>().online = false;
@@ -483,7 +557,7 @@ TEST_F(HudTest, AVideoButtonFollowsTheConnectionEvenOverAFrozenMatch) {
     app().state<Settings>().online = true;
     run_seconds(2);
     EXPECT_TRUE(is_frozen());
-    EXPECT_FALSE(sees("Btn_Fix_By_Ads/No_Ads"));
+    EXPECT_TRUE(sees("Btn_Fix_By_Ads/No_Ads"));
     EXPECT_FALSE(sees("UI_Notice_No_Internet"));
 }
 

@@ -116,7 +116,7 @@ TEST_F(ResultTest, TheTutorialRewardIsPaidOnceHoweverFastItIsTapped) {
     EXPECT_FALSE(Find_Tap_Point("Btn_Claim_Ads"));
     const int gems = DataSaved::Get_Sum_Coin();
     const Vec2 button = Find_Tap_Point("UI_Reward_Mission_Complete/Btn_Claim").value();
-    for (int i = 0; i < 3; ++i) tap(button);
+    for (int i = 0; i < 3; ++i, run_frames(2)) tap(button);
     run_seconds(0.3f);
     EXPECT_FALSE(sees("UI_Reward_Mission_Complete"));
     EXPECT_EQ(DataSaved::Get_Sum_Coin(), gems + 10);

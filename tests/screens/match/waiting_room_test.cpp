@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
 #include "foundation/my_utils.h"
 #include "foundation/root_manager.h"
 #include "foundation/save/data_saved.h"
+#include "foundation/settings.h"
 #include "match/players/player_manager.h"
 #include "screens/home/canvas_home.h"
 #include "screens/match/popup_test.h"
@@ -113,6 +116,30 @@ TEST_F(NewcomerWaitingRoomTest, IsPushedNothingAndOfferedNoTrialThatNeedsAWinOrI
     EXPECT_TRUE(sees("UI_Waiting_Room/Hand"));
     press("Btn_Try_Skin");
     EXPECT_TRUE(offers(Sami));
+}
+
+// The grey background is out whenever the trial is not free or no video is there, the lively one whenever it is free
+// or a video is there; both follow the adverts while the popup is open.
+TEST_F(NewcomerWaitingRoomTest, TheTryButtonsBackgroundsFollowTheOfferAndTheVideo) {
+    struct Case {
+        bool is_Free, has_Video, active, inactive;
+    };
+    constexpr Case kCases[]{
+        {true, true, true, false}, {true, false, true, true}, {false, true, true, true}, {false, false, false, true}};
+    for (const Case& offer : kCases) {
+        const std::string name = fmt::format("free {}, video {}", offer.is_Free, offer.has_Video);
+        DataSaved::Set_Is_Free_First_Try_Skin(offer.is_Free);
+        app().state<Settings>().online = !offer.has_Video;
+        open_lobby();
+        press("Btn_Try_Skin");
+        app().state<Settings>().online = offer.has_Video;
+        run_seconds(0.3f);
+        EXPECT_EQ(sees("Btn_Try/Bg_Active"), offer.active) << name;
+        EXPECT_EQ(sees("Btn_Try/No_Ads"), offer.inactive) << name;
+        press("UI_Try_Skin/Btn_Close");
+        run_seconds(0.6f);
+        press("UI_Waiting_Room/Btn_Back");
+    }
 }
 
 TEST_F(WaitingRoomTest, ALaterTrialTakesAWholeVideo) {

@@ -41,13 +41,14 @@ UI_Alert_Boss& UI_Alert_Boss::Build(Object& object, BG_Warning& warning) {
                             .Animate(Motion::Open, Animations::Play)
                             .Animate(Motion::Fade_Out, Animations::Play_Hide)
                             .Hidden();
-    self.m_Layout_Content = banner;
     self.m_Anim = banner.animator();
+    const auto layout = kit::Box(banner, "Layout_Content").Fill().Hidden();
+    self.m_Layout_Content = layout;
 
-    const auto crest = kit::Box(banner, "Crest").At(-330, 4);
+    const auto crest = kit::Box(layout, "Crest").At(-330, 4);
     kit::Glow(crest, "Glow", 300, kit::kGold.with_alpha(0.7f)).Animate(Motion::Blink);
     self.m_Icon_Title = kit::Icon(crest, "Icon", "", 170).Animate(Motion::Pulse);
-    self.m_Txt_Alert = kit::Text(banner, "Txt_Alert", "", 48).Size(580, 124).At(62, 0);
+    self.m_Txt_Alert = kit::Text(layout, "Txt_Alert", "", 48).Size(580, 124).At(62, 0);
     return self;
 }
 

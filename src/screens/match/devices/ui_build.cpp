@@ -91,7 +91,7 @@ void UI_Build::_Btn_Packback_On_Click() {
 }
 
 void UI_Build::_Btn_Close_OnClick() {
-    if (m_Is_Ready_Clickable && m_Obj_Btn_Close->active_self()) Close_UI();
+    if (m_Is_Ready_Clickable) Close_UI();
 }
 
 void UI_Build::_Btn_Close_Inter_OnClick() {

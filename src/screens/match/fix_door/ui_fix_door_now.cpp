@@ -27,6 +27,14 @@ void UI_Fix_Door_Now::OnReadyOpenUI() {
     m_Txt_Value_Coin->set_text(std::to_string(m_Price_Coin));
     m_Txt_Sum_Coin->set_text(std::to_string(DataSaved::Get_Sum_Coin()));
     m_Bg_Enough_Gem->set_active(DataSaved::Get_Sum_Coin() < m_Price_Coin);
+    start_routine(Loop_Check_BG_No_Ads());
+}
+
+Routine UI_Fix_Door_Now::Loop_Check_BG_No_Ads() {
+    while (true) {
+        m_Obj_BG_No_Ads->set_active(!Ads_Controller::Is_Avable_Video());
+        co_await engine::wait::seconds(Ads_Controller::kVideoCheckSeconds);
+    }
 }
 
 void UI_Fix_Door_Now::_Btn_Fix_By_Gem_OnClick() {

@@ -21,6 +21,8 @@ private:
     void OnReadyOpenUI() override;
     void Perpare_Before_Close_UI() override;
 
+    // On game time, which the offer itself has stopped: in effect the cover is set as the offer opens.
+    Routine Loop_Check_BG_No_Ads();
     void On_Video_Ended(bool is_Rewarded);
     void Fix_Door_Success();
     // An offer has exactly one outcome.
@@ -28,7 +30,7 @@ private:
     void Decide(Action outcome);
 
     Ref<Label> m_Txt_Value_Coin, m_Txt_Sum_Coin;
-    Ref<Object> m_Bg_Enough_Gem;
+    Ref<Object> m_Obj_BG_No_Ads, m_Bg_Enough_Gem;
     Action m_Action_Fix_Door_Success, m_Action_Fix_Door_Fail;
     int m_Number_Save = 0;
     int m_Price_Coin = 0;

@@ -1,6 +1,5 @@
 #include "screens/match/fix_door/ui_fix_door_now.h"
 #include "screens/widgets/kit.h"
-#include "screens/widgets/no_video.h"
 
 UI_Fix_Door_Now& UI_Fix_Door_Now::Build(Object& object) {
     auto& self = object.add<UI_Fix_Door_Now>();
@@ -25,9 +24,9 @@ UI_Fix_Door_Now& UI_Fix_Door_Now::Build(Object& object) {
                           .On_Click(self, &UI_Fix_Door_Now::_Btn_Fix_By_Gem_OnClick);
     self.m_Txt_Value_Coin = gems.caption;
     self.m_Bg_Enough_Gem = gems.Cover("No_Gems");
-    No_Video_Cover::Add(kit::Video_Button(buttons, "Btn_Fix_By_Ads", {"Free", "Miễn phí"})
-                            .Size(370, 146)
-                            .On_Click(self, &UI_Fix_Door_Now::_Btn_Fix_By_Ads_OnClick)
-                            .Cover("No_Ads"));
+    self.m_Obj_BG_No_Ads = kit::Video_Button(buttons, "Btn_Fix_By_Ads", {"Free", "Miễn phí"})
+                               .Size(370, 146)
+                               .On_Click(self, &UI_Fix_Door_Now::_Btn_Fix_By_Ads_OnClick)
+                               .Cover("No_Ads");
     return self;
 }

@@ -4,7 +4,6 @@
 #include "screens/match/gift/ui_gift_in_game.h"
 #include "screens/match/gift/ui_reward_gift_in_home.h"
 #include "screens/widgets/kit.h"
-#include "screens/widgets/no_video.h"
 
 using kit::Motion;
 
@@ -70,7 +69,7 @@ UI_Gift_In_Game& UI_Gift_In_Game::Build(Object& object) {
                           .On_Click(self, &UI_Gift_In_Game::_Btn_Free_On_Click);
     const auto video = Foot_Button(kit::Video_Button(popup.body, "Btn_Ads", {"Open", "Mở quà"}));
     self.m_Btn_Ads = video.On_Click(self, &UI_Gift_In_Game::_Btn_Ads_OnClick);
-    No_Video_Cover::Add(video.Cover("No_Ads"));
+    self.m_All_Bg_No_Ads = {video.Cover("No_Ads")};
     return self;
 }
 

@@ -57,11 +57,6 @@ void Item_Gift_In_Game::on_enable() {
     start_routine(Launch(start.Get_Random_Direction()));
 }
 
-// A box that is caught on its way out must not report, later, that it has left.
-void Item_Gift_In_Game::on_disable() {
-    cancel_calls("Set_Hide_Item");
-}
-
 Routine Item_Gift_In_Game::Launch(Type_Direction launch) {
     co_await engine::wait::seconds(kLaunchDelay);
     direction = Get_Direction(launch);

@@ -33,7 +33,6 @@ private:
     enum class Flight { Waiting, Entering, Bouncing, Leaving, Gone };
 
     void on_enable() override;
-    void on_disable() override;
 
     Routine Launch(Type_Direction launch);
     bool Is_Inside(float margin) const;

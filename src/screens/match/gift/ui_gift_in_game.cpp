@@ -13,6 +13,7 @@
 void UI_Gift_In_Game::OnReadyOpenUI() {
     UI_Log::Add_Logs("UI_Gift_In_Game Open", true);
     m_Canvas_Group->set_alpha(1);
+    cancel_calls("Update_Status_Button");
     Update_Status_Button();
 }
 
@@ -25,6 +26,13 @@ void UI_Gift_In_Game::Update_Status_Button() {
     const bool is_Free = !std::exchange(m_Is_Receive_Free_Box, true);
     m_Btn_Free->set_active(is_Free);
     m_Btn_Ads->set_active(!is_Free);
+    if (is_Free) return;
+
+    const bool has_Video = Ads_Controller::Is_Avable_Video();
+    for (const Ref<Object>& cover : m_All_Bg_No_Ads) cover->set_active(!has_Video);
+    if (!has_Video) {
+        call_later("Update_Status_Button", Ads_Controller::kVideoCheckSeconds, [this] { Update_Status_Button(); });
+    }
 }
 
 void UI_Gift_In_Game::_Btn_Free_On_Click() {
@@ -53,5 +61,6 @@ void UI_Gift_In_Game::On_Ready_Receive_Reward(bool is_Success) {
 
 void UI_Gift_In_Game::_Btn_Close_OnClick() {
     Gift_In_Game_Controller::Instance->Start_CD_Time();
+    cancel_calls("Update_Status_Button");
     Base_UI::_Btn_Close_OnClick();
 }

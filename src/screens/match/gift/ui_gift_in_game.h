@@ -15,9 +15,12 @@ public:
 private:
     void OnReadyOpenUI() override;
     void Perpare_Before_Close_UI() override;
+    void on_disable() override { cancel_calls("Update_Status_Button"); }
+    // Looks at the adverts again, on game time, only until a video is there.
     void Update_Status_Button();
 
     Ref<Group> m_Canvas_Group;
     Ref<Object> m_Btn_Ads, m_Btn_Free;
+    std::vector<Ref<Object>> m_All_Bg_No_Ads;
     bool m_Is_Receive_Free_Box = false;
 };

@@ -21,9 +21,9 @@ namespace {
 
 constexpr int kEarlyGold = 200;
 constexpr int kEarlyPower = 150;
-// Gold's chance against power, in percent, when the room has no tile for a device.
+// When the room has no tile for a device: gold's chance against power early, in percent; late, gold on an even draw.
 constexpr int kEarlyGoldChance = 70;
-constexpr int kLateGoldChance = 50;
+constexpr int kLateDraws = 99999;
 
 }  // namespace
 
@@ -62,9 +62,9 @@ int UI_Reward_Gift_In_Home::Find_Index_Ratio(Type_Turret kind) const {
 }
 
 Type_Turret UI_Reward_Gift_In_Home::Choose_Coin_Or_Energy() const {
-    return engine::random().range(0, 100) < (m_Is_Prev_5_Minutes ? kEarlyGoldChance : kLateGoldChance)
-               ? Type_Turret::Coin
-               : Type_Turret::Energy;
+    const bool is_Gold = m_Is_Prev_5_Minutes ? engine::random().range(0, 100) < kEarlyGoldChance
+                                             : engine::random().range(0, kLateDraws) % 2 == 0;
+    return is_Gold ? Type_Turret::Coin : Type_Turret::Energy;
 }
 
 void UI_Reward_Gift_In_Home::Show_Reward() const {

@@ -17,12 +17,17 @@ void Cooldown_Button::Set_Shown(bool is_Shown) {
     if (is_Shown) Set_Ready(true);
 }
 
-void Cooldown_Button::Start_Cooldown(float seconds, Ease ease) {
-    m_Cooldown.kill();
+void Cooldown_Button::Start_Cooldown(float seconds) {
     Set_Ready(false);
-    m_Cooldown = tween::value(*this, 1, 0, seconds, [this](float left) { m_Progress->set_fill(left); })
-                     .ease(ease)
-                     .on_complete([this] { Set_Ready(true); });
+    m_Cooldown = tween::value(*this, 1, 0, seconds, [this](float left) {
+                     m_Progress->set_fill(left);
+                 }).on_complete([this] { Set_Ready(true); });
+}
+
+void Cooldown_Button::Restart_Cooldown(float seconds, Ease ease) {
+    m_Cooldown.kill();
+    Start_Cooldown(seconds);
+    m_Cooldown.ease(ease);
 }
 
 void Cooldown_Button::End_Cooldown() {

@@ -10,8 +10,12 @@ public:
     bool Is_Ready() const { return m_Is_Ready; }
     // Showing it makes it ready, even in mid-cooldown; the dial then runs on.
     void Set_Shown(bool is_Shown);
-    // Takes game time.
-    void Start_Cooldown(float seconds, Ease ease = Ease::OutQuad);
+    // Takes game time. A cooldown already running runs on beside it, and whichever ends first makes the button ready.
+    void Start_Cooldown(float seconds);
+    // Takes game time, and stops the cooldown that was running.
+    void Restart_Cooldown(float seconds, Ease ease);
+    // Ready at once; a running cooldown goes on turning the dial.
+    void Make_Ready() { Set_Ready(true); }
     void End_Cooldown();
 
     // Without a picture of its own, the dial is a plain shade.

@@ -82,8 +82,6 @@ void UI_GamePlay::Register_Postion_Player(Type_Player type_Player, Vec2 position
 }
 
 void UI_GamePlay::Hide_Layout_Item_Support() {
-    // A lesson about a door that has gone could never be finished.
-    m_Tween_Show_Tut_Use_Item.kill();
     m_Layout_Item_Support->set_active(false);
     Canvas_In_Game::Instance->m_UI_Buy_Item_Support->Close_UI();
     for (const auto& button : {m_Btn_Skill_1, m_Btn_Skill_2, m_Btn_Golem}) button->Set_Shown(false);

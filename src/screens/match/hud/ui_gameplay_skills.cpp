@@ -141,7 +141,7 @@ void UI_GamePlay::Init_Data_Btn_Golem() {
 }
 
 void UI_GamePlay::Start_Count_Down_Golem(float time) {
-    m_Btn_Golem->Start_Cooldown(time, Ease::Linear);
+    m_Btn_Golem->Restart_Cooldown(time, Ease::Linear);
 }
 
 void UI_GamePlay::Spawn_Golem_Now() {

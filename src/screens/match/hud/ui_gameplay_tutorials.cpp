@@ -33,8 +33,7 @@ void Layout_Tut_Use_Item::on_enable() {
 void UI_GamePlay::Show_Tut_Fix_Door() {
     m_Is_Show_Tut_Fix_Door = true;
     m_Btn_Skill_1->object().set_parent(m_Holder_Tut_Btn_Skill_1);
-    m_Btn_Skill_1->Set_Shown(true);
-    m_Btn_Skill_1->End_Cooldown();
+    m_Btn_Skill_1->Make_Ready();
     m_Layout_Tut_Fix_Door->set_active(true);
     engine::clock().set_time_scale(0);
 }

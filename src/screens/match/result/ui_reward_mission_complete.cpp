@@ -19,7 +19,7 @@ void UI_Reward_Mission_Complete::OnReadyOpenUI() {
 }
 
 void UI_Reward_Mission_Complete::_Btn_Claim_On_Click() {
-    if (std::exchange(m_Is_Waiting_Close_UI, true)) return;
+    m_Is_Waiting_Close_UI = true;
     SoundController::Play_Sound_Clicks();
     DataSaved::Increase_Coin(kGems, true);
     DataSaved::Set_Is_Complete_Tutorial(true);

@@ -14,7 +14,6 @@
 #include "screens/home/characters/star_skill_unlocl.h"
 #include "screens/home/notices/ui_notice.h"
 #include "screens/match/waiting_room/ui_waiting_room.h"
-#include "screens/widgets/no_video.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_event.h"
 #include "services/outside/while_alive.h"
@@ -35,12 +34,26 @@ void UI_Try_Skin::OnReadyOpenUI() {
     m_Icon_Video_Ads->set_active(!m_Is_Free);
     m_Txt_Price->set_text(m_Is_Free ? Get_Content_By_Language("Free", "Miễn phí")
                                     : Get_Content_By_Language("Try", "Thử"));
-    m_Obj_Bg_Btn_Inactive->set_enabled(!m_Is_Free);
+    start_routine(Loop_Check_Button_Bg());
 
     Show_Character(content().characters.Get_Data_Info_Character(m_Type_Character));
     m_Layout_Skill_1.Show({m_Type_Character, 0}, m_Color_Active_Skill_2);
     Update_Layout_Skill_2();
     Update_Layout_Skill_3();
+}
+
+Routine UI_Try_Skin::Loop_Check_Button_Bg() {
+    while (true) {
+        Update_Button_Bg();
+        co_await engine::wait::real_seconds(Ads_Controller::kVideoCheckSeconds);
+    }
+}
+
+// A free trial needs no video, yet without one the grey background is out as well; the lively one is drawn over it.
+void UI_Try_Skin::Update_Button_Bg() const {
+    const bool has_Video = Ads_Controller::Is_Avable_Video();
+    m_Obj_Bg_Btn_Active->set_active(m_Is_Free || has_Video);
+    m_Obj_Bg_Btn_Inactive->set_active(!m_Is_Free || !has_Video);
 }
 
 void UI_Try_Skin::Show_Character(const Data_Info_Character& character) const {

@@ -6,7 +6,6 @@
 
 struct Data_Info_Character;
 struct Character_Skill;
-class No_Video_Cover;
 class StarSkillUnlocl;
 class UI_Waiting_Room;
 
@@ -37,6 +36,9 @@ private:
     void Play_Anim_Close_UI() override;
     void Perpare_Before_Close_UI() override;
 
+    // The Try button's two backgrounds follow the offer and the adverts for as long as the popup is open.
+    Routine Loop_Check_Button_Bg();
+    void Update_Button_Bg() const;
     void Show_Character(const Data_Info_Character& character) const;
     void Update_Layout_Skill_2() const;
     void Update_Layout_Skill_3() const;
@@ -53,7 +55,7 @@ private:
     Ref<Image> m_Icon;
     Ref<Label> m_Txt_Name_Character, m_Txt_Price, m_Txt_Hp, m_Txt_Hp_EachLevel, m_Txt_dame, m_Txt_dame_EachLevel;
     Ref<Object> m_Icon_Video_Ads;
-    Ref<No_Video_Cover> m_Obj_Bg_Btn_Inactive;
+    Ref<Object> m_Obj_Bg_Btn_Active, m_Obj_Bg_Btn_Inactive;
     Ref<StarSkillUnlocl> _starSkillUnlocl;
     Skill_Row m_Layout_Skill_1, m_Layout_Skill_2, m_Layout_Skill_3;
     Color m_Color_Active_Skill_2, m_Color_Inactive_Skill_2;

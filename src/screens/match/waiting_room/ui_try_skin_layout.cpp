@@ -5,7 +5,6 @@
 #include "screens/match/waiting_room/ui_waiting_room.h"
 #include "screens/widgets/fitted_popup.h"
 #include "screens/widgets/kit.h"
-#include "screens/widgets/no_video.h"
 
 namespace {
 
@@ -75,7 +74,8 @@ UI_Try_Skin& UI_Try_Skin::Build(Object& object, UI_Waiting_Room& waiting_Room) {
 
     const auto button = kit::Button(body, "Btn_Try", "").Size(480, 146).Type(kit::kTitleType);
     button.Icon("icons/video", 80).On_Click(self, &UI_Try_Skin::_Btn_Try_Skin_On_Click);
-    self.m_Obj_Bg_Btn_Inactive = No_Video_Cover::Add(button.Cover("No_Ads"));
+    self.m_Obj_Bg_Btn_Inactive = button.Cover("No_Ads");
+    self.m_Obj_Bg_Btn_Active = button.Cover("Bg_Active", kit::Hue::Green);
     self.m_Icon_Video_Ads = button.icon;
     self.m_Txt_Price = button.caption;
     return self;
