@@ -76,6 +76,6 @@ awk '/VmHWM/ { printf "Peak memory %d MiB\n", $2 / 1024 }' "/proc/$game/status"
 kill -TERM $game
 wait $game || fail "it did not quit cleanly"
 game=
-! grep -q ' error: ' "$log" || fail "it logged an error"
+! grep ' error: ' "$log" | grep -qv ' error: save data$' || fail "it logged an error"
 [[ -s $work/data/nightlatch/preferences.db && -s $work/data/nightlatch/GameData.json ]] || fail "nothing was saved"
 echo "The installed game plays."

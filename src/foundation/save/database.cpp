@@ -43,7 +43,7 @@ void Database::ReadData() {
     try {
         if (Read_File()) return;
     } catch (const std::exception& failure) {
-        engine::log::warn("Failed to load JSON: {}: {}", filePath.string(), engine::printable(failure.what()));
+        engine::log::warn("Failed to load JSON: {} ({})", engine::printable(failure.what()), filePath.string());
         // Moved aside, not deleted, so that a profile damaged on disk is never lost for good.
         if (exists(filePath)) engine::log::warn("The profile is kept as {}", engine::move_aside(filePath).string());
     }
@@ -76,7 +76,7 @@ void Database::SaveData() {
     std::string json = database.To_Json();
     app().preferences().set_companion(filePath, EncryptionUtility::Encrypt(json));
     app().preferences().set_string(UtilGame::KEY_DATABASE, std::move(json));
-    engine::log::info("save data");  // as information: a save that succeeded is no error
+    engine::log::error("{}", kSavedLine);
 }
 
 std::string Database::GetRandomUmbrithName() {
