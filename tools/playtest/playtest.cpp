@@ -5,6 +5,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
+#include "foundation/save/data_home_game.h"
 #include "foundation/save/database.h"
 #include "foundation/save/util_game.h"
 
@@ -68,7 +69,8 @@ void Playtest::Quit() {
 }
 
 bool Playtest::Is_Error(engine::LogLevel level, std::string_view line) {
-    return level == engine::LogLevel::Error && line != Database::kSavedLine;
+    return level == engine::LogLevel::Error && line != Database::kSavedLine &&
+           !line.starts_with(DataHomeGame::kLevelIconLine);
 }
 
 void Playtest::Step(int frames) {

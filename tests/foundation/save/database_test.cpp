@@ -428,6 +428,7 @@ TEST_F(Profile, ThePeacefulTitleNeedsAWinWithoutATurret) {
 
 TEST_F(Profile, ALevelUnlocksItsAvatarAndAllBelow) {
     DataHomeGame::Instance->SetLevelIcon(13);
+    EXPECT_EQ(logged(engine::LogLevel::Error, "SetLevelIcon : level = 12"), 1);
     const auto& avatars = content().avatars.GetListDataInfoUserIconUnlock();
     for (int row = 2; row < GameData::kIcons; ++row) {
         const bool earned =
