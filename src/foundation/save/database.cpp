@@ -39,7 +39,6 @@ void Database::on_create() {
 }
 
 void Database::ReadData() {
-    m_Saved.reset();
     try {
         if (Read_File()) return;
     } catch (const std::exception& failure) {
@@ -71,8 +70,6 @@ bool Database::Read_File() {
 }
 
 void Database::SaveData() {
-    if (m_Saved == database) return;
-    m_Saved = database;
     std::string json = database.To_Json();
     app().preferences().set_companion(filePath, EncryptionUtility::Encrypt(json));
     app().preferences().set_string(UtilGame::KEY_DATABASE, std::move(json));

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "foundation/prelude.h"
@@ -146,6 +145,5 @@ private:
 
     GameData database;
     std::filesystem::path filePath;
-    std::optional<GameData> m_Saved;  // so that a setter that changes nothing costs no write
     Pendrulo::SerializableDictionary<Type_Character, bool> skillUnlockDict;
 };

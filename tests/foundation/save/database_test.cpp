@@ -53,7 +53,12 @@ protected:
 
 TEST_F(Profile, ANewOneHasARandomNameAndEverythingSurvivesARestart) {
     EXPECT_THAT(content().player_Names.value(), testing::Contains(profile().GetNameUser()));
-    EXPECT_GT(logged(engine::LogLevel::Error, "save data"), 0);
+    // Each saving setter saves, also when it changes nothing.
+    const int saves = logged(engine::LogLevel::Error, "save data");
+    EXPECT_GT(saves, 0);
+    profile().SetTutHome(profile().GetTutHome());
+    profile().SetSkinTry(profile().GetSkinTry());
+    EXPECT_EQ(logged(engine::LogLevel::Error, "save data"), saves + 2);
     profile().AddLevelMission();
     profile().Select_Mission_Complete(9, 2, true);
     profile().SetSelectNoti(4, true);
