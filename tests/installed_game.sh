@@ -76,6 +76,9 @@ awk '/VmHWM/ { printf "Peak memory %d MiB\n", $2 / 1024 }' "/proc/$game/status"
 kill -TERM $game
 wait $game || fail "it did not quit cleanly"
 game=
-! grep -q ' error: ' "$log" || fail "it logged an error"
+# The profile's saves and the avatars' level are noted at error level too.
+if grep ' error: ' "$log" | grep -v -e ' error: save data$' -e ' error: SetLevelIcon : level = '; then
+    fail "it logged an error"
+fi
 [[ -s $work/data/nightlatch/preferences.db && -s $work/data/nightlatch/GameData.json ]] || fail "nothing was saved"
 echo "The installed game plays."

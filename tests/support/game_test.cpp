@@ -5,7 +5,9 @@
 void GameTest::start() {
     log_.clear();
     const auto launch = [this](engine::Application& application) {
-        application.logger().listener = [this](engine::LogLevel, std::string_view line) { log_.emplace_back(line); };
+        application.logger().listener = [this](engine::LogLevel level, std::string_view line) {
+            log_.push_back({level, std::string(line)});
+        };
         Start_Game(application);
         choose_first_scene();
     };
@@ -44,7 +46,13 @@ std::filesystem::path GameTest::shadow_assets(std::string_view left_Out) {
 
 int GameTest::logged(std::string_view text) const {
     return static_cast<int>(
-        std::ranges::count_if(log_, [&](const std::string& line) { return line.find(text) != line.npos; }));
+        std::ranges::count_if(log_, [&](const Logged& logged) { return logged.line.find(text) != std::string::npos; }));
+}
+
+int GameTest::logged(engine::LogLevel level, std::string_view text) const {
+    return static_cast<int>(std::ranges::count_if(log_, [&](const Logged& logged) {
+        return logged.level == level && logged.line.find(text) != std::string::npos;
+    }));
 }
 
 void FoundationTest::choose_first_scene() {

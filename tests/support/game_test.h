@@ -37,6 +37,7 @@ protected:
     std::filesystem::path shadow_assets(std::string_view left_Out);
     // How many lines of this run's log contain the text.
     int logged(std::string_view text) const;
+    int logged(engine::LogLevel level, std::string_view text) const;
 
     // Called after Start_Game, where it may ask for another first scene.
     virtual void choose_first_scene() {}
@@ -48,7 +49,11 @@ protected:
     int expected_failures = 0;  // in the current run
 
 private:
-    std::vector<std::string> log_;
+    struct Logged {
+        engine::LogLevel level;
+        std::string line;
+    };
+    std::vector<Logged> log_;
     std::optional<Playtest> driver_;
 };
 

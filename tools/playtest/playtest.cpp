@@ -5,6 +5,8 @@
 #include "engine/graphics/renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
+#include "foundation/save/data_home_game.h"
+#include "foundation/save/database.h"
 #include "foundation/save/util_game.h"
 
 namespace {
@@ -60,10 +62,15 @@ void Playtest::Quit() {
     std::string failure;
     engine::Logger& logger = App().logger();
     logger.listener = [&](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error && failure.empty()) failure = line;
+        if (Is_Error(level, line) && failure.empty()) failure = line;
     };
     m_Application.reset();
     if (!failure.empty()) throw Playtest_Failure("failure while quitting: " + failure);
+}
+
+bool Playtest::Is_Error(engine::LogLevel level, std::string_view line) {
+    return level == engine::LogLevel::Error && line != Database::kSavedLine &&
+           !line.starts_with(DataHomeGame::kLevelIconLine);
 }
 
 void Playtest::Step(int frames) {

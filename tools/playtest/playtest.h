@@ -52,6 +52,10 @@ public:
     // Real seconds played, over all launches.
     double Seconds() const { return static_cast<double>(m_Frames) / engine::kUpdatesPerSecond; }
 
+    // Whether a line of the log reports that something went wrong: an error, but not the profile's note of a save nor
+    // the avatars' note of the level they go by.
+    static bool Is_Error(engine::LogLevel level, std::string_view line);
+
     void Step(int frames = 1);
     void Wait(float seconds);
     // Runs until `done`, and returns whether that happened in time.

@@ -8,18 +8,22 @@
 class ButtonUIBase : public engine::Pose {
 public:
     explicit ButtonUIBase(Button& button, float pressed_Scale = 0.85f) {
-        button.pressed.connect(*this, [this, pressed_Scale] { Scale(values.scale, pressed_Scale); });
-        button.released.connect(*this, [this] { Scale(values.scale, 1); });
+        button.pressed.connect(*this, [this, pressed_Scale] { Scale(tweenButtonDown, pressed_Scale); });
+        button.released.connect(*this, [this] { Scale(tweenButtonUp, 1); });
     }
 
 private:
     static constexpr float kSeconds = 0.1f;
 
-    // In real time, because buttons work on screens that freeze the game.
-    void Scale(float from, float to) {
-        m_Tween.kill();
-        m_Tween = tween::value(*this, from, to, kSeconds, [this](float scale) { values.scale = scale; }).real_time();
+    // Each way stops only its own earlier tween and starts from the scale on show. Like every look of the interface it
+    // runs in game time.
+    void Scale(Tween& tween, float to) {
+        tween.kill();
+        tween = tween::value(*this, values.scale, to, kSeconds, [this](float scale) {
+                    values.scale = scale;
+                }).on_complete([this, to] { values.scale = to; });
     }
 
-    Tween m_Tween;
+    Tween tweenButtonDown;
+    Tween tweenButtonUp;
 };

@@ -60,9 +60,9 @@ void CoinEffect::Set_CoinNumber(int amount) {
 }
 
 void CoinEffect::Begin(Vec2 origin, int startCoin, int finalCoin, Action anim_Done) {
-    // Signed, so that a falling amount counts down instead of climbing and then dropping with the last coin.
-    const int change = finalCoin - startCoin;
-    const int coins = std::max(std::min(std::abs(change), m_Setup.maxCoins), 1);
+    // Every caller credits, so the counter only ever climbs; the last coin lands on the final amount either way.
+    const int change = std::abs(finalCoin - startCoin);
+    const int coins = std::max(std::min(change, m_Setup.maxCoins), 1);
     for (Run& earlier : m_Runs) earlier.shows_Count = false;
     Set_CoinNumber(startCoin);
     Launch_Next(m_Runs.insert(m_Runs.end(), {.origin = origin,

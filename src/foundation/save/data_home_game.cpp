@@ -56,6 +56,7 @@ void DataHomeGame::SetKillBossIcon(Type_Player typeBoss) {
 
 void DataHomeGame::SetLevelIcon(int level) {
     Database& profile = *Database::instance;
+    engine::log::error("{}{}", kLevelIconLine, Avatar_Level(level));
     for (const auto& [needed, row] : levelCondition.GetDictionary()) {
         if (needed <= Avatar_Level(level) && !profile.GetUnlockIconUnlock(row)) profile.SetUnlockIcon(row);
     }

@@ -16,8 +16,10 @@ class DataHomeGame : public Singleton<DataHomeGame> {
 public:
     void SetUnlockCharacterIcon(Type_Character character);
     void SetKillBossIcon(Type_Player typeBoss);
-    // Unlocks the avatars of this player level and of all below it.
+    // Unlocks the avatars of this player level and of all below it. The level it goes by is logged at error level, so
+    // that a release log tells which avatars a player was given; watchers of errors pass over that line.
     void SetLevelIcon(int level);
+    static constexpr std::string_view kLevelIconLine = "SetLevelIcon : level = ";
 
     // Each unlocks the condition's title when it has been earned.
     void CheckCondition(Type_Condition_Title_User_Info condition);

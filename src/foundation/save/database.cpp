@@ -39,11 +39,10 @@ void Database::on_create() {
 }
 
 void Database::ReadData() {
-    m_Saved.reset();
     try {
         if (Read_File()) return;
     } catch (const std::exception& failure) {
-        engine::log::warn("Failed to load JSON: {}: {}", filePath.string(), engine::printable(failure.what()));
+        engine::log::warn("Failed to load JSON: {} ({})", engine::printable(failure.what()), filePath.string());
         // Moved aside, not deleted, so that a profile damaged on disk is never lost for good.
         if (exists(filePath)) engine::log::warn("The profile is kept as {}", engine::move_aside(filePath).string());
     }
@@ -71,12 +70,10 @@ bool Database::Read_File() {
 }
 
 void Database::SaveData() {
-    if (m_Saved == database) return;
-    m_Saved = database;
     std::string json = database.To_Json();
     app().preferences().set_companion(filePath, EncryptionUtility::Encrypt(json));
     app().preferences().set_string(UtilGame::KEY_DATABASE, std::move(json));
-    engine::log::info("save data");  // as information: a save that succeeded is no error
+    engine::log::error("{}", kSavedLine);
 }
 
 std::string Database::GetRandomUmbrithName() {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "foundation/prelude.h"
@@ -13,6 +12,10 @@
 class Database : public Component {
 public:
     static inline Ref<Database> instance;
+
+    // Every save of the profile is logged at error level, so that a release log, which keeps only warnings and errors,
+    // still tells when the profile was last written. Whoever watches the log for errors passes over this line.
+    static constexpr std::string_view kSavedLine = "save data";
 
     // A profile that cannot be read is moved aside, and a new one is started.
     void ReadData();
@@ -142,6 +145,5 @@ private:
 
     GameData database;
     std::filesystem::path filePath;
-    std::optional<GameData> m_Saved;  // so that a setter that changes nothing costs no write
     Pendrulo::SerializableDictionary<Type_Character, bool> skillUnlockDict;
 };

@@ -35,16 +35,34 @@ protected:
 };
 
 TEST_F(Components, CoinsStepTheCounterAndLandOnTheFinalAmount) {
-    int done = 0;
-    add_coin_effect().AddCoins(100, 125, [&] { ++done; });
-    std::vector<std::string> shown;
-    for (int frame = 0; frame < 120 && !done; ++frame) {
-        run_frames(1);
-        if (shown.empty() || shown.back() != counter->text()) shown.push_back(counter->text());
+    struct Case {
+        int start, final;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {100, 103, {"100", "101", "102", "103"}},
+        {100, 125, {"100", "102", "104", "106", "108", "110", "112", "114", "116", "118", "125"}},
+        {7, 7, {"7"}},
+        // The step is the size of the change, so a falling amount climbs until the last coin lands.
+        {10, 7, {"10", "11", "12", "7"}},
+    };
+    CoinEffect& effect = add_coin_effect();
+    engine::clock().set_time_scale(0.1f);  // so that no two coins land in one frame
+    for (const Case& c : cases) {
+        int done = 0;
+        effect.AddCoins(c.start, c.final, [&] { ++done; });
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < 1200 && !done; ++frame) {
+            run_frames(1);
+            if (shown.empty() || shown.back() != counter->text()) shown.push_back(counter->text());
+        }
+        EXPECT_EQ(done, 1) << c.start << " to " << c.final;
+        EXPECT_EQ(shown, c.shown) << c.start << " to " << c.final;
     }
-    EXPECT_EQ(done, 1);
-    EXPECT_EQ(shown.back(), "125");
-    EXPECT_THAT(shown, testing::IsSupersetOf({"100", "118"}));
+    // Without a done action a run ends as quietly.
+    effect.AddCoins(0, 2);
+    run_seconds(20);
+    EXPECT_EQ(counter->text(), "2");
 }
 
 TEST_F(Components, EveryCoinRunEndsWhenThePoolRunsDryOrThePanelCloses) {
@@ -102,6 +120,22 @@ TEST_F(Components, APressedButtonShrinksAndRecovers) {
     engine::input().pointer_up({});
     run_frames(1);
     EXPECT_GE(look.values.scale, reached);
+    run_seconds(0.2f);
+    EXPECT_FLOAT_EQ(look.values.scale, 1);
+}
+
+TEST_F(Components, APressedButtonHoldsItsSizeWhileTheGameIsFrozen) {
+    Object& button = canvas->add_child("Button");
+    Widget::of(button).set_size({200, 200});
+    const auto& look = button.add<ButtonUIBase>(button.add<Button>());
+    run_frames(1);
+    engine::clock().set_time_scale(0);
+    engine::input().pointer_down({});
+    run_seconds(0.5f);
+    EXPECT_FLOAT_EQ(look.values.scale, 1);
+    engine::clock().set_time_scale(1);
+    run_seconds(0.2f);
+    EXPECT_FLOAT_EQ(look.values.scale, 0.85f);
 }
 
 TEST_F(Components, TheTabBarOpensOnHomeAndAnimatesOnlyLaterChanges) {

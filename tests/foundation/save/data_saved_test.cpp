@@ -71,6 +71,20 @@ TEST_F(SavedState, SpendingIsAlwaysAnnouncedAndGainsOnlyWhenAsked) {
     EXPECT_THAT(heard, testing::ElementsAre(30, 0));
 }
 
+// Past the largest number a sum would turn into a debt.
+TEST_F(SavedState, GainsStopAtTheLargestNumber) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    DataSaved::Set_Coin(kMost - 1, false);
+    DataSaved::Increase_Coin(5, true);
+    DataSaved::Set_Money(kMost, false);
+    DataSaved::Increase_Money(1, false);
+    DataSaved::Set_Key_Card_Character(Type_Key_Chest_Rank::Rare_Key_Chest, kMost);
+    DataSaved::Increase_Sum_Key_Card_Character(Type_Key_Chest_Rank::Rare_Key_Chest, 1);
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), kMost);
+    EXPECT_EQ(DataSaved::Get_Sum_Money(), kMost);
+    EXPECT_EQ(DataSaved::Get_Sum_Key_Card_Character(Type_Key_Chest_Rank::Rare_Key_Chest), kMost);
+}
+
 TEST_F(SavedState, OnlyForcedEnergyPassesTheMaximum) {
     DataSaved::Decrease_Energy(2, false);
     EXPECT_FALSE(DataSaved::Get_Is_Full_Energy());

@@ -53,6 +53,12 @@ protected:
 
 TEST_F(Profile, ANewOneHasARandomNameAndEverythingSurvivesARestart) {
     EXPECT_THAT(content().player_Names.value(), testing::Contains(profile().GetNameUser()));
+    // Each saving setter saves, also when it changes nothing.
+    const int saves = logged(engine::LogLevel::Error, "save data");
+    EXPECT_GT(saves, 0);
+    profile().SetTutHome(profile().GetTutHome());
+    profile().SetSkinTry(profile().GetSkinTry());
+    EXPECT_EQ(logged(engine::LogLevel::Error, "save data"), saves + 2);
     profile().AddLevelMission();
     profile().Select_Mission_Complete(9, 2, true);
     profile().SetSelectNoti(4, true);
@@ -116,7 +122,8 @@ TEST_F(Profile, AnUnreadableOneIsKeptAsideAndThePreferencesLoseNothing) {
     for (const auto& [text, reason] : damaged) {
         replace_file(profile_file(), text);
         restart();
-        EXPECT_EQ(logged("Failed to load JSON: " + profile_file().string() + ": "), 1) << text.substr(0, 100);
+        EXPECT_EQ(logged(engine::LogLevel::Warning, "Failed to load JSON: "), 1) << text.substr(0, 100);
+        EXPECT_EQ(logged(" (" + profile_file().string() + ")"), 1) << text.substr(0, 100);
         if (*reason) {
             EXPECT_EQ(logged(reason), 1) << reason;
         }
@@ -331,9 +338,7 @@ TEST_F(Profile, AFileLongerThanAnyProfileIsSetAsideUnread) {
     const std::uint64_t before = Bytes_Read();
     profile().ReadData();
     EXPECT_LT(Bytes_Read() - before, engine::JsonBounds{}.largest_bytes);
-    EXPECT_EQ(logged(fmt::format("Failed to load JSON: {}: it is 104857600 bytes long, more than the",
-                                 profile_file().string())),
-              1);
+    EXPECT_EQ(logged("Failed to load JSON: it is 104857600 bytes long, more than the"), 1);
     EXPECT_EQ(file_size(file("GameData.json.bad")), kHundredMegabytes);
     EXPECT_NE(profile().GetNameUser(), "Đêm");
     run_frames(1);
@@ -428,6 +433,7 @@ TEST_F(Profile, ThePeacefulTitleNeedsAWinWithoutATurret) {
 
 TEST_F(Profile, ALevelUnlocksItsAvatarAndAllBelow) {
     DataHomeGame::Instance->SetLevelIcon(13);
+    EXPECT_EQ(logged(engine::LogLevel::Error, "SetLevelIcon : level = 12"), 1);
     const auto& avatars = content().avatars.GetListDataInfoUserIconUnlock();
     for (int row = 2; row < GameData::kIcons; ++row) {
         const bool earned =

@@ -33,7 +33,7 @@ Playtest::Options Monkey::Listening(Playtest::Options game) {
     game.start = [this, start = game.start](engine::Application& application) {
         application.logger().listener = [this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Warning) ++m_Coverage.warnings[std::string(line)];
-            if (level == engine::LogLevel::Error && m_Logged_Error.empty()) m_Logged_Error = line;
+            if (Playtest::Is_Error(level, line) && m_Logged_Error.empty()) m_Logged_Error = line;
         };
         start(application);
     };
