@@ -125,6 +125,8 @@ TEST_F(CharactersTest, ASkillIsSoldOnlyOnce) {
     game.Expect_No("Skill_3/Btn_Buy_Skill");
     EXPECT_TRUE(DataSaved::Get_Is_Unlock_Skill_3(Eilif));
     EXPECT_EQ(DataSaved::Get_Sum_Coin(), price);
+    // The upgrade's burst belongs to levels and stars.
+    game.Expect_No("Burst");
 }
 
 TEST_F(CharactersTest, TheFigureFollowsThePageRoundTheOrder) {
