@@ -73,7 +73,6 @@ TEST_F(CharactersTest, BuyingEquipsOnceAndMovesTheTileToTheFront) {
     EXPECT_EQ(DataSaved::Get_Skin_Character_Equipped(), Witch);
 }
 
-// On the way it shows the third skill's stars at star 2, which lie beyond the rank's table.
 // A tile's details open over the hub and leave the tab bar where it was.
 TEST_F(CharactersTest, ATilesDetailsLeaveTheTabBarAlone) {
     game.Tap("Tile_Miner");
@@ -91,6 +90,7 @@ TEST_F(CharactersTest, ClosingTheCharactersTabsDetailsLeadsHome) {
     EXPECT_EQ(Test_Click_AnimBottom::Instance->targetIndex, Test_Click_AnimBottom::kHomeTab);
 }
 
+// On the way it shows the third skill's stars at star 2, which lie beyond the rank's table.
 TEST_F(CharactersTest, TheWholePathEndsAtMaxWithEverySkill) {
     Give(0, 10'000'000);
     Show_Upgrades(Eilif);
