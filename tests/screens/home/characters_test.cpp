@@ -67,7 +67,7 @@ TEST_F(CharactersTest, BuyingEquipsOnceAndMovesTheTileToTheFront) {
     EXPECT_FALSE(game.Can_Tap("Tile_Witch"));
     game.Tap("UI_Info_Skin/Btn_Close");
     EXPECT_TRUE(game.Can_Tap("Tile_Witch"));
-    // Its cards take the place of a price, which is no longer written once the character is owned.
+    // Once owned, its cards take the place of its price.
     game.Expect_No("Tile_Witch/Price");
     game.Expect("Tile_Witch/Cards");
 
