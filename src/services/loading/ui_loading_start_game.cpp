@@ -31,19 +31,20 @@ Routine UI_Loading_Start_Game::LoadingIE() {
     LoadingShow();
     co_await engine::wait::seconds(kFirstWaitSeconds);
     while (countLoad < kLeaveProgress) {
-        const float step = Draw_Step();
-        if (m_Is_Agree_CMP) Offer_Rectangle();
+        const float wait = kWaitSeconds.Draw();
+        float step = kStep.Draw();
+        if (m_Is_Agree_CMP) {
+            // Until the rectangle has shown, the bar runs a little faster.
+            if (!isShowADMrec) step = kStepWithoutRectangle.Draw();
+            Offer_Rectangle();
+        }
         if (countLoad > kStartAdvertProgress) Offer_Start_Advert();
         if (!m_Is_Stop_Loading) countLoad += step;
         LoadingProgress(countLoad);
-        co_await engine::wait::seconds(kWaitSeconds.Draw());
+        co_await engine::wait::seconds(wait);
     }
     UtilGame::SetDataBool(UtilGame::KEY_INSTALL, true, UtilGame::kNoChild);
     co_await Loading_Screen::LoadWithLoading(Loading_Screen::kHomeScene);
-}
-
-float UI_Loading_Start_Game::Draw_Step() const {
-    return (m_Is_Agree_CMP && !isShowADMrec ? kStepWithoutRectangle : kStep).Draw();
 }
 
 void UI_Loading_Start_Game::Offer_Rectangle() {

@@ -16,7 +16,6 @@ private:
     void on_start() override { start_routine(LoadingIE()); }
 
     Routine LoadingIE();
-    float Draw_Step() const;
     void Offer_Rectangle();
     void Offer_Start_Advert();
     void LoadingShow() { LoadingProgress(0); }

@@ -67,13 +67,15 @@ TEST_F(CharactersTest, BuyingEquipsOnceAndMovesTheTileToTheFront) {
     EXPECT_FALSE(game.Can_Tap("Tile_Witch"));
     game.Tap("UI_Info_Skin/Btn_Close");
     EXPECT_TRUE(game.Can_Tap("Tile_Witch"));
+    // Once owned, its cards take the place of its price.
+    game.Expect_No("Tile_Witch/Price");
+    game.Expect("Tile_Witch/Cards");
 
     Restart();
     EXPECT_EQ(DataSaved::Get_Sum_Coin(), witch.price);
     EXPECT_EQ(DataSaved::Get_Skin_Character_Equipped(), Witch);
 }
 
-// On the way it shows the third skill's stars at star 2, which lie beyond the rank's table.
 // A tile's details open over the hub and leave the tab bar where it was.
 TEST_F(CharactersTest, ATilesDetailsLeaveTheTabBarAlone) {
     game.Tap("Tile_Miner");
@@ -91,6 +93,7 @@ TEST_F(CharactersTest, ClosingTheCharactersTabsDetailsLeadsHome) {
     EXPECT_EQ(Test_Click_AnimBottom::Instance->targetIndex, Test_Click_AnimBottom::kHomeTab);
 }
 
+// On the way it shows the third skill's stars at star 2, which lie beyond the rank's table.
 TEST_F(CharactersTest, TheWholePathEndsAtMaxWithEverySkill) {
     Give(0, 10'000'000);
     Show_Upgrades(Eilif);
@@ -125,6 +128,8 @@ TEST_F(CharactersTest, ASkillIsSoldOnlyOnce) {
     game.Expect_No("Skill_3/Btn_Buy_Skill");
     EXPECT_TRUE(DataSaved::Get_Is_Unlock_Skill_3(Eilif));
     EXPECT_EQ(DataSaved::Get_Sum_Coin(), price);
+    // The upgrade's burst belongs to levels and stars.
+    game.Expect_No("Burst");
 }
 
 TEST_F(CharactersTest, TheFigureFollowsThePageRoundTheOrder) {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/ui/recycling_list.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "foundation/data/content.h"
 #include "foundation/language_manager.h"
@@ -410,6 +411,26 @@ TEST_F(ProgressScreensTest, ATappedAvatarScrolledBackIntoViewIsChosenAgain) {
     game.Step();
     EXPECT_TRUE(sounding());
     game.Expect(fmt::format("\"{}\"", content().avatars.data_Info_User_Icons[2].name_Des_EN));
+}
+
+TEST_F(ProgressScreensTest, AGridShownAgainGoesBackToItsTopAMomentLater) {
+    const auto list = [] {
+        Ref<engine::RecyclingList> found;
+        Canvas_Home::Instance->Get_UI_User_Info().object().find("Avatars")->for_each<engine::RecyclingList>(
+            [&found](engine::RecyclingList& avatars) { found = avatars; });
+        return found;
+    };
+    const auto offset = [&list] { return list()->view().offset(); };
+    open("Btn_User_Info");
+    list()->set_scroll_position(100'000);
+    game.Tap("UI_User_Info/Btn_Title");
+    game.Tap("UI_User_Info/Btn_Avatar");
+    const float scrolled = offset();
+    EXPECT_GT(scrolled, 0);
+    game.Wait(0.15f);
+    EXPECT_EQ(offset(), scrolled);
+    game.Wait(0.1f);
+    EXPECT_EQ(offset(), 0);
 }
 
 TEST_F(ProgressScreensTest, ATitleCellShowsItsEnglishNameInARowTallerThanAnAvatarRow) {

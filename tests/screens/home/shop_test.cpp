@@ -91,7 +91,13 @@ TEST_F(ShopTest, TheVideoKeysRunOutAndTheDailyKeyComesBack) {
     for (int day = 0; day < 2; ++day) {
         game.Expect_No("Common_Chest/Btn_Open_Chest");
         game.Move_Clock(std::chrono::hours(24));
-        game.Tap("Common_Chest/Btn_Open_Chest", 3);
+        // The key's counter follows the clock; the chest's tile is drawn again when its page shows or the gems change.
+        game.Until("Free_Key/Txt_Ready", 3);
+        game.Wait(1.5f);
+        game.Expect_No("Common_Chest/Btn_Open_Chest");
+        game.Tap("UI_Shop/Btn_Items");
+        game.Tap("UI_Shop/Btn_Treasure");
+        game.Tap("Common_Chest/Btn_Open_Chest");
         Finish_Chest();
         EXPECT_EQ(DataSaved::Get_Sum_Key_Card_Character(kCommonKey), 0);
     }

@@ -142,6 +142,19 @@ TEST_F(AdvertRoads, AFailureFollowedByACloseContinuesOnce) {
     natives["full-screen-2"].on_notice.emit(Native_Notice::Show_Failed);
     natives["full-screen-2"].on_notice.emit(Native_Notice::Closed);
     EXPECT_EQ(continued, 2);
+
+    // A native full screen after the interstitial has no double show around it to forget the first ending.
+    remote.served = {{"NATIVE_AD_TO_NATIVE", "1"}};
+    remote.answer(true);
+    mediation.interstitial_ready = true;
+    natives["full-screen-1"].loaded = true;
+    shown.clear();
+    AdManager::Instance->showIntertital(true, false, Count(continued));
+    mediation.on_interstitial.emit(Interstitial_Event::Closed);
+    natives["full-screen-1"].on_notice.emit(Native_Notice::Show_Failed);
+    natives["full-screen-1"].on_notice.emit(Native_Notice::Closed);
+    EXPECT_EQ(shown, (Shown_Adverts{"interstitial", "full-screen-1"}));
+    EXPECT_EQ(continued, 3);
 }
 
 TEST_F(AdvertRoads, FailedLoadsAreRetriedOnlySoOften) {

@@ -132,6 +132,13 @@ TEST_F(LocalBackEnds, TheEventFileStaysUnderItsCap) {
     EXPECT_EQ(nlohmann::json::parse(events.substr(events.rfind('{')))["name"], "COIN_GET_10_GEM");
 }
 
+// A desktop player signs up with no account of a phone's, and the analytics say so.
+TEST_F(LocalBackEnds, TheSignUpMethodIsThatOfTheDesktop) {
+    const std::string events = engine::read_file(file("events.jsonl"));
+    EXPECT_NE(events.find(R"("kind":"user_property","name":"sign_up_method","value":"none")"), std::string::npos)
+        << events;
+}
+
 using LocalRemoteValues = GameTest;
 
 // A newer server may send keys that this build lacks, and a faulty one numbers that it cannot live with: the game

@@ -139,7 +139,6 @@ bool UI_Info_Skin::Buy_Skill(int index) {
     }
     skill.Unlock();
     UpdateStatusSkill();
-    m_Stage->Play_Upgrade();
     return true;
 }
 

@@ -12,7 +12,6 @@
 #include "screens/home/chests/chest_lesson.h"
 #include "screens/home/chests/ui_detail_shop_chest.h"
 #include "screens/home/chests/ui_popup_chest.h"
-#include "screens/home/home_channels.h"
 #include "screens/home/shop/ui_shop.h"
 #include "screens/home/shop/wallet.h"
 #include "services/ads/ads_controller.h"
@@ -43,18 +42,6 @@ Type_Key_Chest_Rank Item_Shop_Chest::Key() const {
 
 Model_Type_Money Item_Shop_Chest::Key_Price() const {
     return {m_Data_Info_Key.Get_Gem_Price(), Type_Money::Coin};
-}
-
-void Item_Shop_Chest::on_enable() {
-    Shop_Tile::on_enable();
-    // The daily key comes by the clock, without a notice of its own.
-    if (!Is_Common()) return;
-    home_channels().m_Live_Data_Loop_Time_Update_In_Home.OnValueChanged.connect(*this, [this] { Update_UI(); });
-}
-
-void Item_Shop_Chest::on_disable() {
-    Shop_Tile::on_disable();
-    home_channels().m_Live_Data_Loop_Time_Update_In_Home.Stop_Listening(*this);
 }
 
 void Item_Shop_Chest::Update_UI() {
@@ -108,14 +95,14 @@ void Item_Shop_Chest::_Btn_Key_Onclick() {
     SoundController::Play_Sound_Clicks();
     if (DataSaved::Get_Sum_Key_Card_Character(Key()) <= 0) return Report_Shortage();
 
-    DataSaved::Decrease_Sum_Key_Card_Character(Key(), 1);
-    const Chest_Outcome outcome = m_Data_Info_Chest.Get_Random_Data_Rate();
-    const int money = m_Data_Info_Chest.Get_Random_Data_Rate_Money();
-
     const Canvas_Home& canvas = *Canvas_Home::Instance;
     canvas.m_UI_Shop->OnReadyOpenUI();
+    const Chest_Outcome outcome = m_Data_Info_Chest.Get_Random_Data_Rate();
+    const int money = m_Data_Info_Chest.Get_Random_Data_Rate_Money();
     canvas.m_UI_Popup_Chest->Type_Key(Key(), outcome, money);
     canvas.m_UI_Popup_Chest->Open_UI();
+    DataSaved::Decrease_Sum_Key_Card_Character(Key(), 1);
+    Update_UI();
 }
 
 void Item_Shop_Chest::_Btn_Item_On_Click() {

@@ -23,9 +23,6 @@ public:
     static Model_Name CompileName_Chest(std::string_view text);
 
 private:
-    void on_enable() override;
-    void on_disable() override;
-
     bool Is_Common() const { return Get_Type_Chest_Rank() == Type_Chest_Rank::Common_Chest; }
     Type_Key_Chest_Rank Key() const;
     Model_Type_Money Key_Price() const;

@@ -30,30 +30,26 @@ constexpr Balance kBalances[]{
 
 }  // namespace
 
-// A panel's first filling waits for its start, a frame later. The credit cannot: the opener clears the pending reward
-// in this frame.
 void UI_Notice_Collect_Reward::Open_UI(int total_Coin, int total_Blood, int energy, bool is_Force_Energy, int xp,
                                        Action action_Close) {
     const int amounts[kKindCount]{total_Coin, total_Blood, energy, xp};
-    for (int kind = 0; kind < kKindCount; ++kind) {
-        m_Rows[kind].amount = std::max(amounts[kind], 0);
-        m_Rows[kind].previous = kBalances[kind].read();
-    }
-    Credit(is_Force_Energy);
+    for (int kind = 0; kind < kKindCount; ++kind) m_Rows[kind].amount = std::max(amounts[kind], 0);
+    m_Is_Force_Energy = is_Force_Energy;
     m_Action_Close = std::move(action_Close);
     Open_UI();
 }
 
 // Unannounced, so that the counters keep the old totals until the rewards land.
-void UI_Notice_Collect_Reward::Credit(bool is_Force_Energy) {
+void UI_Notice_Collect_Reward::Credit() {
     DataSaved::Increase_Coin(m_Rows[kGems].amount, false);
     DataSaved::Increase_Money(m_Rows[kBlood].amount, false);
     if (const int energy = m_Rows[kEnergy].amount; energy > 0) {
-        (is_Force_Energy ? DataSaved::Force_Increase_Energy : DataSaved::Increase_Energy)(energy, false);
+        (m_Is_Force_Energy ? DataSaved::Force_Increase_Energy : DataSaved::Increase_Energy)(energy, false);
     }
     Database::instance->IncreaseXpUser(m_Rows[kExperience].amount, false);
 }
 
+// The panel starts in the frame that it first opens, so the reward is credited in the frame that the opener clears it.
 void UI_Notice_Collect_Reward::OnReadyOpenUI() {
     m_Flights = 0;
     for (const Row& row : m_Rows) {
@@ -62,6 +58,8 @@ void UI_Notice_Collect_Reward::OnReadyOpenUI() {
         m_Flights += row.amount > 0;
     }
     m_Band->set_active(m_Flights > 0);
+    for (int kind = 0; kind < kKindCount; ++kind) m_Rows[kind].previous = kBalances[kind].read();
+    Credit();
     cancel_calls(kFlyCall);
     call_later(kFlyCall, kFlyDelay, [this] { Delay_Show_Coin_Effect(); });
 }

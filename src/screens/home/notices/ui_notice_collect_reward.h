@@ -1,4 +1,4 @@
-// The reward of the last night. It is credited as the notice opens, and only then shown flying into the counters, so
+// The reward of the last night. It is credited as the notice shows, and only then shown flying into the counters, so
 // quitting halfway loses nothing.
 #pragma once
 
@@ -32,12 +32,13 @@ private:
 
     void OnReadyOpenUI() override;
 
-    void Credit(bool is_Force_Energy);
+    void Credit();
     void Delay_Show_Coin_Effect();
     void End_Anim();
 
     std::array<Row, kKindCount> m_Rows;
     int m_Flights = 0;  // not yet landed
+    bool m_Is_Force_Energy = false;
     Ref<Object> m_Band;
     Action m_Action_Close;
 };

@@ -17,6 +17,8 @@ using My_Utils::Get_Content_By_Language;
 namespace {
 
 constexpr Color kLockedAvatar = Color::rgb(0x8A82A6);
+// The list goes back to its top a moment after it is filled.
+constexpr float kScrollTopSeconds = 0.2f;
 
 const std::vector<Data_Info_User_Icon_Unlock>& Avatars() {
     return content().avatars.GetListDataInfoUserIconUnlock();
@@ -72,7 +74,8 @@ User_Info_Grid::User_Info_Grid(UI_User_Info& panel) : m_Panel(panel) {}
 void User_Info_Grid::OnReadyData() {
     m_Chosen = -1;
     Set_Cur_Item_View_Avatar(Get_Selected());
-    myScroller->set_scroll_position(0);
+    m_Tween_Scroll_Top.kill();
+    m_Tween_Scroll_Top = after(kScrollTopSeconds, [this] { myScroller->set_scroll_position(0); }).real_time();
 }
 
 void User_Info_Grid::CellViewSelected(int index) {

@@ -54,7 +54,7 @@ private:
 
 class User_Info_Grid : public Component {
 public:
-    // Fills the grid from the top, with the highlight on what is chosen.
+    // Fills the grid, with the highlight on what is chosen, and goes back to its top a moment later.
     void OnReadyData();
     void CellViewSelected(int index);
 
@@ -90,6 +90,7 @@ private:
     int m_Chosen = -1;            // the cell tapped since the grid was filled, which chooses again when bound
     bool m_Is_Reloading = false;
     Ref<engine::RecyclingList> myScroller;
+    Tween m_Tween_Scroll_Top;
 };
 
 class Avatar_User_Info_Child final : public User_Info_Grid {
