@@ -1,6 +1,7 @@
 // What the camera shows of the night: the player's own bed once lain in, and on the monsters' side where they come in.
 #include "engine/graphics/camera.h"
 #include "engine/ui/input.h"
+#include "match/characters/character_controller.h"
 #include "monsters/all_point_restore_health.h"
 #include "monsters/base_boss.h"
 #include "monsters/boss_manager.h"
@@ -25,6 +26,21 @@ TEST_F(CameraTest, LyingDownGlidesOntoTheBed) {
         EXPECT_EQ(engine::Camera::main()->position(), rooms[index]->Get_Position_Bed())
             << rooms[index]->object().name();
     }
+}
+
+// A device touched on the way to bed is not kept for later: the first tap from bed, on nothing, opens nothing.
+TEST_F(CameraTest, ADeviceTouchedOnTheWayIsNotOpenedByTheFirstTapFromBed) {
+    start_night();
+    const Ref<Room_Controller> room = map().Get_Room_Empty(game().Get_Curr_Character_Controller()->position(), true);
+    tap_map(room->Get_Position_Bed());
+    go_to_bed(room);
+    ASSERT_EQ(&human_room(), room.get());
+    ASSERT_FALSE(is_showing("UI_Upgrade"));
+
+    tap_map(2.f * room->Get_Position_Door() - room->Get_Pos_Door_Of_Room());
+    EXPECT_FALSE(is_showing("UI_Upgrade"));
+    tap_map(room->Get_Position_Bed());
+    EXPECT_TRUE(is_showing("UI_Upgrade"));
 }
 
 TEST_F(CameraTest, RoomsAreDrawnTenTilesAcrossTheScreen) {
