@@ -1,16 +1,19 @@
 // Whole nights in the real scene: finding a bed, the clock, and each way a night ends.
 #include "defences/bed/bed_controller.h"
 #include "defences/door/door_controller.h"
+#include "engine/audio/audio.h"
 #include "engine/graphics/camera.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/input.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
+#include "foundation/sound_controller.h"
 #include "match/characters/character_controller.h"
 #include "match/match_content.h"
 #include "monsters/base_boss.h"
 #include "monsters/boss_manager.h"
+#include "monsters/boss_movement.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/result/ui_win_lose.h"
 #include "support/match_test.h"
@@ -116,6 +119,25 @@ TEST_F(NightTest, WithNothingTouchedTheAutomaticWalkFindsABedAndStartsTheClock) 
     start_night({.players = 8});
     ASSERT_TRUE(run_until([] { return game().Is_Clock_Started(); }, count_down() + 25));
     EXPECT_EQ(map().Get_Count_All_Room_Has_Player(), 8);
+}
+
+// The footsteps stop whenever a character leaves the map, and a stick held as the count-down ends hides and says no
+// more: its release cannot stop the walk to bed that starts the clock.
+TEST_F(NightTest, AHeldStickFallsSilentWhenTheWalkToBedBegins) {
+    start_night({.players = 2});
+    engine::input().pointer_down(kJoystick);
+    run_frames(2);
+    const Ref<AudioSource> footsteps = SoundController::Instance->object().find("Footsteps")->get<AudioSource>();
+    ASSERT_TRUE(footsteps->playing());
+    ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }, count_down()));
+    run_frames(2);
+    EXPECT_FALSE(footsteps->playing());
+
+    ASSERT_TRUE(run_until([] { return !is_showing("Joystick"); }, count_down()));
+    run_seconds(0.5f);
+    engine::input().pointer_up(kJoystick);
+    EXPECT_TRUE(run_until([] { return game().Is_Clock_Started(); }, 25));
+    EXPECT_TRUE(map().Find_Room_Curr_Player());
 }
 
 TEST_F(NightTest, AComputerThatLosesItsBedAtTheLastSecondFindsAnotherAndDoesNotHoldUpTheClock) {
@@ -244,6 +266,38 @@ TEST_F(NightTest, BeingCaughtInTheCorridorIsALossThatEarnsNothing) {
     EXPECT_EQ(result_within(15), Player_Mode_Lose);
     EXPECT_EQ(Database::instance->Get_Unlock_Level_Story(false), 0);
     EXPECT_FALSE(Database::instance->Get_Data_Mission_Complete(0, false)[0]);
+}
+
+// A monster's grip stops the walk but holds nothing: the stick still steers the human until the blow, which lands all
+// the same.
+TEST_F(NightTest, ACaughtHumanStillSteersUntilTheBlowLands) {
+    restart_with_settings(R"({"root": {"test_mode": true}, "test": {"auto_sleep": false}})");
+    start_night({});
+    game().Init_Config_Time();
+    Base_Boss& monster = send_monster(kGoblin);
+    monster.object().set_position(character()->position() + Vec2{1, 0});
+    engine::input().pointer_down(kJoystick);
+    run_frames(2);
+    ASSERT_TRUE(run_until([&] { return monster.Get_Boss_Movement()->has_call("End_Anim_Attack_Character"); }, 5));
+    const Vec2 caught_At = character()->position();
+    engine::input().pointer_move(kJoystick + Vec2{-300, 0});
+    run_seconds(0.4f);
+    EXPECT_GT(glm::distance(character()->position(), caught_At), 0.5f);
+    engine::input().pointer_up(kJoystick + Vec2{-300, 0});
+    EXPECT_EQ(result_within(2), Player_Mode_Lose);
+}
+
+// Whoever is caught, the stick goes.
+TEST_F(NightTest, AComputersCaptureTakesTheStickAway) {
+    restart_with_settings(R"({"root": {"test_mode": true}, "test": {"auto_sleep": false}})");
+    start_night({.players = 2});
+    game().Init_Config_Time();
+    const Ref<Character_Controller> computer = game().Get_All_Characters().at(1);
+    send_monster(kWolf).object().set_position(computer->position() + Vec2{1, 0});
+    ASSERT_TRUE(is_showing("Joystick"));
+    ASSERT_TRUE(run_until([&] { return !computer; }, 10));
+    EXPECT_EQ(map().Get_Count_All_Room_Has_Player(), 0);
+    EXPECT_FALSE(is_showing("Joystick"));
 }
 
 TEST_F(NightTest, AChallengePaysMoreForAnEarlyWaveAndBurnsTheDoorInTheEnd) {
