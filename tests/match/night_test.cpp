@@ -160,6 +160,16 @@ TEST_F(NightTest, AComputerThatLosesItsBedAtTheLastSecondFindsAnotherAndDoesNotH
     EXPECT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 2; }));
 }
 
+// With every bed taken before the count-down ends, the human has nowhere to walk, and the clock starts at once. The
+// hint to follow shows all the same.
+TEST_F(NightTest, WithNoBedLeftForTheHumanTheClockStartsAsTheCountDownEnds) {
+    start_night({.players = 2});
+    map().object().for_each<Bed_Controller>([](Bed_Controller& bed) { bed.Set_Player_Owner(Type_Player::Player_2); });
+    ASSERT_TRUE(character());
+    EXPECT_TRUE(run_until([] { return game().Is_Clock_Started(); }, count_down() + 0.5f));
+    EXPECT_TRUE(is_showing("Alert_Follow_Me"));
+}
+
 TEST_F(NightTest, TheHumanWalksToAnotherBedWhenAComputerHasTakenTheTutorialRoom) {
     start_night({.level = 0, .players = 2, .tutorials = true});
     const Ref<Room_Controller> tutorial = map().Get_Room_Empty({}, true);
