@@ -360,6 +360,19 @@ TEST_F(NightTest, OnlyAWinInTheMonsterModeMovesTheStoryOn) {
     }
 }
 
+// Two monsters that catch the same guest in the same moment put one player out, not two: the monsters' night goes on
+// while the other guest is still on the map.
+TEST_F(NightTest, AGuestCaughtByTwoMonstersAtOnceCountsOnce) {
+    start_night({.side = Type_Mode_Play::Boss, .players = 2});
+    const Ref<Character_Controller> guest = game().Get_All_Characters().at(0);
+    const Ref<Character_Controller> other = game().Get_All_Characters().at(1);
+    for (int i = 0; i < 2; ++i) send_monster(kWolf).object().set_position(guest->position() + Vec2{1, 0});
+    ASSERT_TRUE(run_until([&] { return !guest; }, 10));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(game().Get_Sum_Player_In_Map(), 1);
+    EXPECT_EQ(result_within(1.5f), std::nullopt);
+}
+
 TEST_F(NightTest, TheForcedAttackVariantOpensItsWindowAtTheListedMinute) {
     restart_with_settings(R"({"root": {"test_mode": true}, "test": {"monster_attack_timing": true}})");
     const int minute =

@@ -239,6 +239,7 @@ void Character_Controller::Stop_Move() {
     m_Is_Moving = m_Is_Moving_By_Joystick = false;
 }
 
+// Two monsters may land their blows in the same frame; the character is put out once.
 void Character_Controller::On_Died() {
     if (object().doomed()) return;
     Stop_Move();
