@@ -9,6 +9,7 @@
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
 #include "foundation/sound_controller.h"
+#include "match/camera/camera_movement.h"
 #include "match/characters/character_controller.h"
 #include "match/match_content.h"
 #include "monsters/base_boss.h"
@@ -254,6 +255,24 @@ TEST_F(NightTest, DawnClosesInOnTheFirstMonsterAndWinsAStoryLevel) {
     EXPECT_EQ(Database::instance->GetXpRewardInGame(), 500);
     EXPECT_EQ(Database::instance->Get_Unlock_Level_Story(false), 1);
     EXPECT_TRUE(Database::instance->Get_Data_Mission_Complete(0, false)[0]);
+}
+
+// The close-up is framed on the monster's own place, offset for its kind, wherever its figure happens to stand.
+TEST_F(NightTest, DawnFramesTheMonsterByItsPlace) {
+    start_night({.seconds = 2, .monsters = {{kWolf, 0}}});
+    go_to_bed();
+    start_clock();
+    const Ref<Base_Boss> wolf = monsters().front();
+    Object& figure = wolf->Get_Boss_Movement()->Get_Figure();
+    ASSERT_TRUE(run_until(
+        [&] {
+            figure.set_local_position({0, -1.5f});
+            return game().Get_Is_Time_Out();
+        },
+        3.1f));
+    const Vec2 offset = Camera_Movement::Get_Delta_Pos_Boss_Die(kWolf);
+    const float facing = wolf->Get_Curr_Direction() == Type_Direction::Left ? -1 : 1;
+    EXPECT_LT(glm::distance(Camera::main()->position(), wolf->position() + Vec2{facing * offset.x, offset.y}), 1e-3f);
 }
 
 TEST_F(NightTest, ASleeperWhoBuildsNothingLoses) {
