@@ -351,19 +351,24 @@ TEST_F(NightTest, AChallengePaysMoreForAnEarlyWaveAndBurnsTheDoorInTheEnd) {
     EXPECT_EQ(human().Get_Sum_Energy(), 128 + 100 * level);
     EXPECT_EQ(monsters().size(), 3);
 
+    EXPECT_TRUE(is_showing("Txt_Time_CountDown") && is_showing("Progress_Burn"));
     EXPECT_FALSE(game().Get_Live_Data_Start_Burn_Door().Value());
     EXPECT_TRUE(
         run_until([] { return game().Get_Live_Data_Start_Burn_Door().Value(); }, 4.f * static_cast<float>(pause)));
     EXPECT_EQ(game().Get_Time_Increase(), 0);
 }
 
+// The monster the player watches as is never spawned, so the night ends with the others, in the main mode as well as in
+// a challenge, whose clock would never run out.
 TEST_F(NightTest, TheMonsterModesChallengeEndsWithTheOtherMonsters) {
-    start_night({.mode = Type_Mode_Gameplay::Challenge,
-                 .side = Type_Mode_Play::Boss,
-                 .monsters = {{kGoblin, 1}, {kGoblin, 2}}});
-    ASSERT_TRUE(run_until([] { return monsters().size() == 2; }, count_down() + 20));
-    kill_all_monsters();
-    EXPECT_EQ(result_within(6), Vampire_Mode_Lose);
+    for (const Type_Mode_Gameplay mode : {Type_Mode_Gameplay::Challenge, Type_Mode_Gameplay::Story}) {
+        SCOPED_TRACE(Enum_Name(mode));
+        start_night({.mode = mode, .side = Type_Mode_Play::Boss, .monsters = {{kGoblin, 1}, {kGoblin, 2}}});
+        ASSERT_TRUE(run_until([] { return monsters().size() == 2; }, count_down() + 20));
+        kill_all_monsters();
+        EXPECT_EQ(result_within(6), Vampire_Mode_Lose);
+        EXPECT_GT(game().Get_Time_Left(), 3500);
+    }
 }
 
 TEST_F(NightTest, OnlyAWinInTheMonsterModeMovesTheStoryOn) {
