@@ -360,7 +360,7 @@ TEST_F(NightTest, AChallengePaysMoreForAnEarlyWaveAndBurnsTheDoorInTheEnd) {
 
 // The monster the player watches as is never spawned, so the night ends with the others, in the main mode as well as in
 // a challenge, whose clock would never run out.
-TEST_F(NightTest, TheMonsterModesChallengeEndsWithTheOtherMonsters) {
+TEST_F(NightTest, TheMonsterSidesNightEndsWithTheOtherMonsters) {
     for (const Type_Mode_Gameplay mode : {Type_Mode_Gameplay::Challenge, Type_Mode_Gameplay::Story}) {
         SCOPED_TRACE(Enum_Name(mode));
         start_night({.mode = mode, .side = Type_Mode_Play::Boss, .monsters = {{kGoblin, 1}, {kGoblin, 2}}});
