@@ -371,6 +371,17 @@ TEST_F(NightTest, TheMonsterSidesNightEndsWithTheOtherMonsters) {
     }
 }
 
+// A wave called early shows its bonus on the monsters' side too, where there is no slot of the human's to pay it to.
+TEST_F(NightTest, TheMonsterSidesEarlyWaveShowsItsBonus) {
+    start_night({.mode = Type_Mode_Gameplay::Challenge,
+                 .side = Type_Mode_Play::Boss,
+                 .monsters = {{kGoblin, 30}, {kGoblin, 45}}});
+    ASSERT_TRUE(run_until([this] { return is_showing("Btn_Next_Wave"); }, count_down() + 20));
+    tap("Btn_Next_Wave");
+    EXPECT_TRUE(is_showing("Txt_Coin_Bonus"));
+    EXPECT_EQ(monsters().size(), 1);
+}
+
 TEST_F(NightTest, OnlyAWinInTheMonsterModeMovesTheStoryOn) {
     for (const bool beds_fall : {false, true}) {
         start_first_story_level({.side = Type_Mode_Play::Boss, .seconds = 3});
