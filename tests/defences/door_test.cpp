@@ -199,6 +199,21 @@ TEST_F(DoorTest, SafeguardStunsThenHoldsWithATemporaryDoorAndGetsARealOneBack) {
     EXPECT_LT(glm::distance(door().Get_Position_Door(), spot.attack_Point), kNear);
 }
 
+// The skill is spent by its door's slide even when that door falls before it has shut: the bed's shield goes, and the
+// rebuilt door gets no second temporary one when it falls too.
+TEST_F(DoorTest, SafeguardsTemporaryDoorIsHadOnceEvenWhenItFallsWhileSliding) {
+    Base_Boss& breaker = Break_Safeguards_Door();
+    ASSERT_TRUE(run_until([&] { return room->m_Temp_Door && !room->m_Door; }, 0.2f));
+    room->m_Temp_Door->Take_Damage_To_Temp_Door(room->m_Temp_Door->Get_Health_Bar().Get_Max_Health() * 2);
+    pay_for_fix();
+    ASSERT_TRUE(room->m_Door);
+    EXPECT_FALSE(room->Check_Is_Active_Skill_2_Safeguard());
+
+    hit_door(2, breaker);
+    run_seconds(1);
+    EXPECT_FALSE(room->m_Temp_Door);
+}
+
 TEST_F(DoorTest, SafeguardsStunDoesNotFollowThePlayerIntoTheNextNight) {
     DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
     settle_in({.character = Type_Character::Safeguard});

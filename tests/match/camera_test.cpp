@@ -1,6 +1,11 @@
 // What the camera shows of the night: the player's own bed once lain in, and on the monsters' side where they come in.
 #include "engine/graphics/camera.h"
+#include "defences/bed/bed_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
+#include "match/characters/character_controller.h"
+#include "match/layers.h"
 #include "monsters/all_point_restore_health.h"
 #include "monsters/base_boss.h"
 #include "monsters/boss_manager.h"
@@ -10,7 +15,20 @@ namespace {
 
 constexpr Type_Player kGoblin = Type_Player::Goblin_Melee_Normal_Boss;
 
-class CameraTest : public MatchTest {};
+class CameraTest : public MatchTest {
+protected:
+    // A point of the screen over the map where there is neither a device nor a widget.
+    static Vec2 Nothing_To_Tap() {
+        for (float y = -800; y <= 800; y += 50) {
+            for (float x = -500; x <= 500; x += 50) {
+                const Vec2 world = engine::Camera::main()->screen_to_world({x, y});
+                if (!engine::Canvas::hit_test({x, y}) && !engine::collider_at(world, Layer_Mask::kDevices))
+                    return {x, y};
+            }
+        }
+        throw std::runtime_error("every point is taken");
+    }
+};
 
 // The glide from the running character ends exactly on the bed, in every room of a map whose beds stand in different
 // places in their rooms.
@@ -25,6 +43,24 @@ TEST_F(CameraTest, LyingDownGlidesOntoTheBed) {
         EXPECT_EQ(engine::Camera::main()->position(), rooms[index]->Get_Position_Bed())
             << rooms[index]->object().name();
     }
+}
+
+// A device touched on the walk to bed is not kept for later: the first tap from bed, on nothing, opens nothing.
+TEST_F(CameraTest, ADeviceTouchedOnTheWayIsNotOpenedByTheFirstTapFromBed) {
+    start_night();
+    const Ref<Character_Controller> human = game().Get_Curr_Character_Controller();
+    ASSERT_TRUE(run_until([&] { return static_cast<bool>(human->Get_Target_Move()); }, 35));
+    const Ref<Bed_Controller> bed = human->Get_Target_Move();
+    tap_map(bed->position());
+    ASSERT_TRUE(run_until([&] { return !human; }, 20));
+    run_seconds(0.5f);
+    ASSERT_EQ(human_room().m_Bed, bed);
+    ASSERT_FALSE(is_showing("UI_Upgrade"));
+
+    tap(Nothing_To_Tap());
+    EXPECT_FALSE(is_showing("UI_Upgrade"));
+    tap_map(bed->position());
+    EXPECT_TRUE(is_showing("UI_Upgrade"));
 }
 
 TEST_F(CameraTest, RoomsAreDrawnTenTilesAcrossTheScreen) {

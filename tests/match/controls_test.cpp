@@ -79,6 +79,42 @@ TEST_F(ControlsTest, ASlowClickOpensADeviceButALongTouchDoesNot) {
     EXPECT_TRUE(is_showing("UI_Upgrade"));
 }
 
+// The view's smoothing keeps the speed a drag left it, so the next press, held still, carries the view on a little.
+TEST_F(ControlsTest, ADragsSwingCarriesIntoTheNextPress) {
+    const engine::Rect ground = map().object().find("Ground_Tile")->get<SpriteRenderer>()->world_bounds();
+    Camera::main()->object().set_position(ground.center());
+    engine::input().pointer_down({0, 0});
+    run_frames(2);
+    for (int step = 1; step <= 8; ++step) {
+        engine::input().pointer_move({30.f * static_cast<float>(step), 0});
+        run_frames(1);
+    }
+    engine::input().pointer_up({240, 0});
+    run_frames(2);
+    const Vec2 let_Go = Camera::main()->position();
+
+    engine::input().pointer_down({-200, -200});
+    run_frames(3);
+    EXPECT_LT(Camera::main()->position().x, let_Go.x - 0.05f);
+    engine::input().pointer_up({-200, -200});
+    run_frames(2);
+}
+
+// Without the match camera nothing tells a tap from a drag: a release on a device opens it, however long the touch.
+TEST_F(ControlsTest, WithoutTheMatchCameraAReleaseOnADeviceOpensIt) {
+    Camera& match_Camera = *Camera::main();
+    Object& stand_In = map().object().add_child("Plain_Camera");
+    stand_In.add<Camera>().set_size(match_Camera.size());
+    stand_In.set_position(match_Camera.position());
+    match_Camera.object().destroy();
+    run_frames(1);
+    ASSERT_FALSE(Camera_Movement::Instance);
+
+    const Vec2 bed = Camera::main()->world_to_screen(human_room().Get_Position_Bed());
+    press(bed, bed, 0.3f);
+    EXPECT_TRUE(is_showing("UI_Upgrade"));
+}
+
 TEST_F(ControlsTest, EachBoosterFiresOnlyWhenItIsUsefulAndOnceInItsTime) {
     for (const Type_Item_Support booster : kAllBoosters) DataSaved::Set_Sum_Item_Support(booster, 3);
     for (const Type_Item_Support booster : {Door_Protect, Stun, Speed_X2, Meteorite}) {

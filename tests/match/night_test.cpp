@@ -1,16 +1,20 @@
 // Whole nights in the real scene: finding a bed, the clock, and each way a night ends.
 #include "defences/bed/bed_controller.h"
 #include "defences/door/door_controller.h"
+#include "engine/audio/audio.h"
 #include "engine/graphics/camera.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/input.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
+#include "foundation/sound_controller.h"
+#include "match/camera/camera_movement.h"
 #include "match/characters/character_controller.h"
 #include "match/match_content.h"
 #include "monsters/base_boss.h"
 #include "monsters/boss_manager.h"
+#include "monsters/boss_movement.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/result/ui_win_lose.h"
 #include "support/match_test.h"
@@ -118,6 +122,25 @@ TEST_F(NightTest, WithNothingTouchedTheAutomaticWalkFindsABedAndStartsTheClock) 
     EXPECT_EQ(map().Get_Count_All_Room_Has_Player(), 8);
 }
 
+// The footsteps stop whenever a character leaves the map, and a stick held as the count-down ends hides and says no
+// more: its release cannot stop the walk to bed that starts the clock.
+TEST_F(NightTest, AHeldStickFallsSilentWhenTheWalkToBedBegins) {
+    start_night({.players = 2});
+    engine::input().pointer_down(kJoystick);
+    run_frames(2);
+    const Ref<AudioSource> footsteps = SoundController::Instance->object().find("Footsteps")->get<AudioSource>();
+    ASSERT_TRUE(footsteps->playing());
+    ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }, count_down()));
+    run_frames(2);
+    EXPECT_FALSE(footsteps->playing());
+
+    ASSERT_TRUE(run_until([] { return !is_showing("Joystick"); }, count_down()));
+    run_seconds(0.5f);
+    engine::input().pointer_up(kJoystick);
+    EXPECT_TRUE(run_until([] { return game().Is_Clock_Started(); }, 25));
+    EXPECT_TRUE(map().Find_Room_Curr_Player());
+}
+
 TEST_F(NightTest, AComputerThatLosesItsBedAtTheLastSecondFindsAnotherAndDoesNotHoldUpTheClock) {
     start_night({.players = 2});
     run_seconds(1.5f);
@@ -136,6 +159,16 @@ TEST_F(NightTest, AComputerThatLosesItsBedAtTheLastSecondFindsAnotherAndDoesNotH
     ASSERT_TRUE(run_until([] { return game().Is_Clock_Started(); }, count_down()));
     rival->object().get<NavAgent>()->set_speed(3);
     EXPECT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 2; }));
+}
+
+// With every bed taken before the count-down ends, the human has nowhere to walk, and the clock starts at once. The
+// hint to follow shows all the same.
+TEST_F(NightTest, WithNoBedLeftForTheHumanTheClockStartsAsTheCountDownEnds) {
+    start_night({.players = 2});
+    map().object().for_each<Bed_Controller>([](Bed_Controller& bed) { bed.Set_Player_Owner(Type_Player::Player_2); });
+    ASSERT_TRUE(character());
+    EXPECT_TRUE(run_until([] { return game().Is_Clock_Started(); }, count_down() + 0.5f));
+    EXPECT_TRUE(is_showing("Alert_Follow_Me"));
 }
 
 TEST_F(NightTest, TheHumanWalksToAnotherBedWhenAComputerHasTakenTheTutorialRoom) {
@@ -224,6 +257,24 @@ TEST_F(NightTest, DawnClosesInOnTheFirstMonsterAndWinsAStoryLevel) {
     EXPECT_TRUE(Database::instance->Get_Data_Mission_Complete(0, false)[0]);
 }
 
+// The close-up is framed on the monster's own place, offset for its kind, wherever its figure happens to stand.
+TEST_F(NightTest, DawnFramesTheMonsterByItsPlace) {
+    start_night({.seconds = 2, .monsters = {{kWolf, 0}}});
+    go_to_bed();
+    start_clock();
+    const Ref<Base_Boss> wolf = monsters().front();
+    Object& figure = wolf->Get_Boss_Movement()->Get_Figure();
+    ASSERT_TRUE(run_until(
+        [&] {
+            figure.set_local_position({0, -1.5f});
+            return game().Get_Is_Time_Out();
+        },
+        3.1f));
+    const Vec2 offset = Camera_Movement::Get_Delta_Pos_Boss_Die(kWolf);
+    const float facing = wolf->Get_Curr_Direction() == Type_Direction::Left ? -1 : 1;
+    EXPECT_LT(glm::distance(Camera::main()->position(), wolf->position() + Vec2{facing * offset.x, offset.y}), 1e-3f);
+}
+
 TEST_F(NightTest, ASleeperWhoBuildsNothingLoses) {
     start_night();
     go_to_bed();
@@ -244,6 +295,38 @@ TEST_F(NightTest, BeingCaughtInTheCorridorIsALossThatEarnsNothing) {
     EXPECT_EQ(result_within(15), Player_Mode_Lose);
     EXPECT_EQ(Database::instance->Get_Unlock_Level_Story(false), 0);
     EXPECT_FALSE(Database::instance->Get_Data_Mission_Complete(0, false)[0]);
+}
+
+// A monster's grip stops the walk but holds nothing: the stick still steers the human until the blow, which lands all
+// the same.
+TEST_F(NightTest, ACaughtHumanStillSteersUntilTheBlowLands) {
+    restart_with_settings(R"({"root": {"test_mode": true}, "test": {"auto_sleep": false}})");
+    start_night({});
+    game().Init_Config_Time();
+    Base_Boss& monster = send_monster(kGoblin);
+    monster.object().set_position(character()->position() + Vec2{1, 0});
+    engine::input().pointer_down(kJoystick);
+    run_frames(2);
+    ASSERT_TRUE(run_until([&] { return monster.Get_Boss_Movement()->has_call("End_Anim_Attack_Character"); }, 5));
+    const Vec2 caught_At = character()->position();
+    engine::input().pointer_move(kJoystick + Vec2{-300, 0});
+    run_seconds(0.4f);
+    EXPECT_GT(glm::distance(character()->position(), caught_At), 0.5f);
+    engine::input().pointer_up(kJoystick + Vec2{-300, 0});
+    EXPECT_EQ(result_within(2), Player_Mode_Lose);
+}
+
+// Whoever is caught, the stick goes.
+TEST_F(NightTest, AComputersCaptureTakesTheStickAway) {
+    restart_with_settings(R"({"root": {"test_mode": true}, "test": {"auto_sleep": false}})");
+    start_night({.players = 2});
+    game().Init_Config_Time();
+    const Ref<Character_Controller> computer = game().Get_All_Characters().at(1);
+    send_monster(kWolf).object().set_position(computer->position() + Vec2{1, 0});
+    ASSERT_TRUE(is_showing("Joystick"));
+    ASSERT_TRUE(run_until([&] { return !computer; }, 10));
+    EXPECT_EQ(map().Get_Count_All_Room_Has_Player(), 0);
+    EXPECT_FALSE(is_showing("Joystick"));
 }
 
 TEST_F(NightTest, AChallengePaysMoreForAnEarlyWaveAndBurnsTheDoorInTheEnd) {
@@ -268,19 +351,35 @@ TEST_F(NightTest, AChallengePaysMoreForAnEarlyWaveAndBurnsTheDoorInTheEnd) {
     EXPECT_EQ(human().Get_Sum_Energy(), 128 + 100 * level);
     EXPECT_EQ(monsters().size(), 3);
 
+    EXPECT_TRUE(is_showing("Txt_Time_CountDown") && is_showing("Progress_Burn"));
     EXPECT_FALSE(game().Get_Live_Data_Start_Burn_Door().Value());
     EXPECT_TRUE(
         run_until([] { return game().Get_Live_Data_Start_Burn_Door().Value(); }, 4.f * static_cast<float>(pause)));
     EXPECT_EQ(game().Get_Time_Increase(), 0);
 }
 
-TEST_F(NightTest, TheMonsterModesChallengeEndsWithTheOtherMonsters) {
+// The monster the player watches as is never spawned, so the night ends with the others, in the main mode as well as in
+// a challenge, whose clock would never run out.
+TEST_F(NightTest, TheMonsterSidesNightEndsWithTheOtherMonsters) {
+    for (const Type_Mode_Gameplay mode : {Type_Mode_Gameplay::Challenge, Type_Mode_Gameplay::Story}) {
+        SCOPED_TRACE(Enum_Name(mode));
+        start_night({.mode = mode, .side = Type_Mode_Play::Boss, .monsters = {{kGoblin, 1}, {kGoblin, 2}}});
+        ASSERT_TRUE(run_until([] { return monsters().size() == 2; }, count_down() + 20));
+        kill_all_monsters();
+        EXPECT_EQ(result_within(6), Vampire_Mode_Lose);
+        EXPECT_GT(game().Get_Time_Left(), 3500);
+    }
+}
+
+// A wave called early shows its bonus on the monsters' side too, where there is no slot of the human's to pay it to.
+TEST_F(NightTest, TheMonsterSidesEarlyWaveShowsItsBonus) {
     start_night({.mode = Type_Mode_Gameplay::Challenge,
                  .side = Type_Mode_Play::Boss,
-                 .monsters = {{kGoblin, 1}, {kGoblin, 2}}});
-    ASSERT_TRUE(run_until([] { return monsters().size() == 2; }, count_down() + 20));
-    kill_all_monsters();
-    EXPECT_EQ(result_within(6), Vampire_Mode_Lose);
+                 .monsters = {{kGoblin, 30}, {kGoblin, 45}}});
+    ASSERT_TRUE(run_until([this] { return is_showing("Btn_Next_Wave"); }, count_down() + 20));
+    tap("Btn_Next_Wave");
+    EXPECT_TRUE(is_showing("Txt_Coin_Bonus"));
+    EXPECT_EQ(monsters().size(), 1);
 }
 
 TEST_F(NightTest, OnlyAWinInTheMonsterModeMovesTheStoryOn) {
@@ -294,6 +393,19 @@ TEST_F(NightTest, OnlyAWinInTheMonsterModeMovesTheStoryOn) {
         // A fallen computer earns a free upgrade only for a human who has a room.
         EXPECT_EQ(DataSaved::Get_Count_Other_Player_Die(), 0);
     }
+}
+
+// Two monsters that catch the same guest in the same moment put one player out, not two: the monsters' night goes on
+// while the other guest is still on the map.
+TEST_F(NightTest, AGuestCaughtByTwoMonstersAtOnceCountsOnce) {
+    start_night({.side = Type_Mode_Play::Boss, .players = 2});
+    const Ref<Character_Controller> guest = game().Get_All_Characters().at(0);
+    const Ref<Character_Controller> other = game().Get_All_Characters().at(1);
+    for (int i = 0; i < 2; ++i) send_monster(kWolf).object().set_position(guest->position() + Vec2{1, 0});
+    ASSERT_TRUE(run_until([&] { return !guest; }, 10));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(game().Get_Sum_Player_In_Map(), 1);
+    EXPECT_EQ(result_within(1.5f), std::nullopt);
 }
 
 TEST_F(NightTest, TheForcedAttackVariantOpensItsWindowAtTheListedMinute) {

@@ -73,6 +73,16 @@ TEST_F(RoomTest, AComputerAtItsFixedTurretLimitUpgradesInstead) {
     EXPECT_GT(owner.Get_Level_Turret(Turret), 0);
 }
 
+// The perks raise a phase's turrets to 6, one more than a computer may buy: the phase ends at the fifth.
+TEST_F(RoomTest, APhaseThatAsksForMoreTurretsThanTheLimitEndsAtTheLimit) {
+    DataSaved::Set_Unlock_Skill_Tree_Player(Type_Skill_Tree::Skill_23_Turret_Add_Max_2, true);
+    Data_Player& owner = *start_with_computers().data_Player;
+    const int phase = owner.Get_Phase();
+    owner.Follow_Phase({.m_All_Condition = {{Turret, 3}}, .m_All_Ratio_Turret = {{Turret, 100}}});
+    run_rich(owner, 16);
+    EXPECT_EQ(owner.Get_Phase(), phase + 1);
+}
+
 TEST_F(RoomTest, ARichComputerFollowsRequirementsAndStopsPayingAtTheLastLevel) {
     Data_Player& owner = *start_with_computers().data_Player;
     owner.Follow_Phase({.m_All_Ratio_Turret = {{Bed, 100}}});

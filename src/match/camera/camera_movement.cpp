@@ -109,7 +109,6 @@ void Camera_Movement::Pan_Camera() {
     if (input.pressed()) {
         isTweenComplete = is_First_Open_Camera = false;
         drag_Origin = under_Pointer;
-        velocity = {};  // what is left of the last drag would jerk the view at the press
         m_Time_Drag = engine::clock().time();
     }
     if (input.held()) {

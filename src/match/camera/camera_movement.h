@@ -41,7 +41,7 @@ private:
     bool isTweenComplete = false;  // set by the opening glide: panning waits for a fresh press
     Tween _tweenCamera;
     Vec2 drag_Origin;
-    Vec2 velocity;
+    Vec2 velocity;          // of the smoothing, carried from one drag into the next
     float m_Time_Drag = 0;  // when the press began
     Ref<Base_Turret> m_Turret_Wait_Click;
 };

@@ -61,9 +61,8 @@ void Character_Controller::on_start() {
     if (is_Human) Loop_Check_Inside_Room();
 }
 
-// The footsteps are the human's alone.
 void Character_Controller::on_disable() {
-    if (m_Pointer->active_self()) SoundController::Stop_Sounds(Type_Sound::Character_Run);
+    SoundController::Stop_Sounds(Type_Sound::Character_Run);
 }
 
 void Character_Controller::Play_Anim(Type_Animation type_Animation, bool isLoop) {
@@ -174,8 +173,6 @@ void Character_Controller::Start_Move_By_Joystick() {
 }
 
 void Character_Controller::On_Move_By_JoyStick(Vec2 direction) {
-    // A character that a monster has stopped must not walk out of its grip while the stick is still held.
-    if (!m_Is_Moving_By_Joystick) return;
     Look_Right(direction.x > 0);
     Vec2 destination = position() + direction;
     if (m_Door_Controller) {
@@ -189,12 +186,9 @@ void Character_Controller::On_Move_By_JoyStick(Vec2 direction) {
     m_Agent->steer_towards(destination);
 }
 
-// A release that comes after the automatic walk has taken over must not stop it, or the human would stand short of
-// its bed and the clock, which waits for it to lie down, would never start.
 void Character_Controller::End_Move_By_Joystick() {
     SoundController::Stop_Sounds(Type_Sound::Character_Run);
     m_Is_Moving_By_Joystick = false;
-    if (m_Is_Moving) return;
     m_Agent->set_enabled(false);
     Play_Anim(Type_Animation::Idle, true);
 }
@@ -240,24 +234,21 @@ void Character_Controller::Change_New_Tag(std::string_view new_tag) {
     boxCollider->set_enabled(true);
 }
 
-// The agent stops too, or a caught character would slide on along its way under the monster's blow.
+// Its agent goes on where it was sent; the blow that follows ends it.
 void Character_Controller::Stop_Move() {
     m_Is_Moving = m_Is_Moving_By_Joystick = false;
-    m_Agent->set_enabled(false);
-    Play_Anim(Type_Animation::Idle, true);
 }
 
+// Two monsters may land their blows in the same frame; the character is put out once.
 void Character_Controller::On_Died() {
     if (object().doomed()) return;
     Stop_Move();
     Release_Camera();
     object().destroy();
+    Screens().Set_Active_Btn_Join_Stick(false);
     Data_Player::Of_Slot(Get_Type_Player()).Notify_Die(true);
-    // Only the human's own capture takes the joystick away; it then ends the night on the result screen, since a
-    // frozen match with nothing to press would leave the player stuck.
-    if (Is_Human()) {
-        Screens().Set_Active_Btn_Join_Stick(false);
-        Game_Controller::Instance->Lose_Night();
-    }
+    // The human's capture ends the night on the result screen: a frozen match with nothing to press would leave the
+    // player stuck.
+    if (Is_Human()) Game_Controller::Instance->Lose_Night();
     Game_Controller::Instance->Decrease_Player_In_Map();
 }

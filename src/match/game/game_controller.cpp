@@ -250,17 +250,19 @@ void Game_Controller::CharacterAIMover() {
     }
 }
 
-// The clock waits only for a human who is on the way to a bed: one with no room to go to would hold it for ever.
+// The clock waits only for a human who is on the way to a bed: one already in bed, or with no room to go to, would
+// hold it for ever.
 void Game_Controller::Check_Auto_Sleep() {
     engine::erase_dead(all_Player);
-    bool is_Human_Sent = false;
+    bool is_Human_Here = false, is_Human_Sent = false;
     for (const Ref<Character_Controller>& character : all_Player) {
+        is_Human_Here = is_Human_Here || character->Is_Human();
         engine::guarded("Check_Auto_Sleep : error = ", [&] {
             if (character->Auto_Find_Room_Nearest_And_Move() && character->Is_Human()) is_Human_Sent = true;
         });
     }
     Canvas_In_Game::Instance->Set_Active_Btn_Join_Stick(false);
-    Hud().Set_Active_Follow_Me(is_Human_Sent);
+    Hud().Set_Active_Follow_Me(is_Human_Here);
     if (!is_Human_Sent) Init_Config_Time();
 }
 

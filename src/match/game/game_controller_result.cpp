@@ -7,7 +7,6 @@
 #include "match/game/night_display.h"
 #include "monsters/base_boss.h"
 #include "monsters/boss_manager.h"
-#include "monsters/boss_movement.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/result/ui_win_lose.h"
 #include "services/ads/ads_controller.h"
@@ -80,10 +79,8 @@ void Game_Controller::Start_Player_Win_Time_Out() {
     const Ref<Base_Boss> monster = Boss_Manager::Instance->Get_First_Boss_Live();
     if (!monster) return On_Ready_Open_UI_Win_Time_Out();
     monster->Force_Stop_Move();
-    // Below a door its figure stands back from its place.
-    const Vec2 seen_At = monster->Get_Boss_Movement()->Get_Figure().position();
     Camera_Movement::Instance->Move_Cam_To_Target(
-        monster->Get_Curr_Direction(), monster->Get_Type_Boss(), seen_At, [this, monster] {
+        monster->Get_Curr_Direction(), monster->Get_Type_Boss(), monster->position(), [this, monster] {
             monster->Force_Boss_Die();
             after(kCloseUpSeconds, [this] { On_Ready_Open_UI_Win_Time_Out(); });
         });

@@ -71,13 +71,14 @@ void Game_Controller::Check_Kill_All_Boss_Mode_Challenge() {
     if (Boss_Manager::Instance->Check_Is_Kill_All_Boss()) m_Display->Play_Anim_Higtlight_Btn_Spawn_Bosss(true);
 }
 
+// On the monsters' side there is no slot of the human's to pay; the bonus is shown all the same.
 void Game_Controller::Play_Anim_Add_Coin_Bonus(bool is_Click) {
-    const Ref<Data_Player> human = Player_Manager::Instance->Get_Data_Player_Current();
-    if (!human) return;
     const int level = Boss_Manager::Instance->Get_Max_Level_Boss() + 1;
     const int energy = level * (kBonusEnergyPerLevel + (is_Click ? m_Curr_Time_Count_Down : 0));
     const int coins = kBonusCoinsPerEnergy * energy;
     m_Display->Show_Bonus(coins, energy);
+    const Ref<Data_Player> human = Player_Manager::Instance->Get_Data_Player_Current();
+    if (!human) return;
     human->Increase_Coin(coins, true);
     human->Increase_Energy(energy, true);
 }

@@ -75,9 +75,7 @@ void Night_Display::Show_Bonus(int coins, int energy) {
     call_later("Hide_Bonus", kBonusSeconds, [this] { m_Obj_Bonus->set_active(false); });
 }
 
-// The burn timer takes the clock's place, which a challenge never counts down.
 void Night_Display::Start_Count_Down_Burn(float seconds, Action burning) {
-    m_Obj_Time->set_active(false);
     m_Layout_Burn->set_active(true);
     m_Icon_Burn->set_color(kBurnWaiting);
     Fill_Over(*m_Progress_Burn, seconds).on_complete([this, burning = std::move(burning)] {

@@ -35,7 +35,6 @@ private:
     Ref<Object> m_Rect_Layout_Time;
     Ref<Animator> m_Anim_Layout_Time;
     Ref<Label> m_Txt_Label_Night;
-    Ref<Object> m_Obj_Time;
     Ref<Label> m_Txt_Time_CountDown;
 
     Ref<Object> m_Layout_Burn;

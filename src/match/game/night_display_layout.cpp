@@ -21,10 +21,10 @@ void Night_Display::Build_Time_Panel() {
     m_Txt_Label_Night = kit::Text(panel, "Txt_Label_Night", {}, kit::kCounterType).Width(170).Left(78, 3);
 
     const auto clock = kit::Capsule(panel, "Time").Size(150, 56).Right(14, 3);
-    m_Obj_Time = clock;
     m_Txt_Time_CountDown = kit::Text(clock, "Txt_Time_CountDown", {}, kit::kCounterType).Width(130).Ink(kit::kGold);
 
-    const auto burn = kit::Box(panel, "Layout_Burn").Size(156, 56).Right(12, 3).Hidden();
+    // Beside the clock, which goes on showing the night's length: under the power counter, clear of the alerts' line.
+    const auto burn = kit::Box(object(), "Layout_Burn").Size(156, 56).At(400, 660).Hangs_From({0.5f, 1}).Hidden();
     m_Layout_Burn = burn;
     m_Progress_Burn = kit::Bar(burn, "Progress_Burn", {126, 34}, kit::Hue::Red).Left(0);
     m_Progress_Burn->set_fill(0);

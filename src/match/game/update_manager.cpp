@@ -34,5 +34,8 @@ void Update_Manager::Loop_Update() {
     const Ref<Collider> hit =
         engine::collider_at(Camera::main()->screen_to_world(input.pointer()), Layer_Mask::kDevices);
     const Ref<Base_Turret> device = hit ? hit->object().get<Base_Turret>() : nullptr;
-    if (device) Camera_Movement::Instance->Wait_Event_Move_Cam(*device);
+    if (!device) return;
+    // The match camera tells a tap from a drag; a scene without it takes every release as a tap.
+    if (Camera_Movement::Instance) return Camera_Movement::Instance->Wait_Event_Move_Cam(*device);
+    device->On_Ready_Click_Turret();
 }

@@ -90,8 +90,7 @@ bool My_Utils::Has_Free_Upgrade() {
 bool My_Utils::Update_Turret(bool is_AI, Ref<Data_Player> data_Player, Type_Player owner, Model_Price price,
                              Base_Turret& device) {
     if (!data_Player) data_Player = Player_Manager::Instance->Get_Data_Player(owner);
-    // At its last level a device cannot rise, so the money would be taken for nothing.
-    if (!data_Player || device.Is_Last_Level()) return false;
+    if (!data_Player) return false;
     const Type_Turret kind = device.Get_Type_Turret();
     // A free upgrade is used up even where the tutorial would have paid.
     const bool uses_Free_Upgrade = !is_AI && Has_Free_Upgrade();
