@@ -36,6 +36,14 @@ struct Takings {
     }
 };
 
+bool Sounding(Type_Sound sound) {
+    const engine::AudioClip* clip = SoundController::Instance->Get_AudioClip(sound);
+    bool playing = false;
+    SoundController::Instance->object().for_each<engine::AudioSource>(
+        [&](const engine::AudioSource& source) { playing = playing || (source.playing() && source.clip() == clip); });
+    return playing;
+}
+
 class ProgressScreensTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -390,13 +398,7 @@ TEST_F(ProgressScreensTest, OnlyAnUnlockedAvatarOrTitleIsChosen) {
 
 // The cell last tapped keeps its choice, and makes it again each time it is bound to a view.
 TEST_F(ProgressScreensTest, ATappedAvatarScrolledBackIntoViewIsChosenAgain) {
-    const auto sounding = [] {
-        const engine::AudioClip* play = SoundController::Instance->Get_AudioClip(Type_Sound::Play);
-        int playing = 0;
-        SoundController::Instance->object().for_each<engine::AudioSource>(
-            [&](const engine::AudioSource& source) { playing += source.playing() && source.clip() == play; });
-        return playing > 0;
-    };
+    const auto sounding = [] { return Sounding(Type_Sound::Play); };
     const auto scroll = [](float offset) {
         Canvas_Home::Instance->Get_UI_User_Info().object().find("Avatars")->for_each<engine::RecyclingList>(
             [offset](engine::RecyclingList& list) { list.set_scroll_position(offset); });
@@ -411,6 +413,16 @@ TEST_F(ProgressScreensTest, ATappedAvatarScrolledBackIntoViewIsChosenAgain) {
     game.Step();
     EXPECT_TRUE(sounding());
     game.Expect(fmt::format("\"{}\"", content().avatars.data_Info_User_Icons[2].name_Des_EN));
+}
+
+// The profile's tabs, its copy and its name button make no click of their own; the frame tab only toasts.
+TEST_F(ProgressScreensTest, TheProfilesTabsCopyAndNameButtonsAreSilent) {
+    open("Btn_User_Info");
+    for (const char* button : {"Btn_Title", "Btn_Avatar", "Btn_Frame", "Btn_Copy", "Btn_Name"}) {
+        ASSERT_TRUE(game.Wait_For([] { return !Sounding(Type_Sound::Click); }, 10));
+        game.Tap(fmt::format("UI_User_Info/{}", button));
+        EXPECT_FALSE(Sounding(Type_Sound::Click)) << button;
+    }
 }
 
 TEST_F(ProgressScreensTest, AGridShownAgainGoesBackToItsTopAMomentLater) {

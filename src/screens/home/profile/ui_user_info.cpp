@@ -10,7 +10,6 @@
 #include "foundation/save/data_home_game.h"
 #include "foundation/save/database.h"
 #include "foundation/save/saved_channels.h"
-#include "foundation/sound_controller.h"
 #include "screens/home/canvas_home.h"
 #include "screens/home/experience_bar.h"
 #include "screens/home/hub/ui_home.h"
@@ -92,17 +91,14 @@ void UI_User_Info::SetTxtSlider(int level) {
 }
 
 void UI_User_Info::LayoutAvatarActive() {
-    SoundController::Play_Sound_Clicks();
     ChangeButtonLayout(true);
 }
 
 void UI_User_Info::LayoutTitleActive() {
-    SoundController::Play_Sound_Clicks();
     ChangeButtonLayout(false);
 }
 
 void UI_User_Info::LayoutFrameActive() {
-    SoundController::Play_Sound_Clicks();
     if (UI_Notice::Instance) UI_Notice::Instance->Play_Anim_ComingSOON();
 }
 
@@ -126,7 +122,6 @@ void UI_User_Info::OnInputTextNameClick() {
 }
 
 void UI_User_Info::_OnInputEditName() {
-    SoundController::Play_Sound_Clicks();
     userBtn->set_active(false);
     EditName->set_active(true);
     mUserInput->set_text(Database::instance->GetNameUser());
@@ -142,7 +137,6 @@ void UI_User_Info::_OnEndEdit(const std::string& text) {
 }
 
 void UI_User_Info::CopyText() {
-    SoundController::Play_Sound_Clicks();
     engine::input().set_clipboard(mUID->text().substr(kIdCaption.size()));
     UI_Notice::Play_Anim_Copy_Done();
 }
