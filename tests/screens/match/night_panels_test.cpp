@@ -198,4 +198,40 @@ TEST_F(NightPanelsTest, APopupLeavesTheDoorAndTheBedInViewWhereTheScreenHasRoom)
     }
 }
 
+// Each of the banner's texts, in either language, is read whole over every popup but the daily quests, which is taller
+// than the room under the banner, and over the flying gift.
+TEST_F(NightPanelsTest, TheMonstersBannerIsReadWholeOverThePopupsAndTheGift) {
+    for (const char* language : {"English", "Vietnamese"}) {
+        DataSaved::Set_Current_Language(language);
+        start_night();
+        go_to_bed();
+        for (const auto& [kind, banner] : kEnumMembers<Type_Alert_Boss>) {
+            const auto text_Of_Banner = [this, kind] {
+                UI_Alert_Boss::Instance->Play_Alert(kind);
+                run_seconds(0.4f);
+                return text_rect(*Find_Targets("UI_Alert_Boss/Banner/Txt_Alert").at(0)->get<Label>());
+            };
+            for (const Panel& panel : panels()) {
+                if (std::string_view(panel.name) == "UI_Daily_Quest_InGame") continue;
+                SCOPED_TRACE(fmt::format("{} over {}, in {}", banner, panel.name, language));
+                panel.open();
+                run_seconds(0.5f);
+                const engine::Rect text = text_Of_Banner();
+                for (const engine::Rect& part : drawn_parts(panel.name)) {
+                    EXPECT_FALSE(part.overlaps(text)) << Describe(part) << " covers " << Describe(text);
+                }
+                close_all();
+            }
+            SCOPED_TRACE(fmt::format("{} over the gift, in {}", banner, language));
+            Gift_In_Game_Controller::Instance->Start_CD_Time();
+            Gift_In_Game_Controller::Instance->Start_Show_Gift();
+            const engine::Rect text = text_Of_Banner();
+            const Ref<Object> box = Canvas_In_Game::Instance->object().find("Item_Gift_In_Game")->find("Box");
+            for (int frame = 0; frame < 4 * 60; frame += 3, run_frames(3)) {
+                ASSERT_FALSE(drawn_rect(*box).overlaps(text)) << "on frame " << frame;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -10,9 +10,11 @@ using kit::Motion;
 
 namespace {
 
-// The box keeps clear of the counters above and the buttons below.
-constexpr Vec2 kAreaCorner{430, 540};
-constexpr float kOffScreenX = 700;
+// The corners of the flight of the box's middle. The whole box, 220 by 200, keeps inside the screen, under the
+// monsters' banner, right of the monster counters, left of the character's skill buttons and above the repair button; a
+// frame's move past an edge before it bounces is allowed for.
+constexpr Vec2 kAreaTopRight{232, 268};
+constexpr Vec2 kAreaBottomLeft{-308, -588};
 
 constexpr Vec2 kPopupSize{800, 860};
 constexpr Vec2 kButtonSize{460, 140};
@@ -33,11 +35,12 @@ Item_Gift_In_Game& Item_Gift_In_Game::Build(Object& object) {
     using enum Type_Direction;
     auto& self = object.add<Item_Gift_In_Game>();
     object.set_name("Item_Gift_In_Game");
-    self.Update_Pos_Bound(kAreaCorner, -kAreaCorner);
-    self.m_All_Point_Start = {{{-kOffScreenX, 120}, {Left_Bottom}},
-                              {{-kOffScreenX, -60}, {Left_Top, Left_Bottom}},
-                              {{kOffScreenX, -120}, {Right_Top}},
-                              {{kOffScreenX, 60}, {Right_Top, Right_Bottom}}};
+    self.Update_Pos_Bound(kAreaTopRight, kAreaBottomLeft);
+    // On the side edges of the flight, so that the box comes in whole and in view.
+    self.m_All_Point_Start = {{{kAreaBottomLeft.x, 120}, {Left_Bottom}},
+                              {{kAreaBottomLeft.x, -60}, {Left_Top, Left_Bottom}},
+                              {{kAreaTopRight.x, -120}, {Right_Top}},
+                              {{kAreaTopRight.x, 60}, {Right_Top, Right_Bottom}}};
 
     const auto box = kit::Edit(object).Size(220, 200);
     kit::Glow(box, "Glow", 340).Animate(Motion::Blink);
