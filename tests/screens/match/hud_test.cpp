@@ -4,6 +4,7 @@
 #include "defences/golems/golem_controller.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/painter.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
@@ -11,6 +12,7 @@
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
 #include "foundation/settings.h"
+#include "match/characters/character_controller.h"
 #include "match/match_channels.h"
 #include "monsters/base_boss.h"
 #include "playtest/target.h"
@@ -111,6 +113,32 @@ TEST_F(HudTest, TheGolemButtonLooksAtTheGolem) {
     Camera::main()->object().set_position(golem->position() + Vec2{6, 6});
     press("Btn_Golem");
     EXPECT_LT(glm::distance(Camera::main()->position(), golem->position()), 1);
+}
+
+// The night's title opens large in the middle of the screen, where the camera holds the human's character, and then
+// flies to its place: all the way it leaves her, from her feet to the pointer over her head, in view.
+TEST_F(HudTest, TheOpeningTitleStandsClearOfThePlayersCharacter) {
+    constexpr float kHalfWidth = 75;  // of her figure, hair and hat
+    for (const char* language : {"English", "Vietnamese"}) {
+        for (const Night& night :
+             {Night{.level = 0, .tutorials = true}, Night{.mode = Type_Mode_Gameplay::Story_Level}}) {
+            SCOPED_TRACE(fmt::format("night {}, in {}", night.level, language));
+            DataSaved::Set_Current_Language(language);
+            Load_Night(night);
+            ASSERT_TRUE(run_until([] { return sees("BG_Anim_Time"); }, 20));
+            const Character_Controller& her = *game().Get_Curr_Character_Controller();
+            const SpriteRenderer& pointer = *her.object().find("Pointer")->get<SpriteRenderer>();
+            for (int frame = 0; sees("BG_Anim_Time"); frame += 6, run_frames(6)) {
+                const Camera& camera = *Camera::main();
+                const Vec2 feet = camera.world_to_screen(her.position());
+                const float head = camera.world_to_screen(pointer.world_bounds().max).y;
+                const engine::Rect figure{feet - Vec2{kHalfWidth, 0}, {feet.x + kHalfWidth, head}};
+                const engine::Rect title =
+                    Find_Targets("Night_Display/Layout_Time").at(0)->get<Widget>()->canvas_rect();
+                ASSERT_FALSE(title.overlaps(figure)) << "on frame " << frame;
+            }
+        }
+    }
 }
 
 TEST_F(HudTest, InATallWindowTheBarsKeepToTheRealEdges) {
