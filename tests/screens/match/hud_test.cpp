@@ -22,6 +22,7 @@
 #include "screens/match/alerts/ui_notice_ingame.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/device_choice/ui_select_turret.h"
+#include "screens/match/gift/gift_in_game_controller.h"
 #include "screens/match/hud/ui_gameplay.h"
 #include "screens/match/popup_test.h"
 #include "screens/match/story/ui_story_dialoge_in_game.h"
@@ -141,6 +142,32 @@ TEST_F(HudTest, TheOpeningTitleStandsClearOfThePlayersCharacter) {
     }
 }
 
+// The stick waits where the player has not yet to look for a bed: it leaves every bed round the start in view.
+TEST_F(HudTest, TheIdleJoystickLeavesTheBedsRoundTheStartInView) {
+    using enum Type_Mode_Gameplay;
+    const std::vector<Night> nights{{.level = 0, .tutorials = true},
+                                    {.mode = Story_Level, .level = 0},
+                                    {.mode = Story_Level, .level = 2},
+                                    {.mode = Story_Level, .level = 5},
+                                    {.level = 1},
+                                    {.level = 3},
+                                    {.level = 4}};
+    for (const Night& night : nights) {
+        SCOPED_TRACE(fmt::format("{} night {}", Enum_Name(night.mode), night.level));
+        start_night(night);
+        const auto stick = Find_Targets("Joystick/Base");
+        ASSERT_EQ(stick.size(), 1u);
+        const engine::Rect resting = stick[0]->get<Widget>()->canvas_rect();
+        map().object().for_each<SpriteRenderer>([&resting](SpriteRenderer& picture) {
+            if (!picture.object().active() || !picture.object().get_above<Bed_Controller>()) return;
+            const engine::Rect world = picture.world_bounds();
+            const Camera& camera = *Camera::main();
+            const Vec2 a = camera.world_to_screen(world.min), b = camera.world_to_screen(world.max);
+            EXPECT_FALSE(resting.overlaps({glm::min(a, b), glm::max(a, b)})) << Path_Of(picture.object());
+        });
+    }
+}
+
 TEST_F(HudTest, InATallWindowTheBarsKeepToTheRealEdges) {
     start_night();
     go_to_bed();
@@ -231,6 +258,8 @@ TEST_F(HudTest, AMonstersPortraitCountsItsDeaths) {
 TEST_F(HudTest, AlertsStackToFiveLeaveAndLetTapsThrough) {
     start_night();
     go_to_bed();
+    // The flying gift takes taps; it is sent away for its wait.
+    Gift_In_Game_Controller::Instance->Start_CD_Time();
     for (int level = 1; level <= 6; ++level) UI_Alert::Show_Alerts_Vampire_Level_Up("Wolf", level);
     UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Spawn);
     UI_Alert_InGame::Instance->Play_Anim_Max_Level();
