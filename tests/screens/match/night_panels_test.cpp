@@ -130,7 +130,7 @@ protected:
     }
 
     // A room of the night's map whose door stands so from its bed, the first in reading order.
-    static Vec2 bed_of_a_room(Door_At door_At) {
+    static std::optional<Vec2> bed_of_a_room(Door_At door_At) {
         std::optional<Vec2> found;
         map().object().for_each<Room_Controller>([&](Room_Controller& room) {
             const Vec2 bed = room.Get_Position_Bed(), door = room.Get_Door_Of_Room()->position();
@@ -139,7 +139,7 @@ protected:
                                                        : Door_At::Beside;
             if (at == door_At && !found) found = bed;
         });
-        return found.value();
+        return found;
     }
 };
 
@@ -148,22 +148,31 @@ protected:
 // under an open one.
 TEST_F(NightPanelsTest, APopupLeavesTheDoorAndTheBedInViewWhereTheScreenHasRoom) {
     constexpr float kRoomToSpare = 30;
-    start_night();
-    const std::vector<std::pair<Door_At, Vec2>> rooms{{Door_At::Above, bed_of_a_room(Door_At::Above)},
-                                                      {Door_At::Beside, bed_of_a_room(Door_At::Beside)},
-                                                      {Door_At::Below, bed_of_a_room(Door_At::Below)}};
-    std::set<std::string> kept_In_View;
+    struct Case {
+        Night night;
+        Door_At door_At;
+        Vec2 bed;
+    };
+    std::vector<Case> cases;
+    for (const Night& night : {Night{}, Night{.mode = Type_Mode_Gameplay::Story_Level, .level = 0}}) {
+        start_night(night);
+        for (const Door_At door_At : {Door_At::Above, Door_At::Beside, Door_At::Below}) {
+            if (const auto bed = bed_of_a_room(door_At)) cases.push_back({night, door_At, *bed});
+        }
+    }
+    std::set<std::string> both_In_View, door_In_View;
     for (const char* language : {"English", "Vietnamese"}) {
-        for (const auto& [door_At, bed_Place] : rooms) {
+        for (const Case& with : cases) {
             DataSaved::Set_Current_Language(language);
-            start_night();
-            go_to_bed(room_at(bed_Place));
+            start_night(with.night);
+            go_to_bed(room_at(with.bed));
             for (const glm::ivec2& window : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}}) {
                 driver().Set_Window(window.x, window.y);
                 for (const Panel& panel : panels()) {
                     const std::string what =
-                        fmt::format("{} with the door {}", panel.name, kDoorAt[static_cast<int>(door_At)]);
-                    SCOPED_TRACE(fmt::format("{}, in {}, at {} x {}", what, language, window.x, window.y));
+                        fmt::format("{} with the door {}", panel.name, kDoorAt[static_cast<int>(with.door_At)]);
+                    SCOPED_TRACE(fmt::format("{} on {} night {}, in {}, at {} x {}", what, Enum_Name(with.night.mode),
+                                             with.night.level, language, window.x, window.y));
                     panel.open();
                     run_seconds(0.5f);
                     const std::vector<engine::Rect> parts = drawn_parts(panel.name);
@@ -184,17 +193,21 @@ TEST_F(NightPanelsTest, APopupLeavesTheDoorAndTheBedInViewWhereTheScreenHasRoom)
                             EXPECT_FALSE(part.overlaps(bed)) << Describe(part) << " covers the bed " << Describe(bed);
                         }
                     }
-                    if (for_Both) kept_In_View.insert(what);
+                    if (for_Both) both_In_View.insert(what);
+                    if (for_Door) door_In_View.insert(what);
                     close_all();
                 }
             }
         }
     }
-    // The popups that the screen has room for at either size: the upgrade popup on every device, the backpack while it
-    // holds little.
+    // What the screen has room for at either size: beside the door and the bed, the upgrade popup, whatever device it
+    // is for, and the backpack while it holds little; beside the door, the story's missions.
     for (const char* what :
          {"UI_Upgrade with the door above", "UI_Packback with the door above", "UI_Packback with the door beside"}) {
-        EXPECT_TRUE(kept_In_View.contains(what)) << what;
+        EXPECT_TRUE(both_In_View.contains(what)) << what;
+    }
+    for (const char* what : {"UI_Upgrade with the door below", "UI_Story_Mission_In_Game with the door above"}) {
+        EXPECT_TRUE(door_In_View.contains(what)) << what;
     }
 }
 
