@@ -201,12 +201,14 @@ TEST_F(NightPanelsTest, APopupLeavesTheDoorAndTheBedInViewWhereTheScreenHasRoom)
         }
     }
     // What the screen has room for at either size: beside the door and the bed, the upgrade popup, whatever device it
-    // is for, and the backpack while it holds little; beside the door, the story's missions.
+    // is for, and the backpack while it holds little; beside the door, the story's missions and the gift's offer and
+    // reward.
     for (const char* what :
          {"UI_Upgrade with the door above", "UI_Packback with the door above", "UI_Packback with the door beside"}) {
         EXPECT_TRUE(both_In_View.contains(what)) << what;
     }
-    for (const char* what : {"UI_Upgrade with the door below", "UI_Story_Mission_In_Game with the door above"}) {
+    for (const char* what : {"UI_Upgrade with the door below", "UI_Story_Mission_In_Game with the door above",
+                             "UI_Gift_In_Game with the door above", "UI_Reward_Gift_In_Home with the door above"}) {
         EXPECT_TRUE(door_In_View.contains(what)) << what;
     }
 }
