@@ -11,6 +11,9 @@ namespace {
 constexpr float kOpeningDarkness = 175.f / 255;
 constexpr float kBonusSeconds = 2;
 constexpr Color kBurnWaiting = Color::rgb(0x9892AB);
+// Where the panel stands large at the opening: above the human's character, whom the camera keeps in the middle of the
+// screen, and the pointer over her head.
+constexpr Vec2 kOpeningPlace{0, 330};
 
 }  // namespace
 
@@ -22,13 +25,13 @@ void Night_Display::Show_Time(int seconds) {
     MyExtensions::Set_Text_To_Time(m_Txt_Time_CountDown, seconds);
 }
 
-// The panel stands large in the middle for a second, and takes another to fly to its place.
+// The panel stands large above the middle for a second, and takes another to fly to its place.
 void Night_Display::Play_Anim_Time_Start_Game(Action done) {
     Object& panel = *m_Rect_Layout_Time;
     const Vec2 home = panel.local_position();
     Set_Opening(true);
     m_BG_Anim_Time->set_alpha(kOpeningDarkness);
-    panel.set_local_position({});
+    panel.set_local_position(kOpeningPlace);
     panel.set_scale(2);
 
     tween::sequence(*this)

@@ -22,6 +22,7 @@
 #include "screens/match/pause/ui_pause.h"
 #include "screens/match/result/ui_reward_mission_complete.h"
 #include "screens/match/result/ui_win_lose.h"
+#include "screens/match/room_clearance.h"
 #include "screens/match/story/ui_story_dialoge_in_game.h"
 #include "screens/match/story/ui_story_mission_in_game.h"
 #include "screens/match/tutorial/ui_fake_joystick.h"
@@ -77,6 +78,13 @@ void Add_Popups(Canvas_In_Game& self) {
     self.m_UI_Story_Mission_InGame = Add_Panel<UI_Story_Mission_In_Game>(canvas);
     self.m_UI_Gift_In_Game = Add_Panel<UI_Gift_In_Game>(canvas);
     self.m_UI_Reward_Gift_In_Home = Add_Panel<UI_Reward_Gift_In_Home>(canvas);
+    // The match runs on behind these: they stand off the human's door and bed where there is room.
+    for (const Base_UI* popup : std::initializer_list<const Base_UI*>{
+             self.m_UI_Build.get(), self.m_UI_Packback.get(), self.m_UI_Upgrade.get(), self.m_UI_Buy_Item_Support.get(),
+             self.m_UI_Daily_Quest_InGame.get(), self.m_UI_Story_Mission_InGame.get(), self.m_UI_Gift_In_Game.get(),
+             self.m_UI_Reward_Gift_In_Home.get()}) {
+        Room_Clearance::Add(*popup->object().find("Panel"));
+    }
     Add_Layer<UI_Alert_InGame>(canvas);
 }
 

@@ -3,6 +3,8 @@
 
 #include "defences/devices/ground_controller.h"
 #include "engine/core/random.h"
+#include "engine/graphics/painter.h"
+#include "engine/ui/image.h"
 #include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/settings.h"
@@ -30,6 +32,48 @@ TEST_F(GiftTest, TheBoxStaysInReachForItsTimeThenLeavesAndComesBack) {
         }
         ASSERT_TRUE(run_until([] { return !is_showing(kBox); }, 15));
         EXPECT_FALSE(run_until([] { return is_showing(kBox); }, 29));
+    }
+}
+
+// The counters, the portraits and the buttons of the head-up display stay readable while the box flies about, and the
+// box is seen whole. Its way out, once its time is up, leaves the screen.
+TEST_F(GiftTest, TheBoxFliesWholeInTheViewAndOffTheHeadUpDisplaysFigures) {
+    using enum Type_Player;
+    DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Eilif, true);
+    DataSaved::Set_Is_Unlock_Skill_3(Type_Character::Eilif, true);
+    constexpr int kShows = 6;
+    constexpr int kFramesApart = 3;
+    const engine::Rect screen{-engine::kCanvasSize / 2.f, engine::kCanvasSize / 2.f};
+    for (const char* language : {"English", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        DataSaved::Set_Current_Language(language);
+        start_in_bed({.level = 5,
+                      .character = Type_Character::Eilif,
+                      .players = 8,
+                      .monsters = {{Boss_Dracula, 0}, {Goblin_Melee_Normal_Boss, 0}, {Boss_Were_Wolf, 0}}});
+        // Every figure of the display: its words, its icons and its buttons, but not the shades and glows behind them.
+        std::vector<Ref<Object>> figures;
+        for (const Ref<Object>& found : Find_Targets("UI_GamePlay/*")) {
+            const Vec2 size = found->get<Widget>()->canvas_rect().size();
+            if ((found->get<Label>() || found->get<Image>()) && found->name() != "Glow" && size.x < 600 && size.y < 600)
+                figures.push_back(found);
+        }
+        ASSERT_GT(figures.size(), 20u);
+        for (int show = 0; show < kShows; ++show) {
+            Gift_In_Game_Controller::Instance->Start_CD_Time();
+            Gift_In_Game_Controller::Instance->Start_Show_Gift();
+            const Ref<Object> box = Canvas_In_Game::Instance->object().find(kBox)->find("Box");
+            for (int frame = 0; frame < 19 * 60; frame += kFramesApart, run_frames(kFramesApart)) {
+                const engine::Rect drawn = drawn_rect(*box);
+                ASSERT_TRUE(screen.contains(drawn.min) && screen.contains(drawn.max))
+                    << "on frame " << frame << " of show " << show;
+                for (const Ref<Object>& figure : figures) {
+                    if (!figure->active()) continue;
+                    ASSERT_FALSE(drawn.overlaps(figure->get<Widget>()->canvas_rect()))
+                        << Path_Of(*figure) << " on frame " << frame << " of show " << show;
+                }
+            }
+        }
     }
 }
 

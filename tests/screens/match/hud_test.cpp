@@ -4,6 +4,7 @@
 #include "defences/golems/golem_controller.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/painter.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -13,6 +14,7 @@
 #include "foundation/save/database.h"
 #include "foundation/settings.h"
 #include "match/camera/camera_movement.h"
+#include "match/characters/character_controller.h"
 #include "match/match_channels.h"
 #include "monsters/base_boss.h"
 #include "playtest/target.h"
@@ -22,6 +24,7 @@
 #include "screens/match/alerts/ui_notice_ingame.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/device_choice/ui_select_turret.h"
+#include "screens/match/gift/gift_in_game_controller.h"
 #include "screens/match/hud/ui_gameplay.h"
 #include "screens/match/popup_test.h"
 #include "screens/match/story/ui_story_dialoge_in_game.h"
@@ -154,6 +157,58 @@ TEST_F(HudTest, TheGolemButtonLooksAtTheGolem) {
     EXPECT_LT(glm::distance(Camera::main()->position(), golem->position()), 1);
 }
 
+// The night's title opens large in the middle of the screen, where the camera holds the human's character, and then
+// flies to its place: all the way it leaves her, from her feet to the pointer over her head, in view.
+TEST_F(HudTest, TheOpeningTitleStandsClearOfThePlayersCharacter) {
+    constexpr float kHalfWidth = 75;  // of her figure, hair and hat
+    for (const char* language : {"English", "Vietnamese"}) {
+        for (const Night& night :
+             {Night{.level = 0, .tutorials = true}, Night{.mode = Type_Mode_Gameplay::Story_Level}}) {
+            SCOPED_TRACE(fmt::format("night {}, in {}", night.level, language));
+            DataSaved::Set_Current_Language(language);
+            Load_Night(night);
+            ASSERT_TRUE(run_until([] { return sees("BG_Anim_Time"); }, 20));
+            const Character_Controller& her = *game().Get_Curr_Character_Controller();
+            const SpriteRenderer& pointer = *her.object().find("Pointer")->get<SpriteRenderer>();
+            for (int frame = 0; sees("BG_Anim_Time"); frame += 6, run_frames(6)) {
+                const Camera& camera = *Camera::main();
+                const Vec2 feet = camera.world_to_screen(her.position());
+                const float head = camera.world_to_screen(pointer.world_bounds().max).y;
+                const engine::Rect figure{feet - Vec2{kHalfWidth, 0}, {feet.x + kHalfWidth, head}};
+                const engine::Rect title =
+                    Find_Targets("Night_Display/Layout_Time").at(0)->get<Widget>()->canvas_rect();
+                ASSERT_FALSE(title.overlaps(figure)) << "on frame " << frame;
+            }
+        }
+    }
+}
+
+// The stick waits where the player has not yet to look for a bed: it leaves every bed round the start in view.
+TEST_F(HudTest, TheIdleJoystickLeavesTheBedsRoundTheStartInView) {
+    using enum Type_Mode_Gameplay;
+    const std::vector<Night> nights{{.level = 0, .tutorials = true},
+                                    {.mode = Story_Level, .level = 0},
+                                    {.mode = Story_Level, .level = 2},
+                                    {.mode = Story_Level, .level = 5},
+                                    {.level = 1},
+                                    {.level = 3},
+                                    {.level = 4}};
+    for (const Night& night : nights) {
+        SCOPED_TRACE(fmt::format("{} night {}", Enum_Name(night.mode), night.level));
+        start_night(night);
+        const auto stick = Find_Targets("Joystick/Base");
+        ASSERT_EQ(stick.size(), 1u);
+        const engine::Rect resting = stick[0]->get<Widget>()->canvas_rect();
+        map().object().for_each<SpriteRenderer>([&resting](SpriteRenderer& picture) {
+            if (!picture.object().active() || !picture.object().get_above<Bed_Controller>()) return;
+            const engine::Rect world = picture.world_bounds();
+            const Camera& camera = *Camera::main();
+            const Vec2 a = camera.world_to_screen(world.min), b = camera.world_to_screen(world.max);
+            EXPECT_FALSE(resting.overlaps({glm::min(a, b), glm::max(a, b)})) << Path_Of(picture.object());
+        });
+    }
+}
+
 TEST_F(HudTest, InATallWindowTheBarsKeepToTheRealEdges) {
     start_night();
     go_to_bed();
@@ -259,6 +314,8 @@ TEST_F(HudTest, AMonstersPortraitCountsItsDeaths) {
 TEST_F(HudTest, AlertsStackToFiveLeaveAndLetTapsThrough) {
     start_night();
     go_to_bed();
+    // The flying gift takes taps; it is sent away for its wait.
+    Gift_In_Game_Controller::Instance->Start_CD_Time();
     for (int level = 1; level <= 6; ++level) UI_Alert::Show_Alerts_Vampire_Level_Up("Wolf", level);
     UI_Alert_Boss::Instance->Play_Alert(Type_Alert_Boss::Monster_Spawn);
     UI_Alert_InGame::Instance->Play_Anim_Max_Level();

@@ -125,25 +125,28 @@ TEST_F(ResultTest, TheTutorialRewardIsPaidOnceHoweverFastItIsTapped) {
 
 class TutorialRewardTest : public ResultTest, public testing::WithParamInterface<const char*> {};
 
-// The reward's frame and ribbon lie between the result's title and its first-win bonus, wherever the title's bob takes
-// it, so that the title, the bonus and the reward are all read at once.
-TEST_P(TutorialRewardTest, LeavesTheTitleAndTheBonusInSight) {
+// The reward's frame and ribbon lie between the result's title and the figures of the night's rewards, wherever the
+// title's bob takes it, so that the title, the figures, the first-win bonus and the reward are all read at once.
+TEST_P(TutorialRewardTest, LeavesTheTitleTheFiguresAndTheBonusInSight) {
     constexpr int kBobFrames = 84;
     DataSaved::Set_Current_Language(GetParam());
-    end_night({.level = 0, .tutorials = true}, Player_Mode_Win_Out_Of_Time);
-    run_seconds(1.5f);
+    start_night({.level = 0, .tutorials = true});
+    game().Add_Blood_Picked_Up(100);  // shows what the kills dropped above the blood's tile
+    game().Show_UI_Win_Lose(Player_Mode_Win_Out_Of_Time);
+    run_seconds(2);
     const auto find = [](std::string_view target) {
         const auto found = Find_Targets(target);
         EXPECT_EQ(found.size(), 1u) << target;
         return found.empty() ? Ref<Object>{} : found[0];
     };
     const Ref<Object> title = find("UI_Win_Lose/Title/Icon_Title"), bonus = find("UI_Win_Lose/Layout_Bonus");
+    const Ref<Object> figures = find("UI_Win_Lose/Rewards/Tiles"), picked_Up = find("UI_Win_Lose/Layout_Picked_Up");
     const Ref<Object> panel = find("UI_Reward_Mission_Complete/Panel");
     const Ref<Object> ribbon = find("UI_Reward_Mission_Complete/Panel/Title");
-    ASSERT_TRUE(title && bonus && panel && ribbon);
+    ASSERT_TRUE(title && bonus && figures && picked_Up && panel && ribbon);
     for (int frame = 0; frame < kBobFrames; frame += 6, run_frames(6)) {
         for (const Ref<Object>& reward : {panel, ribbon}) {
-            for (const Ref<Object>& result : {title, bonus}) {
+            for (const Ref<Object>& result : {title, figures, picked_Up, bonus}) {
                 EXPECT_FALSE(drawn_rect(*reward).overlaps(drawn_rect(*result)))
                     << Path_Of(*reward) << " over " << Path_Of(*result) << " on frame " << frame;
             }

@@ -13,6 +13,8 @@ public:
     // Replaces the banner that is showing.
     void Play_Alert(Type_Alert_Boss type_Alert_Boss);
     void Stop_Alert();
+    // Where the banner shows; popups open below it.
+    Ref<Object> Get_Banner() const { return m_Layout_Content; }
 
 private:
     void End_Alert();

@@ -14,8 +14,8 @@ constexpr float kMargin = 18;
 constexpr float kPlateWidth = 180;
 constexpr float kTextLeft = kMargin + kPlateWidth + 16;
 constexpr float kTextWidth = Device_Face::kWidth - kTextLeft - 12 - Device_Face::kButtonSize.x - kMargin;
-constexpr float kNameHeight = 62;
-constexpr float kLinesBottom = 12;
+constexpr float kNameHeight = 56;
+constexpr float kLinesBottom = 8;
 
 kit::Button_Node Card_Button(Object& card, const char* name, kit::Words words = {}) {
     return kit::Button(card, name, std::move(words))

@@ -20,7 +20,7 @@ struct Stat_Bonus {
 
 struct Device_Face {
     static constexpr float kWidth = 900;
-    static constexpr float kMenuHeight = 195;  // of a card in a list
+    static constexpr float kMenuHeight = 176;  // of a card in a list
     static constexpr float kMenuGap = 10;
     static constexpr Vec2 kButtonSize{222, 156};
 

@@ -13,12 +13,12 @@ namespace {
 
 constexpr float kPanelWidth = Device_Face::kWidth + 90;
 constexpr float kCardGap = Device_Face::kMenuGap;
-constexpr float kTabHeight = 112;
-// The build menu and the backpack lie between the first night's lesson line, with the count-down under it, and the
-// repair button and the boosters at the foot of the screen, and leave all of them in view.
-constexpr float kMenuTop = 560;
+constexpr float kTabHeight = 104;
+// The build menu and the backpack lie between the monsters' banner, which lies under the first night's lesson line and
+// count-down, and the repair button and the boosters at the foot of the screen, and leave all of them in view.
+constexpr float kMenuTop = 656;
 // The tabs, or the first card, start just under the lower edge of the title's ribbon.
-constexpr float kMenuUnderTitle = 24;
+constexpr float kMenuUnderTitle = 16;
 
 constexpr auto kAllTabs = kEnumRange<Type_Tab_Buy_Turret::Tab_Basic, Type_Tab_Buy_Turret::Tab_Factory>;
 
@@ -70,7 +70,7 @@ UI_Upgrade& UI_Upgrade::Build(Object& object) {
     self.m_Canvas = kit::Edit(object).group();
     self.m_Txt_Title = popup.title;
 
-    const auto body = kit::Fit_Height(popup, 16);
+    const auto body = kit::Fit_Height(popup, kCardGap, kMenuUnderTitle);
     self.m_All_Item_Upgrade = {Item_Upgrade::Build(kit::Box(body, "First_Card").Hidden()),
                                Item_Upgrade::Build(kit::Box(body, "Second_Card").Hidden())};
     return self;

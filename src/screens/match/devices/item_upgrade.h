@@ -47,7 +47,7 @@ protected:
     Type_Character m_Type_Character{};
 
 private:
-    static constexpr float kHeight = 260;
+    static constexpr float kHeight = Device_Face::kMenuHeight;
     static constexpr float kOnslaughtHeight = 400;
 
     void on_enable() override;

@@ -9,15 +9,18 @@ using kit::Motion;
 
 namespace {
 
-// The box keeps clear of the counters above and the buttons below.
-constexpr Vec2 kAreaCorner{430, 540};
-constexpr float kOffScreenX = 700;
+// The corners of the flight of the box's middle. The whole box, 220 by 200, keeps inside the screen, under the
+// monsters' banner, right of the monster counters, left of the character's skill buttons and above the repair button; a
+// frame's move past an edge before it bounces is allowed for.
+constexpr Vec2 kAreaTopRight{232, 268};
+constexpr Vec2 kAreaBottomLeft{-308, -588};
 
-constexpr Vec2 kPopupSize{800, 860};
+// Low enough to open beside the player's door where it stands above the bed.
+constexpr Vec2 kPopupSize{800, 640};
 constexpr Vec2 kButtonSize{460, 140};
 
 kit::Picture_Node Lit_Well(Object& body) {
-    const auto well = kit::Plate(body, "Well").Size(690, 520).Top(4);
+    const auto well = kit::Plate(body, "Well").Size(690, 310).Top(4);
     kit::Rays(kit::Box(well, "Light").Fill(10).Clipped(), "Rays", 860, kit::kGold.with_alpha(0.6f));
     return well;
 }
@@ -32,11 +35,12 @@ Item_Gift_In_Game& Item_Gift_In_Game::Build(Object& object) {
     using enum Type_Direction;
     auto& self = object.add<Item_Gift_In_Game>();
     object.set_name("Item_Gift_In_Game");
-    self.Update_Pos_Bound(kAreaCorner, -kAreaCorner);
-    self.m_All_Point_Start = {{{-kOffScreenX, 120}, {Left_Bottom}},
-                              {{-kOffScreenX, -60}, {Left_Top, Left_Bottom}},
-                              {{kOffScreenX, -120}, {Right_Top}},
-                              {{kOffScreenX, 60}, {Right_Top, Right_Bottom}}};
+    self.Update_Pos_Bound(kAreaTopRight, kAreaBottomLeft);
+    // On the side edges of the flight, so that the box comes in whole and in view.
+    self.m_All_Point_Start = {{{kAreaBottomLeft.x, 120}, {Left_Bottom}},
+                              {{kAreaBottomLeft.x, -60}, {Left_Top, Left_Bottom}},
+                              {{kAreaTopRight.x, -120}, {Right_Top}},
+                              {{kAreaTopRight.x, 60}, {Right_Top, Right_Bottom}}};
 
     const auto box = kit::Edit(object).Size(220, 200);
     kit::Glow(box, "Glow", 340).Animate(Motion::Blink);
@@ -60,10 +64,10 @@ UI_Gift_In_Game& UI_Gift_In_Game::Build(Object& object) {
     self.m_Canvas_Group = kit::Edit(object).group();
 
     const auto well = Lit_Well(popup.body);
-    kit::Picture(well, "Box", "controls/gift-box").Scale(2).At(0, 50).Animate(Motion::Wiggle);
+    kit::Picture(well, "Box", "controls/gift-box").Scale(1.3f).At(0, 36).Animate(Motion::Wiggle);
     kit::Text(well, "Hint", {"Gold, power or a device", "Vàng, năng lượng hoặc thiết bị"}, kit::kCounterType)
         .Width(630)
-        .Bottom(34);
+        .Bottom(18);
 
     self.m_Btn_Free = Foot_Button(kit::Button(popup.body, "Btn_Free", {"Free", "Miễn phí"}))
                           .On_Click(self, &UI_Gift_In_Game::_Btn_Free_On_Click);
@@ -81,9 +85,9 @@ UI_Reward_Gift_In_Home& UI_Reward_Gift_In_Home::Build(Object& object) {
     self.m_Sprite_Reward_Energy = engine::sprite("icons/power");
 
     const auto well = Lit_Well(popup.body);
-    self.m_Txt_Name_Reward = kit::Text(well, "Txt_Name", "", kit::kTitleType).Tint(kit::kGold).Width(630).Top(20);
-    self.m_Icon_Reward = kit::Icon(well, "Icon_Reward", "", 270).At(0, 20).Animate(Motion::Bob);
-    self.m_Txt_Amount_Reward = kit::Text(well, "Txt_Amount", "", kit::kHeroType).Bottom(16);
+    self.m_Txt_Name_Reward = kit::Text(well, "Txt_Name", "", kit::kTitleType).Tint(kit::kGold).Width(630).Top(10);
+    self.m_Icon_Reward = kit::Icon(well, "Icon_Reward", "", 150).At(-150, -24).Animate(Motion::Bob);
+    self.m_Txt_Amount_Reward = kit::Text(well, "Txt_Amount", "", kit::kHeroType).At(90, -24);
 
     Foot_Button(kit::Button(popup.body, "Btn_Claim", {"Claim", "Nhận"}))
         .On_Click(self, &UI_Reward_Gift_In_Home::_Btn_Claim_OnClick);

@@ -13,9 +13,11 @@ using kit::Motion;
 
 namespace {
 
-// The tutorial's reward opens between the title and the first-win bonus, and leaves both in view.
+// The tutorial's reward opens between the title and the figures of the night's rewards, and leaves the title, the
+// figures and the first-win bonus in view.
 constexpr float kTitleY = 670;
 constexpr float kRewardsY = -440;
+constexpr float kTutorialRewardY = 50;
 
 Model_Image_Language Title(std::string_view name) {
     return {engine::sprite(fmt::format("results/{}-vi", name)), engine::sprite(fmt::format("results/{}-en", name))};
@@ -110,24 +112,24 @@ UI_Win_Lose& UI_Win_Lose::Build(Object& object) {
 
 UI_Reward_Mission_Complete& UI_Reward_Mission_Complete::Build(Object& object) {
     auto& self = object.add<UI_Reward_Mission_Complete>();
-    const auto popup = kit::Popup(object, "UI_Reward_Mission_Complete", {"Well done!", "Làm tốt lắm!"}, {860, 840});
-    popup.panel.At(0, -86);
+    const auto popup = kit::Popup(object, "UI_Reward_Mission_Complete", {"Well done!", "Làm tốt lắm!"}, {860, 520});
+    popup.panel.At(0, kTutorialRewardY);
     popup.close.Hidden();
     self.m_Animator = popup.animator;
 
-    kit::Text(popup.body, "Message", {"You have survived your first night.", "Bạn đã sống sót qua đêm đầu tiên."}, 42)
+    kit::Text(popup.body, "Message", {"You have survived your first night.", "Bạn đã sống sót qua đêm đầu tiên."}, 40)
         .Ink()
-        .Width(740)
-        .Top(6);
-    const auto well = kit::Plate(popup.body, "Well").Size(740, 420).Top(82);
-    kit::Rays(kit::Box(well, "Light").Fill(10).Clipped(), "Rays", 860, kit::kSky.with_alpha(0.6f));
-    kit::Picture(well, "Gems", "loot/gems-2").Scale(1.5f).At(0, 60).Animate(Motion::Bob);
-    kit::Text(well, "Txt_Amount", fmt::format("+{}", kGems), kit::kHeroType).Bottom(20);
+        .Size(740, 56)
+        .Top(0);
+    const auto well = kit::Plate(popup.body, "Well").Size(740, 160).Top(62);
+    kit::Rays(kit::Box(well, "Light").Fill(10).Clipped(), "Rays", 740, kit::kSky.with_alpha(0.6f));
+    kit::Picture(well, "Gems", "loot/gems-2").Scale(0.8f).At(-120, 4).Animate(Motion::Bob);
+    kit::Text(well, "Txt_Amount", fmt::format("+{}", kGems), kit::kHeroType).At(110, 0);
 
     kit::Button(popup.body, "Btn_Claim", {"Claim", "Nhận"})
-        .Size(460, 140)
+        .Size(460, 120)
         .Type(kit::kTitleType)
-        .Bottom(4)
+        .Bottom(0)
         .On_Click(self, &UI_Reward_Mission_Complete::_Btn_Claim_On_Click);
     return self;
 }

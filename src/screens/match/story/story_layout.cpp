@@ -1,9 +1,17 @@
 #include "foundation/save/game_data.h"
 #include "screens/match/story/ui_story_dialoge_in_game.h"
 #include "screens/match/story/ui_story_mission_in_game.h"
+#include "screens/widgets/fitted_popup.h"
 #include "screens/widgets/kit.h"
 
 using kit::Motion;
+
+namespace {
+
+constexpr float kRowHeight = 140;
+constexpr float kRowGap = 12;
+
+}  // namespace
 
 UI_Story_Dialoge_In_Game& UI_Story_Dialoge_In_Game::Build(Object& object) {
     auto& self = object.add<UI_Story_Dialoge_In_Game>();
@@ -26,21 +34,22 @@ UI_Story_Dialoge_In_Game& UI_Story_Dialoge_In_Game::Build(Object& object) {
     return self;
 }
 
+// A row is low enough that the three of them, in their popup, fit beside the player's door.
 ItemStoryMissionInGame& ItemStoryMissionInGame::Build(Object& object) {
     object.set_name("ItemStoryMissionInGame");
     auto& self = object.add<ItemStoryMissionInGame>();
-    const auto card = kit::Card(kit::Edit(object).Size(840, 216), "Card").Fill();
-    self.m_Icon_Fire = kit::Icon(kit::Plate(card, "Well").Size(150, 166).Left(22, 4), "Fire", "", 116).At(0, 4);
-    self.m_Txt_Des = kit::Text(card, "Txt_Des", "", 36).Ink().Align_Left().Fill(196, 18, 24, 98);
+    const auto card = kit::Card(kit::Edit(object).Size(840, kRowHeight), "Card").Fill();
+    self.m_Icon_Fire = kit::Icon(kit::Plate(card, "Well").Size(112, 112).Left(16), "Fire", "", 88).At(0, 2);
+    self.m_Txt_Des = kit::Text(card, "Txt_Des", "", 34).Ink().Align_Left().Fill(146, 12, 20, 70);
 
-    const auto rewards = kit::Box(card, "Rewards").Size(340, 60).Row(8).Gather(0, 0.5f).Bottom_Left(192, 32);
-    kit::Icon(rewards, "Gem", "icons/gem", 56);
-    self.txtCoin = kit::Text(rewards, "Txt_Coin", "", 38).Ink(kit::kBrown).Width(70).Align_Left();
-    kit::Icon(rewards, "Blood", "icons/blood", 56);
-    self.txtMoney = kit::Text(rewards, "Txt_Money", "", 38).Ink(kit::kBrown);
+    const auto rewards = kit::Box(card, "Rewards").Size(340, 52).Row(8).Gather(0, 0.5f).Bottom_Left(144, 14);
+    kit::Icon(rewards, "Gem", "icons/gem", 48);
+    self.txtCoin = kit::Text(rewards, "Txt_Coin", "", 34).Ink(kit::kBrown).Width(70).Align_Left();
+    kit::Icon(rewards, "Blood", "icons/blood", 48);
+    self.txtMoney = kit::Text(rewards, "Txt_Money", "", 34).Ink(kit::kBrown);
 
     const auto status = [&card](std::string name, kit::Words words, Color color) {
-        return kit::Chip(card, std::move(name), std::move(words), color).Size(260, 52).Bottom_Right(24, 36);
+        return kit::Chip(card, std::move(name), std::move(words), color).Size(250, 48).Bottom_Right(20, 16);
     };
     self.m_Label_In_Progress = status("In_Progress", {"In progress", "Đang làm"}, Color::rgb(0x6F6887));
     self.m_Label_Complete = status("Complete", {"Complete", "Hoàn thành"}, kit::kLeaf);
@@ -49,11 +58,11 @@ ItemStoryMissionInGame& ItemStoryMissionInGame::Build(Object& object) {
 
 UI_Story_Mission_In_Game& UI_Story_Mission_In_Game::Build(Object& object) {
     auto& self = object.add<UI_Story_Mission_In_Game>();
-    const auto popup = kit::Popup(object, "UI_Story_Mission_In_Game", {"Missions", "Nhiệm vụ"}, {960, 880});
+    const auto popup = kit::Popup(object, "UI_Story_Mission_In_Game", {"Missions", "Nhiệm vụ"}, {960, 600});
     popup.close.On_Click(self, &UI_Story_Mission_In_Game::_Btn_Close_OnClick);
     popup.dimmer.On_Click(self, &UI_Story_Mission_In_Game::_Btn_Close_OnClick);
 
-    const auto rows = kit::Box(popup.body, "Rows").Fill().Column(18);
+    const auto rows = kit::Fit_Height(popup, kRowGap);
     for (int i = 0; i < KeyValuePair::kMissions; ++i) {
         self._itemUIMissionStories.push_back(spawn(ItemStoryMissionInGame::Build, rows));
     }
