@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/application.h"
+
 namespace MyExtensions {
 
 int Round_To_Int_Neareast(float input) {
@@ -49,6 +51,18 @@ Vec2 Get_Step(Type_Direction direction) {
 
 Vec2 Get_Straight_Pos(Vec2 from, Type_Direction direction) {
     return To_Vector2Int(from + Get_Step(direction));
+}
+
+namespace {
+
+struct Shuffle_Source {
+    engine::Random random{engine::app().config().seed ^ 0x5bd1e9955bd1e995};
+};
+
+}  // namespace
+
+engine::Random& Shuffle_Random() {
+    return engine::app().state<Shuffle_Source>().random;
 }
 
 int Check_Contain(std::span<const Type_Character> data, Type_Character character) {

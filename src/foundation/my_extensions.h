@@ -43,9 +43,13 @@ bool Equal_Id_Room(const Ref<Room>& room, const std::type_identity_t<Ref<Room>>&
 // The index of the first match, or -1.
 int Check_Contain(std::span<const Type_Character> data, Type_Character character);
 
+// The generator of every shuffle, made at its first use from the run's seed. It is a source of its own, so that
+// shuffling a list leaves the draws of the rest of the game as they were.
+engine::Random& Shuffle_Random();
+
 template <class T>
 void Shuffle(std::vector<T>& list) {
-    engine::random().shuffle(list);
+    Shuffle_Random().shuffle(list);
 }
 
 // Moves an element to just before the one that was at `newIndex`.

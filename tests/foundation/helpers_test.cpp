@@ -58,6 +58,19 @@ TEST_F(Helpers, DaysAreCountedByMidnightsAndStampsOutlast2038) {
     EXPECT_EQ(TimeStamp_To_Date(Get_TimeStamp(far)), far);
 }
 
+TEST_F(Helpers, ShufflesDrawFromASourceOfTheirOwn) {
+    engine::Random game = engine::random();
+    engine::Random shuffles = Shuffle_Random();
+    std::vector<int> one{7};
+    Shuffle(one);
+    EXPECT_EQ(Shuffle_Random().next(), shuffles.next()) << "a single element draws nothing";
+
+    std::vector<int> list{1, 2, 3, 4, 5};
+    Shuffle(list);
+    EXPECT_THAT(list, testing::UnorderedElementsAre(1, 2, 3, 4, 5));
+    EXPECT_EQ(engine::random().next(), game.next()) << "the game's own draws are left as they were";
+}
+
 TEST_F(Helpers, DirectionsWorkOnRoundedCells) {
     EXPECT_EQ(Get_Straight_Pos({-2.5f, 2.5f}, Type_Direction::Top), Vec2(-3, 4));
     EXPECT_EQ(Get_Type_Direction({0, 0}, {0.4f, 0.4f}), Type_Direction::Bottom);

@@ -113,10 +113,10 @@ TEST_F(Attack, OneThatRetreatsRightAfterFellingAGolemLeavesTheRoomInPeace) {
 INSTANTIATE_TEST_SUITE_P(, MeleeOrRanged, testing::Values(kGoblin, kWizard),
                          [](const auto& kind) { return kind.param == kWizard ? "Ranged" : "Melee"; });
 
-// On this night the human's door is struck from below. A tall monster steps back from it, and its bar and label go
-// along, at their own points over its head.
+// On this night and seed the human's door is struck from below. A tall monster steps back from it, and its bar and
+// label go along, at their own points over its head.
 TEST_F(Attack, BelowADoorTheBarAndLabelKeepToTheirPoints) {
-    begin({.level = 2});
+    begin({.level = 2, .seed = 4});
     const Object& labels = Health_Bar_Canvas::Instance->Get_Parent_Txt_Level();
     Base_Boss& monster = send_to_door(kDracula);
     const Object& label = *labels.children().back();

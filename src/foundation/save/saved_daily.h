@@ -49,6 +49,7 @@ public:
         kQuest.Set(slot, value);
     }
     static bool Get_Is_Complete_Mission_Daily(Type_Mission_Daily slot) { return kQuestComplete.Get(slot); }
+    // A completion is reported to analytics while the daily quests are being kept.
     static void Set_Is_Complete_Mission_Daily(Type_Mission_Daily slot, bool value);
     static bool Get_Is_Claimed_Mission_Daily(Type_Mission_Daily slot) { return kQuestClaimed.Get(slot); }
     static void Set_Is_Claimed_Mission_Daily(Type_Mission_Daily slot, bool value) { kQuestClaimed.Set(slot, value); }

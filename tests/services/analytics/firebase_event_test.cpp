@@ -1,5 +1,7 @@
 #include "services/analytics/firebase_event.h"
 
+#include "screens/home/daily_quests/daily_quest_manager.h"
+
 #include "services/services_test.h"
 
 namespace {
@@ -54,6 +56,24 @@ TEST_F(EventNames, NothingForWhatCannotBeBought) {
     Event::Log_Event_BUY_Vampire(Type_Player::Boss_Dracula);
     Event::Log_Event_BUY_CHARACTER(static_cast<Type_Character>(77));
     Event::Log_Event_Buy_Skin_Character(Type_Character::None);
+    EXPECT_THAT(analytics.events, IsEmpty());
+}
+
+TEST_F(EventNames, AQuestIsReportedCompleteOnlyWhileTheDailyQuestsAreKept) {
+    using enum Type_Mission_Daily;
+    run_frames(1);  // the day's quests are drawn
+    analytics.events.clear();
+    DataSaved::Set_Type_Quest_Mission_Daily(Mission_3, Type_Quest_Daily::Kill_1_Monster);
+    DataSaved::Set_Is_Complete_Mission_Daily(Mission_3, false);
+    DataSaved::Set_Is_Complete_Mission_Daily(Mission_3, true);
+    ASSERT_EQ(analytics.events.size(), 1u);
+    EXPECT_THAT(analytics.events[0], testing::StartsWith("QUEST_COMPLETE_"));
+
+    analytics.events.clear();
+    Daily_Quest_Manager::Instance->object().destroy();
+    run_frames(1);
+    DataSaved::Set_Is_Complete_Mission_Daily(Mission_3, true);
+    EXPECT_TRUE(DataSaved::Get_Is_Complete_Mission_Daily(Mission_3));
     EXPECT_THAT(analytics.events, IsEmpty());
 }
 
