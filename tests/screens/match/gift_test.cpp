@@ -105,8 +105,9 @@ TEST_F(GiftTest, ABoxCaughtOnItsWayOutStillReportsThatItLeft) {
     const Object& box = *Gift_In_Game_Controller::Instance->object().root().find(kBox);
     ASSERT_TRUE(run_until(
         [&box] {
+            // Past the corners of the box's flight.
             const Vec2 at = box.local_position();
-            return std::abs(at.x) > 440 || std::abs(at.y) > 550;
+            return at.x > 232 || at.x < -308 || at.y > 268 || at.y < -588;
         },
         10));
     press(kBox);
