@@ -59,7 +59,16 @@ class OpenFile {
 public:
     OpenFile(fs::path path, Use use)
         : path_(std::move(path)), descriptor_(::open(path_.c_str(), flags_for(use) | O_NONBLOCK | O_CLOEXEC, 0644)) {
-        if (descriptor_ < 0) throw_errno(path_);
+        if (descriptor_ < 0) {
+            // A folder or a pipe without a reader cannot be opened for writing, and is no file either.
+            const int error = errno;
+            struct stat status {};
+            if (use != Use::Folder && ::stat(path_.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+                throw FileError(kNotAFile, path_, kNotAFile.message());
+            }
+            errno = error;
+            throw_errno(path_);
+        }
         struct stat status {};
         const bool known = ::fstat(descriptor_, &status) == 0;
         const int error = errno;

@@ -37,7 +37,10 @@ public:
     bool boolean(bool value) { return put(Json(value)); }
     bool number_integer(typename Json::number_integer_t value) { return put(Json(value)); }
     bool number_unsigned(typename Json::number_unsigned_t value) { return put(Json(value)); }
-    bool number_float(typename Json::number_float_t value, const String&) { return put(Json(value)); }
+    template <class Text>
+    bool number_float(typename Json::number_float_t value, const Text&) {
+        return put(Json(value));
+    }
     bool string(String& value) { return put(Json(std::move(value))); }
     bool binary(typename Json::binary_t& value) { return put(Json::binary(std::move(value))); }
 

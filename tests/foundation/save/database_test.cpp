@@ -423,6 +423,22 @@ TEST_F(Profile, ManyKeysOrALongListAreReadAsTheEntriesThatExist) {
     EXPECT_EQ(saved.titleNew.size(), std::size_t{GameData::kTitles});
 }
 
+// The widest object within the bounds is read in one pass, and a name given twice is told once.
+TEST_F(Profile, AWideObjectIsReadAndARepeatedMemberTold) {
+    std::string text = R"({"stringNameUser": "Bat", )";
+    constexpr std::string_view kLetters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_-";
+    for (int i = 0; i < 120'000; ++i) {
+        text += fmt::format(R"("{}{}{}":0,)", kLetters[i / 4096], kLetters[i / 64 % 64], kLetters[i % 64]);
+    }
+    text += R"("xpUser": 450, "stringNameUser": "Đêm"})";
+    ASSERT_LT(text.size(), engine::JsonBounds{}.largest_bytes + 1);
+    replace_file(profile_file(), EncryptionUtility::Encrypt(text));
+    restart();
+    EXPECT_EQ(profile().GetNameUser(), "Đêm");
+    EXPECT_EQ(profile().GetXpToLevel(), 450);
+    EXPECT_EQ(logged("is read as: /stringNameUser is named more than once; the last is read"), 1);
+}
+
 TEST_F(Profile, AFileLongerThanAnyProfileIsSetAsideUnread) {
     make_progress();
     constexpr std::uintmax_t kHundredMegabytes = 100 << 20;
