@@ -253,7 +253,10 @@ std::span<const Settings_Number> Settings_Numbers() {
 Settings Load_Settings(const std::filesystem::path& shipped, const std::filesystem::path& user) {
     Settings all;
     Read_File(shipped, all, Settings_File::Shipped);
-    if (engine::is_taken(user)) Read_File(user, all, Settings_File::User);
+    // A loop of links, or anything else that has the name, is read and refused; only no file at all is no override.
+    std::error_code unknown;
+    if (std::filesystem::status(user, unknown).type() != std::filesystem::file_type::not_found)
+        Read_File(user, all, Settings_File::User);
     return all;
 }
 
