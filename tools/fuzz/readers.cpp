@@ -23,6 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kLongestJson = engine::JsonBounds{}.largest_bytes;
+// A wide object that a harness starts from. The widest within the bounds is read by the tests and the benchmarks; as a
+// first input it held the settings and the replies to a few dozen inputs a second, and one past the old limit of the
+// inputs' length reaches the same code.
+constexpr std::size_t kWideSeed = std::size_t{128} << 10;
 
 void Require(bool holds, const char* rule) {
     if (!holds) throw std::logic_error(rule);
@@ -110,9 +114,9 @@ Reader Profile_Reader(const fs::path&) {
     return {.samples = samples,
             .mutator = {Input_Shape::Json, {"=", "\n"}},
             .read = Read_Profile,
-            .hostile = {{"new", Widest_Object("", kLongestJson, "")},
+            .hostile = {{"new", Widest_Object("", kWideSeed, "")},
                         {"new", R"({"xpUser": 450, "stringNameUser": "a", "xpUser": 99, "xpUser": 2.5})"},
-                        {"file", EncryptionUtility::Encrypt(Widest_Object("", kLongestJson, ""))}},
+                        {"file", EncryptionUtility::Encrypt(Widest_Object("", kWideSeed, ""))}},
             .longest = GameData::Longest_File() + std::string_view("file\n").size()};
 }
 
@@ -155,9 +159,9 @@ Reader Settings_Reader(const fs::path& scratch) {
     // The library kept the last of two, and every saved key ends with the id.
     reader.refused.push_back({"settings.json", R"({"online": false, "root": {}, "online": true})"});
     reader.refused.push_back({"settings.json", R"({"application_id": " "})"});
-    reader.refused.push_back({"settings.json", R"({"application_id": ")" + std::string(100'000, 'x') + R"("})"});
-    reader.refused.push_back({"settings.json", Widest_Object("", kLongestJson, "")});
-    reader.hostile.push_back({"settings.json", Widest_Object(R"({"remote_values": )", kLongestJson, "}")});
+    reader.refused.push_back({"settings.json", R"({"application_id": ")" + std::string(1000, 'x') + R"("})"});
+    reader.refused.push_back({"settings.json", Widest_Object("", kWideSeed, "")});
+    reader.hostile.push_back({"settings.json", Widest_Object(R"({"remote_values": )", kWideSeed, "}")});
     reader.longest = kLongestJson + std::string_view("settings.json\n").size();
     return reader;
 }
@@ -190,7 +194,7 @@ Reader Table_Reader(const fs::path& scratch) {
     std::string named_Twice = samples.front().text;
     named_Twice.insert(named_Twice.find('{') + 1, R"("about": "named twice", )");
     reader.hostile.push_back({samples.front().name, named_Twice});
-    reader.hostile.push_back({samples.front().name, Widest_Object("", kLongestJson, "")});
+    reader.hostile.push_back({samples.front().name, Widest_Object("", kWideSeed, "")});
     reader.longest = kLongestJson + 64;  // and a table's name
     return reader;
 }
@@ -289,7 +293,7 @@ Reader Reply_Reader(const fs::path&) {
     return {.samples = {{"rows", flat.dump()}, {"items", Json{{"Items", nested}}.dump(2)}},
             .mutator = {Input_Shape::Json},
             .read = read,
-            .hostile = {{"rows", repeated_Text}, {"rows", "[" + Widest_Object("", kLargestReply - 2, "") + "]"}},
+            .hostile = {{"rows", repeated_Text}, {"rows", "[" + Widest_Object("", kWideSeed, "") + "]"}},
             .longest = kLargestReply + std::string_view("items\n").size()};
 }
 
