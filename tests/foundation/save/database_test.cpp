@@ -220,11 +220,15 @@ TEST_F(Profile, AStagedFileThatCannotBeReadIsSetAsideAndTheProfileRead) {
 
     // A stale staged file longer than the save is not read past it, and the next save overwrites it.
     quit();
+    std::uint64_t before = Bytes_Read();
+    start();
+    const std::uint64_t start_Up = Bytes_Read() - before;
+    quit();
     std::ofstream(staged) << "stale";
     std::filesystem::resize_file(staged, std::uintmax_t{2} << 30);
-    const std::uint64_t before = Bytes_Read();
+    before = Bytes_Read();
     start();
-    EXPECT_LT(Bytes_Read() - before, std::uint64_t{8} << 20);
+    EXPECT_LT(Bytes_Read() - before, start_Up + read_file(profile_file()).size() + 65536);
     EXPECT_EQ(profile().GetNameUser(), "Đêm");
     profile().SetNameUser("Bat");
     run_frames(1);
