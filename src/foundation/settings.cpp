@@ -10,7 +10,8 @@
 
 #include "engine/application.h"
 #include "engine/core/printable.h"
-#include "engine/storage/json_bounds.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json_reading.h"
 #include "foundation/save/encryption_utility.h"
 
 namespace {
@@ -181,10 +182,16 @@ void Read_Loading(Section& section, Loading_Settings& loading) {
 }
 
 void Read_All(Section& section, Settings& all, Settings_File file) {
+    // Every saved key ends with the id, so another id would start every saved value afresh, and a long one would
+    // lengthen each of them; and a changed profile key would set the player's profile aside as unreadable, and the
+    // next change would lose it for good. So the user's file may only repeat the shipped id and key.
+    const std::string shipped_Id = all.application_Id;
     section.Read("application_id", all.application_Id);
     section.Require(!all.application_Id.empty(), "application_id", "must not be empty");
-    // A changed key would set the player's profile aside as unreadable, and the next change would lose it for good, so
-    // the user's file may only repeat the shipped key.
+    section.Require(all.application_Id.size() <= Settings_Bounds::kLongestApplicationId, "application_id",
+                    fmt::format("must be at most {} bytes long", Settings_Bounds::kLongestApplicationId));
+    section.Require(file != Settings_File::User || all.application_Id == shipped_Id, "application_id",
+                    "can only be changed in the shipped settings");
     const std::string shipped_Key = all.profile_Key;
     section.Read("profile_key", all.profile_Key);
     section.Require(file != Settings_File::User || all.profile_Key == shipped_Key, "profile_key",
@@ -215,10 +222,18 @@ void Read_File(const std::filesystem::path& path, Settings& all, Settings_File f
         std::string text;
         try {
             text = engine::read_json_file(path);
-        } catch (const std::system_error&) {
-            throw std::runtime_error("cannot be read");
+        } catch (const engine::FileError& failure) {
+            if (failure.code() == engine::kTooLong) throw std::runtime_error(failure.reason());
+            throw std::runtime_error(fmt::format("cannot be read: {}", failure.reason()));
         }
-        Json json = Json::parse(text);
+        // The library keeps the last of two members of one name, so the first would be dropped without a word.
+        engine::RepeatedMembers repeated;
+        Json json = engine::parse_json<Json>(text, &repeated);
+        if (!repeated.empty()) {
+            std::string name = repeated.front().substr(1);
+            std::ranges::replace(name, '/', '.');
+            throw std::runtime_error(fmt::format("{} is given more than once", name));
+        }
         if (!json.is_object()) throw std::runtime_error("must hold a JSON object");
         Section section(json, "", all);
         Read_All(section, all, file);
@@ -238,7 +253,10 @@ std::span<const Settings_Number> Settings_Numbers() {
 Settings Load_Settings(const std::filesystem::path& shipped, const std::filesystem::path& user) {
     Settings all;
     Read_File(shipped, all, Settings_File::Shipped);
-    if (std::filesystem::exists(user)) Read_File(user, all, Settings_File::User);
+    // A loop of links, or anything else that has the name, is read and refused; only no file at all is no override.
+    std::error_code unknown;
+    if (std::filesystem::status(user, unknown).type() != std::filesystem::file_type::not_found)
+        Read_File(user, all, Settings_File::User);
     return all;
 }
 

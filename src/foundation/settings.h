@@ -18,6 +18,8 @@ inline constexpr int kMostLevels =
     1000;  // the level lists hold a cell for every level; the nights repeat after the last
 inline constexpr int kLongestNightTenths = 100;
 inline constexpr int kMostEnergy = 999;  // three digits in the energy counter
+// Bytes: some three times the shipped id, which ends every saved key.
+inline constexpr std::size_t kLongestApplicationId = 64;
 }  // namespace Settings_Bounds
 
 // Switches that count only in test mode; outside it they all go back to the values given here.

@@ -1,6 +1,7 @@
 #include "app/check_content.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -20,7 +21,8 @@ TEST(Check_Content, NothingIsMissingFromTheShippedContent) {
 }
 
 // A map that a designer is making, checked before any mode lists it, beside one that could never be read, whose name is
-// not UTF-8, and one of two gigabytes: each is named by its file as given, shown escaped, and its line.
+// not UTF-8, one of two gigabytes, a pipe and a folder: each is named by its file as given, shown escaped, and its
+// line. The pipe would block the check for ever.
 TEST(Check_Content, ChecksTheMapFilesItIsGiven) {
     const engine::Application app{{.asset_dir = NIGHTLATCH_ASSET_DIR}};
     const engine::TemporaryFolder scratch;
@@ -36,7 +38,10 @@ TEST(Check_Content, ChecksTheMapFilesItIsGiven) {
     fs::resize_file(huge, std::uintmax_t{2} << 30);
 
     const std::uint64_t before = Bytes_Read();
-    const Content_Problems problems = Check_Map_Files({shipped, draft, missing, huge});
+    const fs::path pipe = scratch.path() / "pipe.txt", folder = scratch.path() / "folder.txt";
+    ::mkfifo(pipe.c_str(), 0644);
+    fs::create_directory(folder);
+    const Content_Problems problems = Check_Map_Files({shipped, draft, missing, huge, pipe, folder});
     EXPECT_LE(Bytes_Read() - before, std::uint64_t{1} << 20)
         << "the file of two gigabytes is read no further than a map";
     std::vector<std::string> lines;
@@ -44,7 +49,8 @@ TEST(Check_Content, ChecksTheMapFilesItIsGiven) {
     EXPECT_THAT(lines, testing::ElementsAre(draft.string() + ", line 14, column 18: a bed must be within 2 columns of "
                                                              "its door, and at most 2 rows below it or 3 above",
                                             scratch.path().string() + "/miss\\xE9.txt: cannot be read",
-                                            huge.string() + ", line 2: a map is at most 128 tiles wide"));
+                                            huge.string() + ", line 2: a map is at most 128 tiles wide",
+                                            pipe.string() + ": not a file", folder.string() + ": not a file"));
 }
 
 // The shipped tables, maps and pictures beside no sounds, no effects and one faulty rig.

@@ -1,4 +1,5 @@
 #include "support/game_test.h"
+#include "support/hostile_files.h"
 
 #include "engine/core/printable.h"
 #include "engine/ui/label.h"
@@ -59,10 +60,29 @@ TEST_F(StartUp, BadSettingsStopTheGameBeforeAnySaveIsTouched) {
         {R"({"remote_values": {"a": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}}",
          "nested more than 64 deep at line 1, column 87"},
         {R"({"device_model": ")" + std::string(2 << 20, 'x') + R"("})", "more than the 1048576 allowed"},
+        // The library keeps the last, and the first would be dropped without a word.
+        {R"({"test": {"full_wallet": true}, "test": {}})", "test is given more than once"},
+        {R"({"root": {"main_levels": 50, "tutorials": true, "main_levels": 10}})",
+         "root.main_levels is given more than once"},
+        // Every saved key ends with the id: another would start every saved value afresh.
+        {R"({"application_id": " "})", "application_id can only be changed in the shipped settings"},
+        {R"({"application_id": ")" + std::string(1'000'000, 'x') + R"("})", "application_id must be at most 64 bytes"},
     };
     for (const auto& [json, reason] : cases) {
         engine::replace_file(file("settings.json"), json);
         expect_refusal("settings.json", reason);
+    }
+}
+
+// Nothing waits for ever on a pipe, nor reads an endless device: each stops the game at once, naming the file.
+TEST_F(StartUp, AnythingButAPlainFileForTheSettingsOrTheLogStopsTheGame) {
+    for (const char* name : {"settings.json", "nightlatch.log"}) {
+        for (const auto& [shape, make, reason] : Hostile_Files()) {
+            std::filesystem::remove(file(name));
+            make(file(name));
+            expect_refusal(file(name).string(), reason);
+            std::filesystem::remove(file(name));
+        }
     }
 }
 

@@ -92,6 +92,25 @@ TEST_F(SettingsTest, ALeastAboveItsMostIsRefusedWhicheverFileSetsThem) {
     }
 }
 
+TEST_F(SettingsTest, TheApplicationIdIsTheShippedOneAndNoLongerThanItsBound) {
+    const std::string shipped_Id = Load_Settings(shipped, {}).application_Id;
+    EXPECT_EQ(load({{"application_id", shipped_Id}}).application_Id, shipped_Id);
+    expect_refusal({{"application_id", shipped_Id + "x"}},
+                   "application_id can only be changed in the shipped settings");
+
+    nlohmann::json packaged = nlohmann::json::parse(engine::read_file(shipped));
+    for (const std::size_t length : {std::size_t{64}, std::size_t{65}}) {
+        packaged["application_id"] = std::string(length, 'x');
+        engine::replace_file(folder.path() / "shipped.json", packaged.dump());
+        if (length == 64) {
+            EXPECT_EQ(Load_Settings(folder.path() / "shipped.json", {}).application_Id, std::string(64, 'x'));
+        } else {
+            EXPECT_THAT([&] { Load_Settings(folder.path() / "shipped.json", {}); },
+                        ThrowsMessage<engine::FatalError>(HasSubstr("application_id must be at most 64 bytes long")));
+        }
+    }
+}
+
 TEST_F(SettingsTest, TheProfileKeyIsTheShippedOne) {
     const std::string key = "0123456789abcdef0123456789abcdef";
     expect_refusal({{"profile_key", key}}, "profile_key can only be changed in the shipped settings");

@@ -115,6 +115,16 @@ TEST_F(LevelImportTest, NestedAndFlatRowsBecomeLevelTables) {
     EXPECT_EQ(challenge["survivors"], 3);
 }
 
+// A sheet may have two columns of one name, and a row any width: the last of the two is read, and said.
+TEST_F(LevelImportTest, AColumnNamedTwiceIsReadAsTheLastAndSaid) {
+    std::string columns = R"("Map": 7, )";
+    for (int i = 0; i < 50'000; ++i) columns += fmt::format(R"("c{}": 0, )", i);
+    std::string reply = Sheet(true).dump();
+    reply.insert(2, columns);
+    ASSERT_TRUE(Import("very-hard", Ok(reply))) << message;
+    EXPECT_THAT(message, HasSubstr("the reply names a member more than once, and the last is read: /0/Map"));
+}
+
 // Every path below the output folder, with the content of each file.
 std::map<std::filesystem::path, std::string> Snapshot(const std::filesystem::path& folder) {
     std::map<std::filesystem::path, std::string> files;

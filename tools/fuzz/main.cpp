@@ -31,6 +31,7 @@ struct Fuzz_Options {
     std::uint64_t first = 1;
     int runs = 100'000;
     bool print = false;
+    bool longest = false;
     std::string seeds;
 };
 
@@ -61,6 +62,7 @@ void Fuzz(const Fuzz_Options& options) {
     application.state<Settings>() = Load_Settings(application.asset_path("settings.json"), {});
     const engine::TemporaryFolder scratch;
     const Reader reader = All_Readers().at(options.reader)(scratch.path());
+    if (options.longest) return fmt::print("{}\n", reader.longest);
     for (const Sample& sample : reader.samples) {
         if (!reader.read(sample)) throw std::runtime_error(sample.name + " is refused even undamaged");
     }
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
     program.add_option("--runs", options.runs, "How many inputs (default 100000)")->check(CLI::PositiveNumber);
     program.add_option("--first", options.first, "The number of the first input (default 1)");
     program.add_flag("--print", options.print, "Print each input before it is read");
+    program.add_flag("--longest", options.longest, "Print the longest input of the harness fuzz_READER, and stop");
     program.add_option("--seeds", options.seeds,
                        "Write the undamaged inputs of the harness fuzz_READER to this folder");
     CLI11_PARSE(program, argc, argv);

@@ -5,11 +5,13 @@
 
 #include "engine/graphics/text_block.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_bounds.h"
 #include "foundation/data/reading/table_readers.h"
 #include "foundation/prelude.h"
 #include "foundation/save/encryption_utility.h"
 #include "foundation/save/game_data.h"
 #include "foundation/settings.h"
+#include "level_import/http_get.h"
 #include "level_import/level_rows.h"
 #include "match/map/check_maps.h"
 #include "match/map/map_layout.h"
@@ -19,6 +21,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::size_t kLongestJson = engine::JsonBounds{}.largest_bytes;
+// A wide object that a harness starts from. The widest within the bounds is read by the tests and the benchmarks; as a
+// first input it held the settings and the replies to a few dozen inputs a second, and one past the old limit of the
+// inputs' length reaches the same code.
+constexpr std::size_t kWideSeed = std::size_t{128} << 10;
 
 void Require(bool holds, const char* rule) {
     if (!holds) throw std::logic_error(rule);
@@ -33,6 +41,18 @@ fs::path Write_Sample(const fs::path& folder, const Sample& sample) {
     fs::remove(folder / sample.name);
     std::ofstream(folder / sample.name, std::ios::binary) << sample.text;
     return folder / sample.name;
+}
+
+// One object of as many members as `room` holds, each named once, after `prefix` and before `suffix`.
+std::string Widest_Object(std::string_view prefix, std::size_t room, std::string_view suffix) {
+    constexpr std::string_view kLetters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_-";
+    std::string text(prefix);
+    text += '{';
+    for (std::size_t i = 0; text.size() + 8 + suffix.size() < room; ++i) {
+        text += fmt::format(R"("{}{}{}":0,)", kLetters[i / 4096 % 64], kLetters[i / 64 % 64], kLetters[i % 64]);
+    }
+    text.back() = '}';
+    return text.append(suffix);
 }
 
 // The profile's reader may throw anything: its caller moves the file aside.
@@ -91,7 +111,13 @@ Reader Profile_Reader(const fs::path&) {
                                 {"veteran", veteran.To_Json()},
                                 {"file", EncryptionUtility::Encrypt(veteran.To_Json())}};
     std::ranges::move(Profiles_Beyond_The_Rules(), std::back_inserter(samples));
-    return {samples, {Input_Shape::Json, {"=", "\n"}}, Read_Profile};
+    return {.samples = samples,
+            .mutator = {Input_Shape::Json, {"=", "\n"}},
+            .read = Read_Profile,
+            .hostile = {{"new", Widest_Object("", kWideSeed, "")},
+                        {"new", R"({"xpUser": 450, "stringNameUser": "a", "xpUser": 99, "xpUser": 2.5})"},
+                        {"file", EncryptionUtility::Encrypt(Widest_Object("", kWideSeed, ""))}},
+            .longest = GameData::Longest_File() + std::string_view("file\n").size()};
 }
 
 Reader Settings_Reader(const fs::path& scratch) {
@@ -130,6 +156,13 @@ Reader Settings_Reader(const fs::path& scratch) {
         reader.refused.push_back({"settings.json", hostile});
     }
     reader.refused.push_back({"settings.json", overrides.text + std::string("\0", 1) + overrides.text});
+    // The library kept the last of two, and every saved key ends with the id.
+    reader.refused.push_back({"settings.json", R"({"online": false, "root": {}, "online": true})"});
+    reader.refused.push_back({"settings.json", R"({"application_id": " "})"});
+    reader.refused.push_back({"settings.json", R"({"application_id": ")" + std::string(1000, 'x') + R"("})"});
+    reader.refused.push_back({"settings.json", Widest_Object("", kWideSeed, "")});
+    reader.hostile.push_back({"settings.json", Widest_Object(R"({"remote_values": )", kWideSeed, "}")});
+    reader.longest = kLongestJson + std::string_view("settings.json\n").size();
     return reader;
 }
 
@@ -157,6 +190,12 @@ Reader Table_Reader(const fs::path& scratch) {
         bad_Key.insert(bad_Key.find('"') + 1, "\xFF");
         reader.refused.push_back({table.name, bad_Key});
     }
+    // A member named twice is read as its last, and a wide object as fast as a plain one.
+    std::string named_Twice = samples.front().text;
+    named_Twice.insert(named_Twice.find('{') + 1, R"("about": "named twice", )");
+    reader.hostile.push_back({samples.front().name, named_Twice});
+    reader.hostile.push_back({samples.front().name, Widest_Object("", kWideSeed, "")});
+    reader.longest = kLongestJson + 64;  // and a table's name
     return reader;
 }
 
@@ -190,7 +229,8 @@ Reader Map_Reader(const fs::path&) {
     return {.samples = samples,
             .mutator = {Input_Shape::Grid, {"\n", "\r\n", "\t", " "}},
             .read = read,
-            .hostile = Hostile_Maps(samples.front())};
+            .hostile = Hostile_Maps(samples.front()),
+            .longest = Map_Bounds::kLongestText + 1 + 64};  // and a map's name
 }
 
 // Any bytes are a text, so none is refused.
@@ -246,7 +286,15 @@ Reader Reply_Reader(const fs::path&) {
             return false;
         }
     };
-    return {{{"rows", flat.dump()}, {"items", Json{{"Items", nested}}.dump(2)}}, {Input_Shape::Json}, read};
+    Json repeated = flat;
+    repeated[0]["Id_Level"] = 7;  // a sheet may have two columns of one name: the last is read
+    std::string repeated_Text = repeated.dump();
+    repeated_Text.insert(2, R"("Id_Level": 1, )");
+    return {.samples = {{"rows", flat.dump()}, {"items", Json{{"Items", nested}}.dump(2)}},
+            .mutator = {Input_Shape::Json},
+            .read = read,
+            .hostile = {{"rows", repeated_Text}, {"rows", "[" + Widest_Object("", kWideSeed, "") + "]"}},
+            .longest = kLargestReply + std::string_view("items\n").size()};
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ struct Reader {
     // Shapes that once slowed or fooled the reader, each named after a sample that it stands in for. The reader may
     // read or refuse them; they are read beside the samples and join the coverage-guided harness's first inputs.
     std::vector<Sample> hostile = {};
+    // The longest text the reader takes, by its own bounds, or by what a harness can afford where it keeps none.
+    std::size_t longest = std::size_t{64} << 10;
 };
 
 // By name. Each needs a running application, and a folder for the readers that take files.

@@ -20,11 +20,14 @@ run_one() {
     local reader=$1 folder=$runs/$1
     mkdir -p "$folder/corpus" "$folder/failures"
     build/fuzz/bin/fuzz "$reader" --seeds "$folder/seeds" >/dev/null
+    # As long as the reader's bounds let an input be, which the harness starts from and may grow to.
+    local longest
+    longest=$(build/fuzz/bin/fuzz "$reader" --longest)
     # A reader whose input has words of its own has them in a dictionary beside this script.
     local words=()
     [[ -f tools/fuzz/$reader.dict ]] && words=(-dict="tools/fuzz/$reader.dict")
     # A second is long for any reader, but the sanitizers and a map's navigation mesh are slow.
-    if ! build/fuzz/bin/fuzz_"$reader" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    if ! build/fuzz/bin/fuzz_"$reader" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$longest" \
         -print_final_stats=1 "${words[@]}" -artifact_prefix="$folder/failures/" "$folder/corpus" "$folder/seeds" \
         >"$folder/log" 2>&1; then
         tail -n 40 "$folder/log"

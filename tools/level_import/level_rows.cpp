@@ -1,13 +1,14 @@
 #include "level_rows.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <charconv>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/printable.h"
-#include "engine/storage/json_bounds.h"
+#include "engine/storage/json_reading.h"
 #include "foundation/data/data_info_level.h"
 #include "foundation/save/json_helper.h"
 #include "http_get.h"
@@ -77,9 +78,15 @@ std::vector<Json> Parse_Rows(const std::string& reply) {
     // it is received.
     constexpr engine::JsonBounds kRowBounds{.largest_bytes = kLargestReply, .deepest = 8};
     try {
-        engine::check_json_bounds(reply, kRowBounds);
-        const Json root = Json::parse(reply);
-        return root.is_array() ? root.get<std::vector<Json>>() : Json_Helper::FromJson<Json, Json>(reply);
+        engine::RepeatedMembers repeated;
+        const Json root = engine::parse_json<Json>(reply, &repeated, kRowBounds);
+        // A sheet may well have two columns of one name; the last is read, as it always was, and said.
+        if (!repeated.empty()) {
+            engine::log::warn("{}", engine::printable(fmt::format("the reply names a member more than once, and the "
+                                                                  "last is read: {}",
+                                                                  fmt::join(repeated, ", "))));
+        }
+        return root.is_array() ? root.get<std::vector<Json>>() : root.get<Json_Helper::Wrapper<Json>>().Items;
     } catch (const std::exception& error) {
         throw std::runtime_error(engine::printable(fmt::format("the reply is not a list of rows: {}", error.what())));
     }

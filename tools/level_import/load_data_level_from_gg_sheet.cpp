@@ -5,6 +5,7 @@
 #include "app/check_content.h"
 #include "engine/application.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_reading.h"
 #include "http_get.h"
 #include "level_rows.h"
 
@@ -48,7 +49,8 @@ std::string Load_Data_Level_From_GG_Sheet::By_Generation(std::string normal, std
 fs::path Load_Data_Level_From_GG_Sheet::Load_Data(const std::string& tab, std::string_view track,
                                                   bool is_Challenge_Mode) const {
     const std::string_view file_Name = is_Challenge_Mode ? "levels_challenge.json" : "levels_main.json";
-    const auto current = nlohmann::ordered_json::parse(engine::read_file(m_Asset_Folder / "data" / file_Name));
+    const auto current =
+        engine::parse_json<nlohmann::ordered_json>(engine::read_json_file(m_Asset_Folder / "data" / file_Name));
     const std::string reply = Http_Get(m_URI_ORIGINAL + Escape_For_Address(tab), m_Timeout_Seconds);
     const std::string table = Make_Level_Table(Read_Level_Rows(reply), is_Challenge_Mode, current).dump(2) + "\n";
     Require_Accepted(file_Name, table);

@@ -4,6 +4,7 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 
 #include "engine/application.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,12 @@ spdlog::level::level_enum to_spdlog(LogLevel level) {
 
 Logger::Logger(const std::filesystem::path& file) {
     if (file.empty()) return;
+    // The sink's own opening would wait for ever on a pipe, so the file is first opened as every file is.
+    try {
+        append_file(file, {});
+    } catch (const FileError& failure) {
+        throw FatalError(fmt::format("cannot write the log file {}", failure.what()));
+    }
     try {
         auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kMaxFileBytes, kOlderFiles);
         file_ = std::make_unique<spdlog::logger>("", std::move(sink));

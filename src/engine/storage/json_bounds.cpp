@@ -63,12 +63,7 @@ void check_json_bounds(std::string_view text, const JsonBounds& bounds) {
 }
 
 std::string read_json_file(const std::filesystem::path& file, const JsonBounds& bounds) {
-    std::error_code failure;
-    const std::uintmax_t size = std::filesystem::file_size(file, failure);
-    if (!failure) check_size(size, bounds);
-    std::string text = read_file(file);
-    check_json_bounds(text, bounds);
-    return text;
+    return read_file(file, bounds.largest_bytes);
 }
 
 }  // namespace engine

@@ -22,8 +22,8 @@ struct JsonBounds {
 /// ("... at line 3, column 12"). Anything else, malformed or not, is left to the parser.
 void check_json_bounds(std::string_view text, const JsonBounds& bounds = {});
 
-/// The file's contents, which must be within the bounds; a larger file is refused before it is read. Throws
-/// std::system_error when it cannot be read.
+/// The file's contents, which may be no longer than the bounds allow: as `read_file` reads. The rest of the bounds are
+/// kept by `parse_json` (json_reading.h).
 std::string read_json_file(const std::filesystem::path& file, const JsonBounds& bounds = {});
 
 }  // namespace engine

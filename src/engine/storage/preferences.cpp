@@ -91,6 +91,8 @@ public:
         companion_ = std::move(companion);
         staged_ = false;
     }
+    /// A committed companion that is still staged.
+    void publish_later(std::filesystem::path file) { unpublished_ = std::move(file); }
     bool has_work() const { return !queued_.empty() || companion_ || !unpublished_.empty(); }
     bool must_sync() const { return companion_.has_value(); }
 
@@ -235,10 +237,31 @@ void Preferences::set_companion(std::filesystem::path file, std::string contents
     if (database_) companion_ = Companion{std::move(file), std::move(contents)};
 }
 
-// Any other staged file belongs to a commit that never happened, and the next one overwrites it.
-void Preferences::recover_companion(const std::filesystem::path& file, std::string_view committed_contents) {
+// Any other plain file at the staged name belongs to a commit that never happened, and the next one overwrites it.
+bool Preferences::recover_companion(const std::filesystem::path& file, std::string_view committed_contents) {
     const std::filesystem::path staged = staged_path(file);
-    if (exists(staged) && read_file(staged) == committed_contents) rename(staged, file);
+    if (!is_taken(staged)) return true;
+    std::string contents;
+    try {
+        contents = read_file(staged, committed_contents.size());
+    } catch (const FileError& failure) {
+        if (failure.code() == kTooLong) return true;
+        try {
+            log::warn("The staged save is not read ({}); it is kept as {}", failure.what(),
+                      move_aside(staged).string());
+        } catch (const std::exception& stays) {
+            log::warn("The staged save is not read ({}), and cannot be set aside: {}", failure.what(), stays.what());
+        }
+        return true;
+    }
+    if (contents != committed_contents) return true;
+    std::error_code failure;
+    std::filesystem::rename(staged, file, failure);
+    if (!failure) return true;
+    log::error("The last save {} cannot take the place of {} ({}); it is kept, and saving waits until it can",
+               staged.string(), file.string(), failure.message());
+    if (database_) database_->publish_later(file);
+    return false;
 }
 
 bool Preferences::commit() {

@@ -50,8 +50,13 @@ public:
     /// values are either both old or both new. The caller also sets a value from which it can make those contents
     /// again, and gives them to `recover_companion` before it next reads the file.
     void set_companion(std::filesystem::path file, std::string contents);
-    /// Finishes a commit that was cut off after its values were written. Throws std::system_error when it cannot.
-    static void recover_companion(const std::filesystem::path& file, std::string_view committed_contents);
+    /// Finishes a commit that was cut off after its values were written: a staged file that holds `committed_contents`
+    /// takes the old file's place. Whatever has the staged name and is no plain file that can be read is set aside, as
+    /// it could never be staged over. A committed staged file that cannot be put in place is the only copy of its
+    /// contents: it is kept, and every commit first tries again and fails, as on a full disk, until it succeeds. Then
+    /// this returns false, and the caller takes `committed_contents` for the file's. At most the committed contents and
+    /// one byte are read.
+    bool recover_companion(const std::filesystem::path& file, std::string_view committed_contents);
 
     /// Writes the changes. When that fails (a full disk) it is logged once, the changes are kept, and the next commit
     /// tries again. Returns whether everything is on disk.

@@ -42,25 +42,36 @@ void Database::ReadData() {
     try {
         if (Read_File()) return;
     } catch (const std::exception& failure) {
-        engine::log::warn("Failed to load JSON: {} ({})", engine::printable(failure.what()), filePath.string());
+        // A file-system error names the file itself; any other failure is followed by the file's path.
+        const bool names_File = dynamic_cast<const engine::FileError*>(&failure) != nullptr;
+        engine::log::warn("Failed to load JSON: {}{}", engine::printable(failure.what()),
+                          names_File ? "" : fmt::format(" ({})", filePath.string()));
         // Moved aside, not deleted, so that a profile damaged on disk is never lost for good.
-        if (exists(filePath)) engine::log::warn("The profile is kept as {}", engine::move_aside(filePath).string());
+        try {
+            if (engine::is_taken(filePath))
+                engine::log::warn("The profile is kept as {}", engine::move_aside(filePath).string());
+        } catch (const std::exception& stays) {
+            engine::log::warn("The profile cannot be set aside: {}", stays.what());
+        }
     }
     database = {};
     SetNameUser(GetRandomUmbrithName());
 }
 
 bool Database::Read_File() {
-    const engine::Preferences& store = app().preferences();
+    engine::Preferences& store = app().preferences();
     const bool has_Marker = store.has(UtilGame::KEY_DATABASE);
-    if (has_Marker) {
-        store.recover_companion(filePath, EncryptionUtility::Encrypt(store.get_string(UtilGame::KEY_DATABASE)));
-    }
-    if (!exists(filePath)) return false;
-    // Without its marker a profile belongs to another installation, unless damage took the marker.
-    if (!has_Marker && !store.was_damaged()) throw std::runtime_error("the profile is a stray");
     std::vector<std::string> changes;
-    database = GameData::From_File(filePath, &changes);
+    const std::string committed = has_Marker ? store.get_string(UtilGame::KEY_DATABASE) : std::string();
+    if (has_Marker && !store.recover_companion(filePath, EncryptionUtility::Encrypt(committed))) {
+        // The staged save, which cannot be put in place yet, holds this text.
+        database = GameData::From_Json(committed, &changes);
+    } else {
+        if (!engine::is_taken(filePath)) return false;
+        // Without its marker a profile belongs to another installation, unless damage took the marker.
+        if (!has_Marker && !store.was_damaged()) throw std::runtime_error("the profile is a stray");
+        database = GameData::From_File(filePath, &changes);
+    }
     if (!changes.empty()) {
         engine::log::warn("{} holds what the game never writes, and is read as: {}", filePath.string(),
                           fmt::join(changes, "; "));

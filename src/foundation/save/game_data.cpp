@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "engine/storage/files.h"
-#include "engine/storage/json_bounds.h"
+#include "engine/storage/json_reading.h"
 #include "foundation/save/encryption_utility.h"
 
 using Json = nlohmann::ordered_json;
@@ -133,6 +133,10 @@ public:
 
     void Change_Of(const char* name, std::string_view what) {
         if (m_Changes) m_Changes->push_back(fmt::format("/{} {}", name, what));
+    }
+
+    void Change_At(std::string_view place, std::string_view what) {
+        if (m_Changes) m_Changes->push_back(fmt::format("{} {}", place, what));
     }
 
 private:
@@ -354,10 +358,12 @@ std::string GameData::To_Json() const {
 }
 
 GameData GameData::From_Json(std::string_view text, std::vector<std::string>* changes) {
-    engine::check_json_bounds(text);
-    const Json json = Json::parse(text);
+    engine::RepeatedMembers repeated;
+    const Json json = engine::parse_json<Json>(text, &repeated);
     GameData profile;
     Overlay overlay(changes);
+    // The game never writes one; the last is read, as the library always read it.
+    for (const std::string& place : repeated) overlay.Change_At(place, "is named more than once; the last is read");
     For_Each_Member(profile, [&](const char* name, auto& value) { overlay.Read_Member(json, name, value); });
     Apply_Name_Rule(profile, overlay);
     Apply_Number_Rules(profile, overlay);
@@ -366,11 +372,10 @@ GameData GameData::From_Json(std::string_view text, std::vector<std::string>* ch
     return profile;
 }
 
+std::size_t GameData::Longest_File() {
+    return EncryptionUtility::Longest_Cipher_Text(engine::JsonBounds{}.largest_bytes);
+}
+
 GameData GameData::From_File(const std::filesystem::path& file, std::vector<std::string>* changes) {
-    const std::size_t longest = EncryptionUtility::Longest_Cipher_Text(engine::JsonBounds{}.largest_bytes);
-    if (const std::uintmax_t size = std::filesystem::file_size(file); size > longest) {
-        throw std::runtime_error(
-            fmt::format("it is {} bytes long, more than the {} of the largest profile", size, longest));
-    }
-    return From_Json(EncryptionUtility::Decrypt(engine::read_file(file)), changes);
+    return From_Json(EncryptionUtility::Decrypt(engine::read_file(file, Longest_File())), changes);
 }

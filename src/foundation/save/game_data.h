@@ -42,7 +42,9 @@ struct GameData {
     // could: each such change is added to `changes`, naming the member. Throws, naming the member too, when the text is
     // not JSON, a member is of the wrong kind, or a number is not a whole one of 32 bits.
     static GameData From_Json(std::string_view text, std::vector<std::string>* changes = nullptr);
-    // The encrypted file, refused by its size before it is read when no profile within the bounds can be so long.
+    // The longest encrypted file that a profile within the bounds can make.
+    static std::size_t Longest_File();
+    // The encrypted file, of which no more is read than the longest profile's and one byte.
     static GameData From_File(const std::filesystem::path& file, std::vector<std::string>* changes = nullptr);
 
     bool operator==(const GameData&) const = default;

@@ -1,11 +1,13 @@
-// Arrays of records as JSON text of the form {"Items": [...]}, for tools. The caller includes the JSON library and
-// gives its records to_json and from_json.
+// Arrays of records as JSON text of the form {"Items": [...]}, for tools. The caller gives its records to_json and
+// from_json.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/storage/json_reading.h"
 
 namespace Json_Helper {
 
@@ -26,7 +28,7 @@ struct Wrapper {
 
 template <class T, class Json = nlohmann::json>
 std::vector<T> FromJson(std::string_view json) {
-    return Json::parse(json).template get<Wrapper<T>>().Items;
+    return engine::parse_json<Json>(json).template get<Wrapper<T>>().Items;
 }
 
 template <class T, class Json = nlohmann::json>

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <numeric>
 #include <utility>
 
 #include "engine/core/printable.h"
+#include "engine/storage/files.h"
 #include "foundation/data/content_problems.h"
 #include "foundation/my_extensions.h"
 #include "foundation/my_utils.h"
@@ -320,15 +320,15 @@ Map_Layout Read_Map_Layout(const std::string& name, std::string_view text, Conte
 
 Map_Layout Read_Map_File(const std::filesystem::path& path, const std::string& name, std::string_view file,
                          Content_Problems& problems) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
+    std::string text;
+    try {
+        // One byte past the bounds is enough for the reader to name the line that goes beyond them.
+        text = engine::read_file_start(path, Map_Bounds::kLongestText + 1);
+    } catch (const engine::FileError& failure) {
         std::string shown = engine::printable(file);
-        problems.Add_Broken_Rule(shown, "", "cannot be read");
+        problems.Add_Broken_Rule(
+            shown, "", failure.code() == engine::kNotAFile ? failure.reason() : std::string("cannot be read"));
         return {.name = name, .file = std::move(shown)};
     }
-    // One byte past the bounds is enough for the reader to name the line that goes beyond them.
-    std::string text(Map_Bounds::kLongestText + 1, '\0');
-    stream.read(text.data(), std::ssize(text));
-    text.resize(static_cast<std::size_t>(stream.gcount()));
     return Map_Reader(name, file, problems).Read(text);
 }

@@ -1,9 +1,8 @@
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/printable.h"
 #include "engine/storage/files.h"
-#include "engine/storage/json_bounds.h"
+#include "engine/storage/json_reading.h"
 #include "foundation/date_time.h"
 #include "services/local/deferred.h"
 #include "services/local/local_back_ends.h"
@@ -38,13 +37,16 @@ private:
         if (m_Path.empty()) return;
         std::error_code error;
         const std::uintmax_t size = fs::file_size(m_Path, error);
-        const bool is_full = !error && size + line.size() > kMaxBytes;
-        if (is_full) fs::rename(m_Path, Beside_The_Log("events.1.jsonl"), error);
-
-        std::ofstream file(m_Path, is_full ? std::ios::trunc : std::ios::app);
-        const bool failed = !(file << line << std::flush);
-        if (failed && !m_Is_Failing) engine::log::warn("Cannot write {}", m_Path.string());
-        m_Is_Failing = failed;
+        if (!error && size + line.size() > kMaxBytes) {
+            fs::rename(m_Path, Beside_The_Log("events.1.jsonl"), error);
+            if (error) fs::resize_file(m_Path, 0, error);
+        }
+        try {
+            engine::append_file(m_Path, line);
+            m_Is_Failing = false;
+        } catch (const engine::FileError& failure) {
+            if (!std::exchange(m_Is_Failing, true)) engine::log::warn("Cannot write {}", failure.what());
+        }
     }
 
     fs::path m_Path = Beside_The_Log("events.jsonl");
@@ -94,12 +96,20 @@ public:
 // The file is one object, with a member for each pending reminder under its id.
 class Local_Reminders final : public Reminder_Service, Deferred {
 public:
+    // What cannot be read is said, and the next plan takes its place.
     Local_Reminders() {
-        try {
-            if (const Json stored = Json::parse(engine::read_json_file(m_Path), nullptr, false); stored.is_object())
-                m_Pending = stored;
-        } catch (const std::exception& failure) {
-            if (fs::exists(m_Path)) engine::log::warn("Reminders were not read: {}", engine::printable(failure.what()));
+        if (!m_Path.empty() && engine::is_taken(m_Path)) {
+            try {
+                engine::RepeatedMembers repeated;
+                Json stored = engine::parse_json<Json>(engine::read_json_file(m_Path), &repeated);
+                if (!stored.is_object()) throw std::runtime_error(fmt::format("it holds {}", stored.type_name()));
+                m_Pending = std::move(stored);
+            } catch (const engine::FileError& failure) {
+                engine::log::warn("Reminders were not read: {}", engine::printable(failure.what()));
+            } catch (const std::exception& failure) {
+                engine::log::warn("Reminders were not read: {}: {}", m_Path.string(),
+                                  engine::printable(failure.what()));
+            }
         }
         engine::app().quitting.connect(*this, [this] { Save(); });
     }

@@ -1,6 +1,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include <gmock/gmock.h>
+
 #include "engine/engine_test.h"
 #include "foundation/data/content.h"
 
@@ -124,6 +126,20 @@ TEST_F(Table_Rules, ATableBeyondTheBoundsIsRefusedInItsPlace) {
               "parsing object key - invalid string: ill-formed UTF-8 byte; last read: '\"\\xFF'; expected string "
               "literal\n"
               "shop.json: it is 2097165 bytes long, more than the 1048576 allowed\n");
+}
+
+// No editor of ours writes one; the last is read, as before, and the log says so once for the file.
+TEST_F(Table_Rules, AMemberNamedTwiceIsLoggedOnceAndTheLastRead) {
+    std::vector<std::string> lines;
+    app.logger().listener = [&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); };
+    std::string ranks;
+    std::getline(std::ifstream(folder / "ranks.json"), ranks, '\0');
+    ranks.insert(1, R"("default_frame": "nothing", "about": "", "default_frame": "nothing", )");
+    std::ofstream(folder / "ranks.json") << ranks;
+    EXPECT_EQ(Problems(), "");
+    EXPECT_THAT(lines, testing::ElementsAre((folder / "ranks.json").string() +
+                                            " names a member more than once, and the last is read: /about, "
+                                            "/default_frame"));
 }
 
 TEST_F(Table_Rules, AMissingPictureIsReportedButBreaksNoRule) {

@@ -14,6 +14,7 @@
 #include "foundation/settings.h"
 #include "support/bytes_read.h"
 #include "support/game_test.h"
+#include "support/hostile_files.h"
 
 namespace {
 
@@ -182,6 +183,108 @@ TEST_F(Profile, AnInterruptedSaveIsFinishedOnlyIfThePreferencesWereCommitted) {
     EXPECT_EQ(profile().GetNameUser(), "Đêm");
 }
 
+// Each is one case of a file that cannot be read: the profile is set aside whole, in one line, and the game plays on.
+TEST_F(Profile, AnythingButAPlainFileIsUnreadableAndSetAsideWhole) {
+    make_progress();
+    for (const auto& [shape, make, reason] : Hostile_Files()) {
+        quit();
+        remove(profile_file());
+        make(profile_file());
+        start();
+        EXPECT_EQ(logged(fmt::format("Failed to load JSON: {}: {}", profile_file().string(), reason)), 1) << shape;
+        EXPECT_EQ(logged("Failed to load JSON"), 1) << shape;
+        EXPECT_TRUE(engine::is_taken(file("GameData.json.bad"))) << shape;
+        EXPECT_NE(profile().GetNameUser(), "Đêm") << shape;
+        EXPECT_EQ(DataSaved::Get_Sum_Coin(), 77) << shape;
+        run_frames(1);
+        EXPECT_TRUE(app().preferences().is_saving()) << shape;
+        std::filesystem::remove_all(file("GameData.json.bad"));
+    }
+}
+
+// What is at the staged name is not a save that the game made, so it is set aside, and the profile beside it is read.
+TEST_F(Profile, AStagedFileThatCannotBeReadIsSetAsideAndTheProfileRead) {
+    make_progress();
+    const std::filesystem::path staged = engine::staged_path(profile_file());
+    for (const auto& [shape, make, reason] : Hostile_Files()) {
+        quit();
+        make(staged);
+        start();
+        EXPECT_EQ(profile().GetNameUser(), "Đêm") << shape;
+        EXPECT_EQ(logged(fmt::format("The staged save is not read ({}: {}); it is kept as {}.bad", staged.string(),
+                                     reason, staged.string())),
+                  1)
+            << shape;
+        profile().SetNameUser("Bat");
+        run_frames(1);
+        EXPECT_TRUE(app().preferences().is_saving()) << shape;
+        restart();
+        EXPECT_EQ(profile().GetNameUser(), "Bat") << shape;
+        profile().SetNameUser("Đêm");
+        run_frames(1);
+        std::filesystem::remove_all(staged.string() + ".bad");
+    }
+
+    // A stale staged file longer than the save is not read past it, and the next save overwrites it.
+    quit();
+    std::uint64_t before = Bytes_Read();
+    start();
+    const std::uint64_t start_Up = Bytes_Read() - before;
+    quit();
+    std::ofstream(staged) << "stale";
+    std::filesystem::resize_file(staged, std::uintmax_t{2} << 30);
+    before = Bytes_Read();
+    start();
+    EXPECT_LT(Bytes_Read() - before, start_Up + read_file(profile_file()).size() + 65536);
+    EXPECT_EQ(profile().GetNameUser(), "Đêm");
+    profile().SetNameUser("Bat");
+    run_frames(1);
+    EXPECT_FALSE(engine::is_taken(staged));
+}
+
+// A crash after the commit leaves the save staged; then a folder takes the profile's name. The staged save is the only
+// copy of its progress until it is put in place.
+TEST_F(Profile, ACommittedSaveThatCannotBePutInPlaceIsReadKeptAndToldUntilItCan) {
+    make_progress();
+    quit();
+    const std::string committed = read_file(profile_file());
+    const std::filesystem::path staged = engine::staged_path(profile_file());
+    engine::stage_file(profile_file(), committed);
+    remove(profile_file());
+    create_directory(profile_file());
+
+    for (int launch = 0; launch < 2; ++launch) {
+        start();
+        EXPECT_EQ(profile().GetNameUser(), "Đêm");
+        EXPECT_EQ(DataSaved::Get_Sum_Coin(), 77);
+        EXPECT_EQ(logged(fmt::format("The last save {} cannot take the place of {}", staged.string(),
+                                     profile_file().string())),
+                  1);
+        EXPECT_EQ(logged("Failed to load JSON"), 0);
+        profile().SetNameUser("Bat");
+        DataSaved::Set_Coin(5, false);
+        run_frames(3);
+        EXPECT_FALSE(app().preferences().is_saving());
+        EXPECT_EQ(logged("Cannot save"), 1);
+        EXPECT_EQ(read_file(staged), committed);
+        EXPECT_TRUE(is_directory(profile_file()));
+        quit();
+    }
+
+    // Once the folder has gone, the save is put in place, and what changed meanwhile is saved with it.
+    start();
+    run_frames(1);
+    EXPECT_FALSE(app().preferences().is_saving());
+    remove(profile_file());
+    profile().SetNameUser("Bat");
+    run_frames(2);
+    EXPECT_TRUE(app().preferences().is_saving());
+    EXPECT_EQ(logged("Saving works again"), 1);
+    restart();
+    EXPECT_EQ(profile().GetNameUser(), "Bat");
+    EXPECT_FALSE(engine::is_taken(staged));
+}
+
 TEST_F(Profile, AFullDiskKeepsTheOldSaveAndIsReportedOnceUntilThereIsRoom) {
     const std::string old_file = read_file(profile_file());
     {
@@ -331,6 +434,22 @@ TEST_F(Profile, ManyKeysOrALongListAreReadAsTheEntriesThatExist) {
     EXPECT_EQ(saved.titleNew.size(), std::size_t{GameData::kTitles});
 }
 
+// The widest object within the bounds is read in one pass, and a name given twice is told once.
+TEST_F(Profile, AWideObjectIsReadAndARepeatedMemberTold) {
+    std::string text = R"({"stringNameUser": "Bat", )";
+    constexpr std::string_view kLetters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_-";
+    for (int i = 0; i < 120'000; ++i) {
+        text += fmt::format(R"("{}{}{}":0,)", kLetters[i / 4096], kLetters[i / 64 % 64], kLetters[i % 64]);
+    }
+    text += R"("xpUser": 450, "stringNameUser": "Đêm"})";
+    ASSERT_LT(text.size(), engine::JsonBounds{}.largest_bytes + 1);
+    replace_file(profile_file(), EncryptionUtility::Encrypt(text));
+    restart();
+    EXPECT_EQ(profile().GetNameUser(), "Đêm");
+    EXPECT_EQ(profile().GetXpToLevel(), 450);
+    EXPECT_EQ(logged("is read as: /stringNameUser is named more than once; the last is read"), 1);
+}
+
 TEST_F(Profile, AFileLongerThanAnyProfileIsSetAsideUnread) {
     make_progress();
     constexpr std::uintmax_t kHundredMegabytes = 100 << 20;
@@ -341,6 +460,19 @@ TEST_F(Profile, AFileLongerThanAnyProfileIsSetAsideUnread) {
     EXPECT_EQ(logged("Failed to load JSON: it is 104857600 bytes long, more than the"), 1);
     EXPECT_EQ(file_size(file("GameData.json.bad")), kHundredMegabytes);
     EXPECT_NE(profile().GetNameUser(), "Đêm");
+    run_frames(1);
+
+    // Nor is one that claims to be empty and goes on for gigabytes.
+    remove(file("GameData.json.bad"));
+    remove(profile_file());
+    Make_Endless_Plain_File(profile_file());
+    const std::uint64_t endless_Before = Bytes_Read();
+    profile().ReadData();
+    EXPECT_LT(Bytes_Read() - endless_Before, GameData::Longest_File() + 65536);
+    EXPECT_EQ(logged(fmt::format("Failed to load JSON: {}: it is longer than the {} bytes allowed",
+                                 profile_file().string(), GameData::Longest_File())),
+              1);
+    EXPECT_TRUE(is_symlink(file("GameData.json.bad")));
     run_frames(1);
 
     // The longest text within the bounds, in the lines that the command-line tools write, is still a profile.

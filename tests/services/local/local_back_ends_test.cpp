@@ -19,6 +19,7 @@
 #include "services/outside/review_service.h"
 
 #include "support/game_test.h"
+#include "support/hostile_files.h"
 
 namespace {
 
@@ -28,7 +29,9 @@ using testing::IsEmpty;
 // The shipped back ends, behind nothing but the ad manager and the analytics object.
 class LocalBackEnds : public FoundationTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { Start_Back_Ends(); }
+
+    void Start_Back_Ends() {
         start();
         engine::create_object("HandleFireBase").add<Root_AD_Qlt::HandleFireBase>();
         spawn(Root_AD_Qlt::AdManager::Build);
@@ -137,6 +140,24 @@ TEST_F(LocalBackEnds, TheSignUpMethodIsThatOfTheDesktop) {
     const std::string events = engine::read_file(file("events.jsonl"));
     EXPECT_NE(events.find(R"("kind":"user_property","name":"sign_up_method","value":"none")"), std::string::npos)
         << events;
+}
+
+// A pipe would stop the game at its first event, waiting for a reader.
+TEST_F(LocalBackEnds, AnEventFileThatIsNoPlainFileIsToldOnceAndLeftAlone) {
+    for (const auto& [shape, make, reason] : Hostile_Files()) {
+        quit();
+        std::filesystem::remove(file("events.jsonl"));
+        make(file("events.jsonl"));
+        Start_Back_Ends();
+        for (int i = 0; i < 3; ++i) Firebase_Event::Log_Event_Buy_Money();
+        EXPECT_EQ(logged(fmt::format("Cannot write {}: {}", file("events.jsonl").string(), reason)), 1) << shape;
+        EXPECT_EQ(logged("Cannot write"), 1) << shape;
+    }
+    quit();
+    std::filesystem::remove(file("events.jsonl"));
+    Start_Back_Ends();
+    Firebase_Event::Log_Event_Buy_Money();
+    EXPECT_THAT(engine::read_file(file("events.jsonl")), testing::HasSubstr("COIN_GET_10_GEM"));
 }
 
 using LocalRemoteValues = GameTest;

@@ -1,9 +1,12 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/json_bounds.h"
 #include "engine/storage/preferences.h"
 #include "foundation/date_time.h"
 #include "foundation/save/data_saved.h"
+#include "support/bytes_read.h"
 #include "support/game_test.h"
+#include "support/hostile_files.h"
 
 namespace {
 
@@ -64,20 +67,43 @@ TEST_F(ReminderPlan, AClockSetBackCountsAsALaterDayOnlyPastTheStartOfAMonth) {
     EXPECT_EQ(Plan().size(), 7u + 15);
 }
 
-TEST_F(ReminderPlan, AFileBeyondTheBoundsIsLeftForANewPlan) {
-    const std::pair<std::string, const char*> cases[] = {
-        {R"({"1": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
-         "nested more than 64 deep at line 1, column 70"},
-        {R"({"1": {}})" + std::string("\0{}", 3), "more follows the end of the JSON at line 1, column 10"},
+// Each is said in one line that names the file, and a new plan takes its place.
+TEST_F(ReminderPlan, AFileThatCannotBeReadIsToldAndLeftForANewPlan) {
+    const auto write = [](std::string text) {
+        return [text](const std::filesystem::path& at) { engine::replace_file(at, text); };
     };
-    for (const auto& [text, complaint] : cases) {
+    std::vector<Hostile_File> cases = {
+        {"too deep", write(R"({"1": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"),
+         "nested more than 64 deep at line 1, column 70"},
+        {"more after the end", write(R"({"1": {}})" + std::string("\0{}", 3)),
+         "more follows the end of the JSON at line 1, column 10"},
+        {"cut short", write(R"({"1": {"due": "2027-01)"), "[json.exception.parse_error.101] parse error at line 1"},
+        {"a list", write(R"([{"due": "2027-01-06 12:00:00"}])"), "it holds array"},
+        {"endless", Make_Endless_Plain_File, "it is longer than the 1048576 bytes allowed"},
+    };
+    std::ranges::move(Hostile_Files(), std::back_inserter(cases));
+    quit();
+    std::uint64_t before = Bytes_Read();
+    start();
+    const std::uint64_t start_up = Bytes_Read() - before;
+    for (const auto& [shape, make, reason] : cases) {
         quit();
-        engine::replace_file(file("reminders.json"), text);
+        std::filesystem::remove(file("reminders.json"));
+        make(file("reminders.json"));
         now += days(1);
+        before = Bytes_Read();
         start();
-        EXPECT_EQ(logged(std::string("Reminders were not read: ") + complaint), 1);
-        EXPECT_FALSE(Plan().contains("1"));
-        EXPECT_GT(Plan().size(), 15u);
+        // At most the bound and a block, beside what every start reads.
+        EXPECT_LT(Bytes_Read() - before, start_up + engine::JsonBounds{}.largest_bytes + 65536) << shape;
+        EXPECT_EQ(logged("Reminders were not read: " + file("reminders.json").string() + ": " + reason), 1) << shape;
+        EXPECT_EQ(logged("Reminders were not"), 1) << shape;
+        run_frames(1);
+        if (is_directory(std::filesystem::symlink_status(file("reminders.json")))) {
+            EXPECT_EQ(logged("Reminders were not saved"), 1);
+            continue;
+        }
+        EXPECT_FALSE(Plan().contains("1")) << shape;
+        EXPECT_GE(Plan().size(), 15u) << shape;
     }
 }
 

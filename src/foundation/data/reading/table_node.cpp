@@ -8,8 +8,10 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "engine/core/log.h"
 #include "engine/core/printable.h"
-#include "engine/storage/json_bounds.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json_reading.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -45,13 +47,27 @@ void Table_Node::Read_File(const std::filesystem::path& path, Content_Problems& 
     std::string text;
     try {
         text = engine::read_json_file(path);
-    } catch (const std::system_error&) {
-        return problems.Add_Broken_Rule(file.name, "", "cannot be opened");
+    } catch (const engine::FileError& failure) {
+        return problems.Add_Broken_Rule(file.name, "",
+                                        failure.code().category() == std::generic_category()
+                                            ? "cannot be opened"
+                                            : engine::printable(failure.reason()));
+    }
+    engine::RepeatedMembers repeated;
+    Json json;
+    try {
+        json = engine::parse_json<Json>(text, &repeated);
+    } catch (const Json::exception& error) {
+        return problems.Add_Broken_Rule(file.name, "", engine::printable(error.what()));
     } catch (const std::runtime_error& beyond_Bounds) {
         return problems.Add_Broken_Rule(file.name, "", engine::printable(beyond_Bounds.what()));
     }
+    // No editor of ours writes one, and the library kept the last; so it is told, and what was read stands.
+    if (!repeated.empty()) {
+        engine::log::warn("{} names a member more than once, and the last is read: {}", path.string(),
+                          engine::printable(fmt::format("{}", fmt::join(repeated, ", "))));
+    }
     try {
-        const Json json = Json::parse(text);
         const Table_Node root(file, json, "");
         if (json.is_object()) root.Or<std::string>("about", "");  // the file's note to its designer
         read(root);
