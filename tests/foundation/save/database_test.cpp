@@ -457,7 +457,9 @@ TEST_F(Profile, AFileLongerThanAnyProfileIsSetAsideUnread) {
     const std::uint64_t before = Bytes_Read();
     profile().ReadData();
     EXPECT_LT(Bytes_Read() - before, engine::JsonBounds{}.largest_bytes);
-    EXPECT_EQ(logged("Failed to load JSON: it is 104857600 bytes long, more than the"), 1);
+    EXPECT_EQ(logged(fmt::format("Failed to load JSON: {}: it is 104857600 bytes long, more than the",
+                                 profile_file().string())),
+              1);
     EXPECT_EQ(file_size(file("GameData.json.bad")), kHundredMegabytes);
     EXPECT_NE(profile().GetNameUser(), "Đêm");
     run_frames(1);
