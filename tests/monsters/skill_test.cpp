@@ -160,6 +160,31 @@ TEST_F(Skill, PCallsThreeBatsThatFightFollowAndDieWithDracula) {
     EXPECT_EQ(DataSaved::Get_Sum_Vampire_Died(), 1);
 }
 
+// A bat that a stun stops on its way to a bed sets out again when it is freed: taking its arrival for done would kill
+// the sleeper from across the room. Dracula is held meanwhile, and only the bat farthest from the bed is kept.
+TEST_F(Skill, ABatStoppedOnItsWayToABedTakesItOnlyOnceThere) {
+    Base_Boss& dracula = send_dracula_with_bats();
+    const Ref<Bed_Controller> bed = human_room().m_Bed;
+    const Vec2 sleeper = bed->position();
+    door().Public_Kill_Door_Succes();
+    const auto are_Going = [&] {
+        return std::ranges::all_of(dracula.Get_Summons(), [](const auto& bat) { return bat->Is_Going_For_Player(); });
+    };
+    ASSERT_TRUE(run_until(are_Going, 5));
+    std::vector<Ref<Boss_Summon>> bats = dracula.Get_Summons();
+    std::ranges::sort(bats, std::greater{}, [&](const auto& bat) { return glm::distance(bat->position(), sleeper); });
+    for (std::size_t other = 1; other < bats.size(); ++other) bats[other]->Boss_Died(true);
+    const Ref<Boss_Summon> bat = bats.front();
+    ASSERT_GT(glm::distance(bat->position(), sleeper), 2);
+    bat->Get_Health_Bar()->Increae_Max_Health(kSturdy, true);
+
+    Boss_Manager::Instance->Set_Active_Skill_2_Vampire_Hunter();
+    run_seconds(4.5f);
+    dracula.Set_Stun_By_Skill_2_Vampire_Hunter();
+    ASSERT_TRUE(run_until([&] { return !bed; }, 5));
+    EXPECT_LT(glm::distance(bat->position(), sleeper), 1);
+}
+
 // Called in the frame of its parent's death, or killed in the frame it was called, a bat that has not started yet still
 // dies whole: it is told, falls and is taken away 3 s later, and it never comes to life.
 TEST_F(Skill, ABatThatDiesBeforeItStartsDiesWholeAndNeverLives) {
