@@ -54,6 +54,18 @@ TEST_P(Silencing, ATurretHoldsItsFireForAWhileAndNeverForGood) {
 INSTANTIATE_TEST_SUITE_P(, Silencing, testing::Values(Skill_A, Skill_K, Skill_N),
                          [](const auto& skill) { return Enum_Name(skill.param); });
 
+// N is armed by one step and cast by that step's blow. A stun that takes the blow away must not leave N armed for good,
+// never to be cast again.
+TEST_F(Skill, NArmedForABlowThatNeverLandsIsCastLater) {
+    Turret_Controller& turret = build_turret();
+    Base_Boss& monster = send_with(Skill_N);
+    ASSERT_TRUE(run_until([&] { return monster.Get_Curr_Animation() == Type_Animation::Attack2; }, 4));
+    monster.Set_Stun_By_Skill_2_Vampire_Hunter();
+    run_frames(2);
+    ASSERT_FALSE(turret.Is_Blocked());
+    EXPECT_TRUE(run_until([&] { return turret.Is_Blocked(); }, 15));
+}
+
 TEST_F(Skill, BAndCBoostTheirFirstBlowAndThenWaitForTheLock) {
     const struct {
         Type_Skill_Boss skill;
