@@ -4,6 +4,7 @@
 #include "defences/golems/golem_controller.h"
 #include "defences/numbers/dame_label.h"
 #include "defences/numbers/spawn_damage_popups.h"
+#include "engine/physics/collider.h"
 #include "match/characters/character_controller.h"
 #include "monsters/boss_movement.h"
 #include "monsters/monster_test.h"
@@ -137,6 +138,28 @@ TEST_F(Attack, ACorpseTakesNoBed) {
     run_seconds(2.5f);
     EXPECT_TRUE(room.m_Bed);
     EXPECT_EQ(monster.position(), place);
+}
+
+// The forced attack on the human calls a monster away in the middle of its blow at another bed. The blow goes with it,
+// and falls on no bed: not on the one it left, and not on the human's, which still has its door. The bed is kept from
+// the monster's device sensor, so that the blow is the one struck on arriving.
+TEST_F(Attack, ABlowCalledOffByANewChoiceTakesNoBed) {
+    begin({.players = 2});
+    Room_Controller& room = computer_room();
+    Room_Controller& human = human_room();
+    room.m_Bed->object().get<Collider>()->set_enabled(false);
+    Base_Boss& monster = break_into(room, kGoblin);
+    ASSERT_TRUE(run_until([&] { return glm::distance(monster.position(), room.Get_Position_Bed()) < 0.1f; }));
+    run_seconds(0.4f);
+    ASSERT_TRUE(room.m_Bed);
+    ASSERT_EQ(monster.Get_Curr_Animation(), Type_Animation::Attack);
+
+    Boss_Manager::Instance->Force_All_Boss_Attack_Player();
+    ASSERT_EQ(monster.Get_Room_Attacking(), Ref(human));
+    run_seconds(1.5f);
+    EXPECT_TRUE(human.m_Bed);
+    EXPECT_TRUE(room.m_Bed);
+    EXPECT_FALSE(Game_Controller::Get_Is_End_Level());
 }
 
 TEST_F(Attack, ABlowBegunAsTheNightEndsTakesNoBed) {
