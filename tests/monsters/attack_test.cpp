@@ -71,7 +71,9 @@ TEST_P(MeleeOrRanged, AnUndefendedRoomLosesDoorDevicesAndBed) {
     EXPECT_TRUE(strikes_door());
 }
 
-TEST_P(MeleeOrRanged, ATemporaryDoorMustBeBrokenToo) {
+// Safeguard's temporary door must be broken by a monster that strikes, but a shooter aims past it at the bed and then
+// goes for the bed, as it does wherever the door has fallen.
+TEST_P(MeleeOrRanged, ATemporaryDoorHoldsOffBlowsButNotShots) {
     DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
     begin({.players = 2, .computer = Type_Character::Safeguard});
     Room_Controller& room = computer_room();
@@ -80,7 +82,7 @@ TEST_P(MeleeOrRanged, ATemporaryDoorMustBeBrokenToo) {
     room.m_Temp_Door->Set_Data_Health(3.5f * monster.Get_Base_Damage());
 
     ASSERT_TRUE(run_until([&] { return !room.m_Temp_Door || monster.Is_Going_For_Player(); }, 15));
-    EXPECT_FALSE(room.m_Temp_Door);
+    EXPECT_EQ(static_cast<bool>(room.m_Temp_Door), GetParam() == kWizard);
     EXPECT_TRUE(run_until([&] { return !room.m_Bed; }, 30));
 }
 

@@ -61,10 +61,9 @@ void Bullet_Controller_Boss::Take_Damage_To_Target() {
         boss.Take_Damage_To_Golem();
     } else if (room->m_Door) {
         boss.Take_Damage_To_Door();
-    } else if (room->m_Temp_Door) {
-        // In every room, or a shooter would walk through Safeguard's temporary door to the bed.
-        boss.Take_Damage_To_Temp_Door();
-    } else if (room->m_Bed && !boss.Is_Going_For_Player() && room->Get_Type_Character() != Type_Character::Onslaught) {
+    } else if (room->Get_Type_Character() == Type_Character::Onslaught) {
+        if (room->m_Temp_Door) boss.Take_Damage_To_Temp_Door();
+    } else if (room->m_Bed) {
         boss.Start_Move_Attack_Player();
     }
 }
