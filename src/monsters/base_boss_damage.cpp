@@ -87,7 +87,7 @@ void Base_Boss::Take_Damage_With_Effect(bool is_From_Player, float amount, Type_
             m_Burns.Ignite(id_Turret, burn);
             break;
         case Type_Bullet_Skill::Zeus:
-            if (engine::cosmetic_random().range(0, 2) == 0) {
+            if (engine::cosmetic_random().range(0, 999) % 2 == 0) {
                 My_Utils::Play_Pref_Effect_In_Parent(content().effects.m_Pref_Effect_Lighting,
                                                      *m_Anchors.m_Pos_Holy_Water);
             }
