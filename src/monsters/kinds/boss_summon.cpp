@@ -30,8 +30,11 @@ void Boss_Summon::Boss_Died(bool is_Kill) {
     Begin_Death(is_Kill);
     if (summoned_Boss) summoned_Boss->RemoveBossSummonThis(*this);
     Announce_Death();
-    Boss_Manager::Instance->Remove_Boss(*this);  // a bat leaves the registry after its death is told, unlike the rest
-    Finish_Death(is_Kill);
+    // Unlike the rest, a bat stops before it leaves the registry, and leaves after its death is told.
+    Get_Boss_Movement()->Set_State_Die();
+    Boss_Manager::Instance->Remove_Boss(*this);
+    Fall(is_Kill);
+    Clear_Away();
 }
 
 Ref<Room_Controller> Boss_Summon::Get_Random_Room_Has_Player() {
