@@ -142,6 +142,32 @@ TEST_F(Attack, ACorpseTakesNoBed) {
     EXPECT_EQ(monster.position(), place);
 }
 
+// From one bed a monster goes straight to the next open one, and its device sensor is off by then: it passes the
+// devices there, and takes the bed when it reaches it.
+TEST_F(Attack, StraightFromOneBedToAnOpenOneItPassesTheDevices) {
+    begin({.players = 3});
+    std::vector<Ref<Room_Controller>> rooms;
+    for (const Ref<Room_Controller>& room : map().Get_All_Room_Has_Player())
+        if (room->data_Player->Get_Is_AI()) rooms.push_back(room);
+    ASSERT_EQ(rooms.size(), 2u);
+    Room_Controller& first = *rooms[0];
+    Room_Controller& open = *rooms[1];
+    std::vector<Ref<Base_Turret>> devices;
+    while (!open.Get_Free_Grounds().empty()) devices.push_back(build(Type_Turret::Bible, open));
+    while (!open.Get_Turret_Slots().empty()) {
+        devices.push_back(open.Get_Turret_Slots().front()->Start_Build_New_Turret(Type_Turret::Bible));
+        run_frames(1);
+    }
+
+    Base_Boss& monster = break_into(first, kGoblin);
+    wait_at_bed(monster, first);
+    open.m_Door->Public_Kill_Door_Succes();
+    ASSERT_TRUE(run_until([&] { return !first.m_Bed; }, 5));
+    ASSERT_TRUE(run_until([&] { return monster.Get_Room_Attacking() == Ref(open); }, 1));
+    ASSERT_TRUE(run_until([&] { return !open.m_Bed; }, 30));
+    EXPECT_EQ(std::ranges::count(devices, Ref<Base_Turret>()), 0);
+}
+
 // The forced attack on the human calls a monster away in the middle of its blow at another bed. The blow goes with it,
 // and falls on no bed: not on the one it left, and not on the human's, which still has its door. The bed is kept from
 // the monster's device sensor, so that the blow is the one struck on arriving.
