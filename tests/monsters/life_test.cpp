@@ -216,6 +216,20 @@ TEST_F(Life, BurnsTickAndPiercingWearsOffInRealTime) {
     EXPECT_FLOAT_EQ(lost_To([&] { monster.Take_Damage(1000); }), hit);
 }
 
+// The one-second tick goes on for the three seconds that a corpse lies: a burn that it died with shows again, and
+// harms nothing.
+TEST_F(Life, ACorpseBurnsOnHarmlesslyUntilItIsTakenAway) {
+    begin();
+    Base_Boss& monster = send_sturdy(kGoblin);
+    const Object& burn = *monster.object().find("Burn");
+    monster.Take_Damage_With_Effect(true, 10, Type_Bullet_Skill::Witch, 7);
+    ASSERT_TRUE(run_until([&] { return burn.child_count() > 0; }, 1.1f));
+    monster.Force_Boss_Die();
+    run_frames(1);
+    ASSERT_EQ(burn.child_count(), 0u);
+    EXPECT_TRUE(run_until([&] { return burn.child_count() > 0; }, 1.1f));
+}
+
 // Lightning shows on a Zeus bullet's hit when the number that it first draws from 0 to 998, on the source of looks, is
 // even.
 TEST_F(Life, ZeusLightningShowsOnAnEvenDrawOfAThousand) {
