@@ -6,6 +6,7 @@
 #include "defences/numbers/spawn_damage_popups.h"
 #include "engine/physics/collider.h"
 #include "match/characters/character_controller.h"
+#include "match/match_channels.h"
 #include "monsters/boss_movement.h"
 #include "monsters/monster_test.h"
 #include "monsters/ranged/spawn_pool_bullet_boss_controller.h"
@@ -140,6 +141,32 @@ TEST_F(Attack, ACorpseTakesNoBed) {
     run_seconds(2.5f);
     EXPECT_TRUE(room.m_Bed);
     EXPECT_EQ(monster.position(), place);
+}
+
+// A stun channel that is set off frees every monster, stunned or not, and sends one that attacks its room on with its
+// attack: one already striking a device on its way to a bed sets out for the bed afresh, and strikes the device again,
+// so that the device falls a second after the notice, not a second after the first blow.
+TEST_F(Attack, AStunChannelSetOffSendsAMonsterOnWithItsAttack) {
+    begin({.players = 2});
+    Room_Controller& room = computer_room();
+    std::vector<Ref<Base_Turret>> devices;
+    while (!room.Get_Free_Grounds().empty()) devices.push_back(build(Type_Turret::Bible, room));
+    while (!room.Get_Turret_Slots().empty()) {
+        devices.push_back(room.Get_Turret_Slots().front()->Start_Build_New_Turret(Type_Turret::Bible));
+        run_frames(1);
+    }
+    Base_Boss& monster = break_into(room, kGoblin);
+    const auto is_Striking = [&] {
+        return monster.Is_Going_For_Player() && monster.Get_Curr_Animation() == Type_Animation::Attack;
+    };
+    const auto fallen = [&] { return std::ranges::count(devices, Ref<Base_Turret>()); };
+    ASSERT_TRUE(run_until(is_Striking, 10));
+    ASSERT_EQ(fallen(), 0);
+    run_seconds(0.6f);
+    match_channels().m_Live_Data_Skill_2_Safeguard.Set_Value(false);
+    run_seconds(0.6f);
+    EXPECT_EQ(fallen(), 0);
+    EXPECT_TRUE(run_until([&] { return fallen() > 0; }, 0.6f));
 }
 
 // From one bed a monster goes straight to the next open one, and its device sensor is off by then: it passes the
