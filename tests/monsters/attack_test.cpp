@@ -306,6 +306,23 @@ TEST_F(Attack, ACatchCalledOffByADoorIsMadeAgain) {
     EXPECT_TRUE(Game_Controller::Get_Is_End_Level());
 }
 
+// Two monsters chase a computer player's character, and the first to reach it catches it. The other finds its prey gone
+// and takes up its attack, instead of waiting for the prey for ever.
+TEST_F(Attack, AChaserWhosePreyHasGoneTakesUpItsAttack) {
+    start_night({.players = 2});
+    go_to_bed();
+    const Ref<Character_Controller> prey = *std::ranges::find_if(
+        game().Get_All_Characters(),
+        [](const auto& character) { return character != game().Get_Curr_Character_Controller(); });
+    ASSERT_TRUE(prey);
+    std::vector<Base_Boss*> chasers{&send_sturdy(kGoblin), &send_sturdy(kGoblin)};
+    ASSERT_TRUE(prey);
+    for (Base_Boss* monster : chasers) monster->Set_Target_Character(prey);
+    ASSERT_TRUE(run_until([&] { return !prey; }, 20));
+    for (Base_Boss* monster : chasers)
+        EXPECT_TRUE(run_until([&] { return monster->Get_Is_Take_Damaged_To_Room(); }, 40));
+}
+
 TEST_F(Attack, AChaserThatIsShutOutGoesForTheDoor) {
     start_night({.players = 2});
     ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
