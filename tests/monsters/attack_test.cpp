@@ -217,6 +217,20 @@ TEST_F(Attack, ABlowCalledOffByANewChoiceTakesNoBed) {
     EXPECT_FALSE(Game_Controller::Get_Is_End_Level());
 }
 
+// A golem that comes by a corpse starts no fight with it: the corpse would get up and walk to the fighting point.
+TEST_F(Attack, ACorpseFightsNoGolem) {
+    DataSaved::Set_Is_Unlock_Skill_3(Type_Character::Eilif, true);
+    begin({.character = Type_Character::Eilif});
+    const Ref<Golem_Controller> golem = human_room().m_Bed->Get_Golem();
+    Base_Boss& monster = send_sturdy(kGoblin);
+    ASSERT_EQ(monster.Get_Room_Attacking(), Ref(human_room()));
+    monster.Force_Boss_Die();
+    const Vec2 place = monster.position();
+    golem->object().set_position(place + Vec2{0.5f, 0});
+    run_seconds(1);
+    EXPECT_EQ(monster.position(), place);
+}
+
 TEST_F(Attack, ABlowBegunAsTheNightEndsTakesNoBed) {
     begin({.players = 2});
     Room_Controller& room = computer_room();
