@@ -2,8 +2,7 @@
 #include "defences/devices/ground_controller.h"
 #include "defences/door/temp_door.h"
 #include "defences/golems/golem_controller.h"
-#include "defences/numbers/dame_label.h"
-#include "defences/numbers/spawn_damage_popups.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "match/characters/character_controller.h"
 #include "match/match_channels.h"
@@ -265,22 +264,21 @@ TEST_F(Attack, ABulletInFlightAsItsShooterRetreatsHarmsNothing) {
     EXPECT_EQ(door_health(), before);
 }
 
-// A bullet that took too long went back to its pool, and is done with for good.
-TEST_F(Attack, ABulletPastItsTimeShowsNothingWhenItsShooterDies) {
+// A bullet is out of sight a second after it is fired, and flies on to strike what it was fired at.
+TEST_F(Attack, ABulletIsHiddenAfterASecondAndStillStrikes) {
     begin();
     Base_Boss& goblin = send_sturdy(kGoblin);
     goblin.Set_Stun_By_Skill_2_Vampire_Hunter();
     Bullet_Controller_Boss& bullet = Spawn_Pool_Bullet_Boss_Controller::Instance->Create_Bullet(goblin.position());
-    bullet.Set_Target(door().object(), 0.001f, 7, goblin);
-    run_seconds(1.2f);
-    ASSERT_FALSE(bullet.object().active());
-
-    goblin.Force_Boss_Die();
-    run_frames(3);
-    int shown = 0;
-    SpawnDamagePopups::Instance->object().for_each<DameLabel>(
-        [&](const DameLabel& label) { shown += label.object().active(); });
-    EXPECT_EQ(shown, 0);
+    const float flight_Seconds = 1.5f;
+    const float way = glm::distance(goblin.position(), door().position());
+    bullet.Set_Target(door().object(), way / (12.5f * flight_Seconds), 7, goblin);
+    const engine::SpriteRenderer& icon = *bullet.object().get<engine::SpriteRenderer>();
+    const float before = door_health();
+    run_seconds(1.1f);
+    EXPECT_FALSE(icon.enabled());
+    EXPECT_EQ(door_health(), before);
+    EXPECT_TRUE(run_until([&] { return door_health() < before; }, 1));
 }
 
 TEST_F(Attack, ACharacterOutsideIsCaught) {
