@@ -130,6 +130,19 @@ TEST_F(Attack, BelowADoorTheBarAndLabelKeepToTheirPoints) {
     EXPECT_LT(glm::distance(label.position(), monster.object().find("Level_Label")->position()), 1e-4f);
 }
 
+// Whatever ends its blows, a monster first turns to what it struck; its walk then turns it the way it goes.
+TEST_F(Attack, SetOffFromTheDoorItFirstFacesTheDoor) {
+    begin();
+    Base_Boss& monster = send_to_door(kGoblin);
+    const Type_Direction to_Door =
+        door().position().x > monster.position().x ? Type_Direction::Right : Type_Direction::Left;
+    Boss_Movement& movement = *monster.Get_Boss_Movement();
+    movement.Set_Is_Force_Look_At(to_Door == Type_Direction::Right ? Type_Direction::Left : Type_Direction::Right,
+                                  false);
+    monster.Play_Animation(Type_Animation::Run);
+    EXPECT_EQ(monster.Get_Curr_Direction(), to_Door);
+}
+
 TEST_F(Attack, ACorpseTakesNoBed) {
     begin({.players = 2});
     Room_Controller& room = computer_room();
