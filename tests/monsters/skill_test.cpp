@@ -172,6 +172,27 @@ TEST_F(Skill, PCallsThreeBatsThatFightFollowAndDieWithDracula) {
     EXPECT_EQ(DataSaved::Get_Sum_Vampire_Died(), 1);
 }
 
+// While Dracula runs, each bat keeps to its slot beside him: one put a tile away is back at it a frame later.
+TEST_F(Skill, WhileDraculaRunsEachBatKeepsToItsSlot) {
+    Base_Boss& dracula = send_dracula_with_bats();
+    door().Public_Kill_Door_Succes();
+    const auto is_Running = [&] {
+        return dracula.Get_Curr_Animation() == Type_Animation::Run && !dracula.Get_Is_Spam_Attack();
+    };
+    ASSERT_TRUE(run_until(is_Running, 5));
+    const Ref<Boss_Summon> bat = dracula.Get_Summons().front();
+    const Object& slot = *dracula.Pos_Summon_Boss().at(bat->Get_Slot());
+    bat->object().set_position(slot.position() + Vec2{1, 0});
+    run_frames(1);
+    EXPECT_LT(glm::distance(bat->position(), slot.position()), 0.1f);
+
+    // Carried along, a bat still has a walk of its own, which it keeps to when Dracula stops.
+    dracula.Set_Stun_By_Skill_2_Vampire_Hunter();
+    const Vec2 stopped = bat->position();
+    run_seconds(0.5f);
+    EXPECT_GT(glm::distance(bat->position(), stopped), 0.2f);
+}
+
 // A bat that a stun stops on its way to a bed sets out again when it is freed: taking its arrival for done would kill
 // the sleeper from across the room. Dracula is held meanwhile, and only the bat farthest from the bed is kept.
 TEST_F(Skill, ABatStoppedOnItsWayToABedTakesItOnlyOnceThere) {
