@@ -142,10 +142,9 @@ void Base_Boss::Increase_Exp() {
     if (m_Exp_Bar_UI) m_Exp_Bar_UI->Set_Exp(static_cast<float>(curr_Exp));
 }
 
-// Guarded, so that one monster's failure does not cost the other listeners their second.
+// Guarded, so that one monster's failure does not cost the other listeners their second. It runs on a corpse too, which
+// shows its burns but takes no harm from them.
 void Base_Boss::Loop_Time() {
-    // A corpse has nothing to do on it: it is past harm and chooses no room, and its flames are out already.
-    if (!m_Is_Live) return;
     engine::guarded("Error Loop_Time  Loop_Check_Update_Skill_J : ", [this] {
         if (m_Has_Skill_J) Update_Skil_J();
     });

@@ -223,11 +223,14 @@ protected:
     virtual void Set_Active_Skill_L() {}
     virtual void Set_Inactive_Skill_L() {}
 
-    // The halves of a death that every monster shares.
+    // The steps of a death that every monster shares.
     void Begin_Death(bool is_Kill);
-    // The sound and the kind's death channel, between the two.
+    // The sound and the kind's death channel.
     void Announce_Death();
-    void Finish_Death(bool is_Kill);
+    // The fall, and its removal 3 s later. The body must have been stopped first.
+    void Fall(bool is_Kill);
+    // The story missions, the bar and the label.
+    void Clear_Away();
     // All that a retreat does before the walk.
     void Break_Off_Attack();
 

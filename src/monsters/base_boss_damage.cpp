@@ -87,7 +87,7 @@ void Base_Boss::Take_Damage_With_Effect(bool is_From_Player, float amount, Type_
             m_Burns.Ignite(id_Turret, burn);
             break;
         case Type_Bullet_Skill::Zeus:
-            if (engine::cosmetic_random().range(0, 2) == 0) {
+            if (engine::cosmetic_random().range(0, 999) % 2 == 0) {
                 My_Utils::Play_Pref_Effect_In_Parent(content().effects.m_Pref_Effect_Lighting,
                                                      *m_Anchors.m_Pos_Holy_Water);
             }
@@ -154,10 +154,13 @@ void Base_Boss::Boss_Died(bool is_Kill) {
     // The kind's death is told before the next monsters come.
     if (is_Kill) Ask_For_More_Monsters();
 
+    // Only now does it stop where it stands: those told of the death still find it as it fell.
+    m_Boss_Movement->Set_State_Die();
+    Fall(is_Kill);
     DataHomeGame::Instance->SetKillBossIcon(m_Type_Boss);
     Database::instance->IncreaseKillBossKill();
     Database::instance->SetBossTypeUnlock(m_Type_Boss);
-    Finish_Death(is_Kill);
+    Clear_Away();
 }
 
 void Base_Boss::Begin_Death(bool is_Kill) {
@@ -201,16 +204,15 @@ void Base_Boss::Announce_Death() {
     Boss_Manager::Instance->Get_Data_Boss(m_Type_Boss)->Notify_Boss_Die();
 }
 
-void Base_Boss::Finish_Death(bool is_Kill) {
-    // Only now does it stop where it stands: those told of the death still find it as it fell.
-    m_Boss_Movement->Set_State_Die();
+void Base_Boss::Fall(bool is_Kill) {
     My_Utils::Play_Pref_Effect("monster_die", *m_Anchors.m_Pos_Holy_Water);
     Play_Animation(Type_Animation::Die);
-
     after(kCorpseSeconds, [this] { Delay_Destroy(); });
-
-    // A bat that dies before it has started has neither.
+    // A bat that dies before it has started has no bar, and no label.
     if (m_Health_Bar_UI) m_Health_Bar_UI->Update_State_Die(!is_Kill);
+}
+
+void Base_Boss::Clear_Away() {
     Kill_Missions::TypeMissionBoss(m_Type_Boss);
     if (m_Health_Bar_UI) m_Health_Bar_UI->object().destroy();
     if (m_Txt_Level) m_Txt_Level->object().destroy();

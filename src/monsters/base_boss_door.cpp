@@ -46,7 +46,10 @@ void Base_Boss::Move_And_Attack_Door(bool is_After_Attack_Golem) {
     if (engine::distance_squared(position(), room.Get_Position_Door_Attack(m_Type_Boss)) < kReachSquared) {
         Arrive_With_Summons(is_After_Attack_Golem);
     } else if (m_Is_Boss_ADC) {
-        Run_To(CaculatorPosAdcNear(), [=, this] { Arrive_With_Summons(is_After_Attack_Golem); });
+        Run_To(CaculatorPosAdcNear(), [=, this] {
+            Reset_Status_Ready_Anim_Attack();
+            Arrive_With_Summons(is_After_Attack_Golem);
+        });
     } else {
         Run_To(room.Get_Pos_Boss_Fighting(), [=, this] { On_Reach_Fighting_Point(is_After_Attack_Golem); });
     }
@@ -108,20 +111,21 @@ void Base_Boss::On_Ready_Attack_Door(bool is_After_Kill_Golem) {
     if (!m_Is_Live || !m_Room_Attacking) return;
     Set_Active_Anim_Door_Attack(true);
     is_Attacking_Player = true;
-    Cancle_Start_Move_To_Door();
-    // Before the first step, which calls the timer off if it finds the door gone. A bat leaves when its parent does.
+    if (!m_Is_Spam_Attack) {
+        Start_Attack_Loop();
+        Cancle_Start_Move_To_Door();
+    }
+    // A bat leaves when its parent does.
     if (!Is_Summoned())
         Restart_Door_Timer(is_After_Kill_Golem ? engine::clock().time() - m_Time_Start_Attack_Golem : 0);
-    if (!m_Is_Spam_Attack) Start_Attack_Loop();
 }
 
 void Base_Boss::Start_Attack_Loop() {
     m_Is_Spam_Attack = true;
-    cancel_calls("Reset_Spam_Attack");
-    call_later("Reset_Spam_Attack", kAttackStartGap, [this] { Reset_Spam_Attack(); });
-    Reset_Status_Ready_Anim_Attack();
     m_Room_Attacking->Set_Status_Attacking(*this, false);
     Start_Attack();
+    cancel_calls("Reset_Spam_Attack");
+    call_later("Reset_Spam_Attack", kAttackStartGap, [this] { Reset_Spam_Attack(); });
 }
 
 // A monster that reached a door within the gap starts its loop now, or it would stand there and never strike.
@@ -129,7 +133,9 @@ void Base_Boss::Reset_Spam_Attack() {
     m_Is_Spam_Attack = false;
     const bool is_At_Door =
         is_Attacking_Player && m_Room_Attacking && !Get_Is_Moving() && !m_Is_Attacking_Player && !m_Is_In_Pos_Line_Up;
-    if (is_At_Door && !has_call("Start_Attack") && Can_Set_Out()) Start_Attack_Loop();
+    if (!is_At_Door || has_call("Start_Attack") || !Can_Set_Out()) return;
+    Reset_Status_Ready_Anim_Attack();
+    Start_Attack_Loop();
 }
 
 void Base_Boss::Set_Stop_Attacking_Player() {

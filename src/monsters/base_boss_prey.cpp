@@ -66,9 +66,9 @@ void Base_Boss::On_Ready_Kill_Player_Done() {
     if (m_Room_Attacking && m_Room_Attacking->m_Bed) m_Room_Attacking->m_Bed->On_Died();
     m_Boss_Movement->Reset_Force_Look_At();
     m_Is_Attacking_Player = false;
-    Set_Active_Collider_Detect_Target(false);
     Leave_Room();
     Start_Move_To_Door();
+    Set_Active_Collider_Detect_Target(false);
 }
 
 void Base_Boss::Set_Active_Collider_Detect_Target(bool is_Active) {

@@ -61,7 +61,7 @@ void Base_Boss::Follow_Stun_Channel(bool is_On, bool& cause, void (Base_Boss::*e
     if (is_On) {
         cause = true;
         Set_Stun_Boss();
-    } else if (cause) {
+    } else {
         (this->*end)();
     }
 }
@@ -166,9 +166,10 @@ bool Base_Boss::Check_Is_Not_Stunning() const {
 }
 
 void Base_Boss::Reset_Status_Stun() {
-    if (Game_Controller::Get_Is_End_Level() || !m_Is_Live || !std::exchange(m_Is_Stun, false)) return;
+    if (Game_Controller::Get_Is_End_Level() || !m_Is_Live) return;
     m_Anchors.Remove_Effects_Of_Every_Stun();
     m_Boss_Movement->Continue_Move();
+    m_Is_Stun = false;
     if (is_Attacking_Player || m_Is_Attacking_Golem) {
         Reset_Status_Ready_Anim_Attack();
         Start_Attack();

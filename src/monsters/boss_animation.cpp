@@ -68,10 +68,9 @@ void Boss_Animation::Set_Active_Anim_Door_Attack(bool is_Active) {
     if (is_Active) {
         movement.Force_Look_At(target.x);
     } else if (!boss.Get_Is_Attacking_Golem()) {
+        // A walk that follows turns it the way it goes.
         movement.Reset_Force_Look_At();
-        // A running monster faces the way it goes.
-        if (m_Current_Anim != Type_Animation::Run && m_Current_Anim != Type_Animation::Move)
-            movement.Update_Look_At(target.x);
+        movement.Update_Look_At(target.x);
     }
 
     Object& claws = m_Anim_Attack->object();

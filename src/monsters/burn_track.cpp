@@ -21,7 +21,7 @@ void Burn_Track::Start_Timed_Burn() {
 void Burn_Track::Loop_Check_Burn_Health(Base_Boss& boss) {
     std::erase_if(m_All_Turret_Burn_Health, [](const auto& entry) { return entry.second.m_Time_Burn < 0; });
     const bool is_Burning = !m_All_Turret_Burn_Health.empty() || m_Time_Burn_Health > 0;
-    if (!is_Burning || !boss.Get_Is_Live()) return Remove_Effect_Burn_Health();
+    if (!is_Burning) return Remove_Effect_Burn_Health();
     if (m_Pos_Burn_Health->child_count() == 0) My_Utils::Play_Pref_Effect_No_Destroy(m_Effect, *m_Pos_Burn_Health);
 
     for (auto& [turret, burn] : m_All_Turret_Burn_Health) {

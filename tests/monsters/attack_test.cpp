@@ -2,9 +2,10 @@
 #include "defences/devices/ground_controller.h"
 #include "defences/door/temp_door.h"
 #include "defences/golems/golem_controller.h"
-#include "defences/numbers/dame_label.h"
-#include "defences/numbers/spawn_damage_popups.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/collider.h"
 #include "match/characters/character_controller.h"
+#include "match/match_channels.h"
 #include "monsters/boss_movement.h"
 #include "monsters/monster_test.h"
 #include "monsters/ranged/spawn_pool_bullet_boss_controller.h"
@@ -70,7 +71,9 @@ TEST_P(MeleeOrRanged, AnUndefendedRoomLosesDoorDevicesAndBed) {
     EXPECT_TRUE(strikes_door());
 }
 
-TEST_P(MeleeOrRanged, ATemporaryDoorMustBeBrokenToo) {
+// Safeguard's temporary door must be broken by a monster that strikes, but a shooter aims past it at the bed and then
+// goes for the bed, as it does wherever the door has fallen.
+TEST_P(MeleeOrRanged, ATemporaryDoorHoldsOffBlowsButNotShots) {
     DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
     begin({.players = 2, .computer = Type_Character::Safeguard});
     Room_Controller& room = computer_room();
@@ -79,7 +82,7 @@ TEST_P(MeleeOrRanged, ATemporaryDoorMustBeBrokenToo) {
     room.m_Temp_Door->Set_Data_Health(3.5f * monster.Get_Base_Damage());
 
     ASSERT_TRUE(run_until([&] { return !room.m_Temp_Door || monster.Is_Going_For_Player(); }, 15));
-    EXPECT_FALSE(room.m_Temp_Door);
+    EXPECT_EQ(static_cast<bool>(room.m_Temp_Door), GetParam() == kWizard);
     EXPECT_TRUE(run_until([&] { return !room.m_Bed; }, 30));
 }
 
@@ -127,6 +130,19 @@ TEST_F(Attack, BelowADoorTheBarAndLabelKeepToTheirPoints) {
     EXPECT_LT(glm::distance(label.position(), monster.object().find("Level_Label")->position()), 1e-4f);
 }
 
+// Whatever ends its blows, a monster first turns to what it struck; its walk then turns it the way it goes.
+TEST_F(Attack, SetOffFromTheDoorItFirstFacesTheDoor) {
+    begin();
+    Base_Boss& monster = send_to_door(kGoblin);
+    const Type_Direction to_Door =
+        door().position().x > monster.position().x ? Type_Direction::Right : Type_Direction::Left;
+    Boss_Movement& movement = *monster.Get_Boss_Movement();
+    movement.Set_Is_Force_Look_At(to_Door == Type_Direction::Right ? Type_Direction::Left : Type_Direction::Right,
+                                  false);
+    monster.Play_Animation(Type_Animation::Run);
+    EXPECT_EQ(monster.Get_Curr_Direction(), to_Door);
+}
+
 TEST_F(Attack, ACorpseTakesNoBed) {
     begin({.players = 2});
     Room_Controller& room = computer_room();
@@ -136,6 +152,94 @@ TEST_F(Attack, ACorpseTakesNoBed) {
     monster.Force_Boss_Die();
     run_seconds(2.5f);
     EXPECT_TRUE(room.m_Bed);
+    EXPECT_EQ(monster.position(), place);
+}
+
+// A stun channel that is set off frees every monster, stunned or not, and sends one that attacks its room on with its
+// attack: one already striking a device on its way to a bed sets out for the bed afresh, and strikes the device again,
+// so that the device falls a second after the notice, not a second after the first blow.
+TEST_F(Attack, AStunChannelSetOffSendsAMonsterOnWithItsAttack) {
+    begin({.players = 2});
+    Room_Controller& room = computer_room();
+    std::vector<Ref<Base_Turret>> devices;
+    while (!room.Get_Free_Grounds().empty()) devices.push_back(build(Type_Turret::Bible, room));
+    while (!room.Get_Turret_Slots().empty()) {
+        devices.push_back(room.Get_Turret_Slots().front()->Start_Build_New_Turret(Type_Turret::Bible));
+        run_frames(1);
+    }
+    Base_Boss& monster = break_into(room, kGoblin);
+    const auto is_Striking = [&] {
+        return monster.Is_Going_For_Player() && monster.Get_Curr_Animation() == Type_Animation::Attack;
+    };
+    const auto fallen = [&] { return std::ranges::count(devices, Ref<Base_Turret>()); };
+    ASSERT_TRUE(run_until(is_Striking, 10));
+    ASSERT_EQ(fallen(), 0);
+    run_seconds(0.6f);
+    match_channels().m_Live_Data_Skill_2_Safeguard.Set_Value(false);
+    run_seconds(0.6f);
+    EXPECT_EQ(fallen(), 0);
+    EXPECT_TRUE(run_until([&] { return fallen() > 0; }, 0.6f));
+}
+
+// From one bed a monster goes straight to the next open one, and its device sensor is off by then: it passes the
+// devices there, and takes the bed when it reaches it.
+TEST_F(Attack, StraightFromOneBedToAnOpenOneItPassesTheDevices) {
+    begin({.players = 3});
+    std::vector<Ref<Room_Controller>> rooms;
+    for (const Ref<Room_Controller>& room : map().Get_All_Room_Has_Player())
+        if (room->data_Player->Get_Is_AI()) rooms.push_back(room);
+    ASSERT_EQ(rooms.size(), 2u);
+    Room_Controller& first = *rooms[0];
+    Room_Controller& open = *rooms[1];
+    std::vector<Ref<Base_Turret>> devices;
+    while (!open.Get_Free_Grounds().empty()) devices.push_back(build(Type_Turret::Bible, open));
+    while (!open.Get_Turret_Slots().empty()) {
+        devices.push_back(open.Get_Turret_Slots().front()->Start_Build_New_Turret(Type_Turret::Bible));
+        run_frames(1);
+    }
+
+    Base_Boss& monster = break_into(first, kGoblin);
+    wait_at_bed(monster, first);
+    open.m_Door->Public_Kill_Door_Succes();
+    ASSERT_TRUE(run_until([&] { return !first.m_Bed; }, 5));
+    ASSERT_TRUE(run_until([&] { return monster.Get_Room_Attacking() == Ref(open); }, 1));
+    ASSERT_TRUE(run_until([&] { return !open.m_Bed; }, 30));
+    EXPECT_EQ(std::ranges::count(devices, Ref<Base_Turret>()), 0);
+}
+
+// The forced attack on the human calls a monster away in the middle of its blow at another bed. The blow goes with it,
+// and falls on no bed: not on the one it left, and not on the human's, which still has its door. The bed is kept from
+// the monster's device sensor, so that the blow is the one struck on arriving.
+TEST_F(Attack, ABlowCalledOffByANewChoiceTakesNoBed) {
+    begin({.players = 2});
+    Room_Controller& room = computer_room();
+    Room_Controller& human = human_room();
+    room.m_Bed->object().get<Collider>()->set_enabled(false);
+    Base_Boss& monster = break_into(room, kGoblin);
+    ASSERT_TRUE(run_until([&] { return glm::distance(monster.position(), room.Get_Position_Bed()) < 0.1f; }));
+    run_seconds(0.4f);
+    ASSERT_TRUE(room.m_Bed);
+    ASSERT_EQ(monster.Get_Curr_Animation(), Type_Animation::Attack);
+
+    Boss_Manager::Instance->Force_All_Boss_Attack_Player();
+    ASSERT_EQ(monster.Get_Room_Attacking(), Ref(human));
+    run_seconds(1.5f);
+    EXPECT_TRUE(human.m_Bed);
+    EXPECT_TRUE(room.m_Bed);
+    EXPECT_FALSE(Game_Controller::Get_Is_End_Level());
+}
+
+// A golem that comes by a corpse starts no fight with it: the corpse would get up and walk to the fighting point.
+TEST_F(Attack, ACorpseFightsNoGolem) {
+    DataSaved::Set_Is_Unlock_Skill_3(Type_Character::Eilif, true);
+    begin({.character = Type_Character::Eilif});
+    const Ref<Golem_Controller> golem = human_room().m_Bed->Get_Golem();
+    Base_Boss& monster = send_sturdy(kGoblin);
+    ASSERT_EQ(monster.Get_Room_Attacking(), Ref(human_room()));
+    monster.Force_Boss_Die();
+    const Vec2 place = monster.position();
+    golem->object().set_position(place + Vec2{0.5f, 0});
+    run_seconds(1);
     EXPECT_EQ(monster.position(), place);
 }
 
@@ -173,22 +277,21 @@ TEST_F(Attack, ABulletInFlightAsItsShooterRetreatsHarmsNothing) {
     EXPECT_EQ(door_health(), before);
 }
 
-// A bullet that took too long went back to its pool, and is done with for good.
-TEST_F(Attack, ABulletPastItsTimeShowsNothingWhenItsShooterDies) {
+// A bullet is out of sight a second after it is fired, and flies on to strike what it was fired at.
+TEST_F(Attack, ABulletIsHiddenAfterASecondAndStillStrikes) {
     begin();
     Base_Boss& goblin = send_sturdy(kGoblin);
     goblin.Set_Stun_By_Skill_2_Vampire_Hunter();
     Bullet_Controller_Boss& bullet = Spawn_Pool_Bullet_Boss_Controller::Instance->Create_Bullet(goblin.position());
-    bullet.Set_Target(door().object(), 0.001f, 7, goblin);
-    run_seconds(1.2f);
-    ASSERT_FALSE(bullet.object().active());
-
-    goblin.Force_Boss_Die();
-    run_frames(3);
-    int shown = 0;
-    SpawnDamagePopups::Instance->object().for_each<DameLabel>(
-        [&](const DameLabel& label) { shown += label.object().active(); });
-    EXPECT_EQ(shown, 0);
+    const float flight_Seconds = 1.5f;
+    const float way = glm::distance(goblin.position(), door().position());
+    bullet.Set_Target(door().object(), way / (12.5f * flight_Seconds), 7, goblin);
+    const engine::SpriteRenderer& icon = *bullet.object().get<engine::SpriteRenderer>();
+    const float before = door_health();
+    run_seconds(1.1f);
+    EXPECT_FALSE(icon.enabled());
+    EXPECT_EQ(door_health(), before);
+    EXPECT_TRUE(run_until([&] { return door_health() < before; }, 1));
 }
 
 TEST_F(Attack, ACharacterOutsideIsCaught) {
@@ -226,6 +329,23 @@ TEST_F(Attack, ACatchCalledOffByADoorIsMadeAgain) {
     EXPECT_TRUE(character);
     ASSERT_TRUE(run_until([&] { return !character; }, 3));
     EXPECT_TRUE(Game_Controller::Get_Is_End_Level());
+}
+
+// Two monsters chase a computer player's character, and the first to reach it catches it. The other finds its prey gone
+// and takes up its attack, instead of waiting for the prey for ever.
+TEST_F(Attack, AChaserWhosePreyHasGoneTakesUpItsAttack) {
+    start_night({.players = 2});
+    go_to_bed();
+    const Ref<Character_Controller> prey = *std::ranges::find_if(
+        game().Get_All_Characters(),
+        [](const auto& character) { return character != game().Get_Curr_Character_Controller(); });
+    ASSERT_TRUE(prey);
+    std::vector<Base_Boss*> chasers{&send_sturdy(kGoblin), &send_sturdy(kGoblin)};
+    ASSERT_TRUE(prey);
+    for (Base_Boss* monster : chasers) monster->Set_Target_Character(prey);
+    ASSERT_TRUE(run_until([&] { return !prey; }, 20));
+    for (Base_Boss* monster : chasers)
+        EXPECT_TRUE(run_until([&] { return monster->Get_Is_Take_Damaged_To_Room(); }, 40));
 }
 
 TEST_F(Attack, AChaserThatIsShutOutGoesForTheDoor) {

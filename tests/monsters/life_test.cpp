@@ -216,6 +216,38 @@ TEST_F(Life, BurnsTickAndPiercingWearsOffInRealTime) {
     EXPECT_FLOAT_EQ(lost_To([&] { monster.Take_Damage(1000); }), hit);
 }
 
+// The one-second tick goes on for the three seconds that a corpse lies: a burn that it died with shows again, and
+// harms nothing.
+TEST_F(Life, ACorpseBurnsOnHarmlesslyUntilItIsTakenAway) {
+    begin();
+    Base_Boss& monster = send_sturdy(kGoblin);
+    const Object& burn = *monster.object().find("Burn");
+    monster.Take_Damage_With_Effect(true, 10, Type_Bullet_Skill::Witch, 7);
+    ASSERT_TRUE(run_until([&] { return burn.child_count() > 0; }, 1.1f));
+    monster.Force_Boss_Die();
+    run_frames(1);
+    ASSERT_EQ(burn.child_count(), 0u);
+    EXPECT_TRUE(run_until([&] { return burn.child_count() > 0; }, 1.1f));
+}
+
+// Lightning shows on a Zeus bullet's hit when the number that it first draws from 0 to 998, on the source of looks, is
+// even.
+TEST_F(Life, ZeusLightningShowsOnAnEvenDrawOfAThousand) {
+    begin();
+    Base_Boss& monster = send_sturdy(kGoblin);
+    const Object& splash = *monster.object().find("Splash");
+    int shown = 0;
+    for (int hit = 0; hit < 60; ++hit) {
+        engine::Random looks = engine::cosmetic_random();
+        const std::size_t before = splash.children().size();
+        monster.Take_Damage_With_Effect(true, 1, Type_Bullet_Skill::Zeus, 7);
+        const bool is_Shown = splash.children().size() > before;
+        EXPECT_EQ(is_Shown, looks.range(0, 999) % 2 == 0) << hit;
+        shown += is_Shown;
+    }
+    EXPECT_GT(shown, 0);
+}
+
 TEST_F(Life, EveryHitStartsTheSparkAfresh) {
     begin();
     Base_Boss& monster = send_sturdy(kGoblin);

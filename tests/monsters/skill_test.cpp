@@ -54,6 +54,18 @@ TEST_P(Silencing, ATurretHoldsItsFireForAWhileAndNeverForGood) {
 INSTANTIATE_TEST_SUITE_P(, Silencing, testing::Values(Skill_A, Skill_K, Skill_N),
                          [](const auto& skill) { return Enum_Name(skill.param); });
 
+// N is armed by one step and cast by that step's blow. A stun that takes the blow away must not leave N armed for good,
+// never to be cast again.
+TEST_F(Skill, NArmedForABlowThatNeverLandsIsCastLater) {
+    Turret_Controller& turret = build_turret();
+    Base_Boss& monster = send_with(Skill_N);
+    ASSERT_TRUE(run_until([&] { return monster.Get_Curr_Animation() == Type_Animation::Attack2; }, 4));
+    monster.Set_Stun_By_Skill_2_Vampire_Hunter();
+    run_frames(2);
+    ASSERT_FALSE(turret.Is_Blocked());
+    EXPECT_TRUE(run_until([&] { return turret.Is_Blocked(); }, 15));
+}
+
 TEST_F(Skill, BAndCBoostTheirFirstBlowAndThenWaitForTheLock) {
     const struct {
         Type_Skill_Boss skill;
@@ -158,6 +170,52 @@ TEST_F(Skill, PCallsThreeBatsThatFightFollowAndDieWithDracula) {
     dracula.Boss_Died(true);
     for (const Ref<Boss_Summon>& bat : bats) EXPECT_FALSE(bat->Get_Is_Live());
     EXPECT_EQ(DataSaved::Get_Sum_Vampire_Died(), 1);
+}
+
+// While Dracula runs, each bat keeps to its slot beside him: one put a tile away is back at it a frame later.
+TEST_F(Skill, WhileDraculaRunsEachBatKeepsToItsSlot) {
+    Base_Boss& dracula = send_dracula_with_bats();
+    door().Public_Kill_Door_Succes();
+    const auto is_Running = [&] {
+        return dracula.Get_Curr_Animation() == Type_Animation::Run && !dracula.Get_Is_Spam_Attack();
+    };
+    ASSERT_TRUE(run_until(is_Running, 5));
+    const Ref<Boss_Summon> bat = dracula.Get_Summons().front();
+    const Object& slot = *dracula.Pos_Summon_Boss().at(bat->Get_Slot());
+    bat->object().set_position(slot.position() + Vec2{1, 0});
+    run_frames(1);
+    EXPECT_LT(glm::distance(bat->position(), slot.position()), 0.1f);
+
+    // Carried along, a bat still has a walk of its own, which it keeps to when Dracula stops.
+    dracula.Set_Stun_By_Skill_2_Vampire_Hunter();
+    const Vec2 stopped = bat->position();
+    run_seconds(0.5f);
+    EXPECT_GT(glm::distance(bat->position(), stopped), 0.2f);
+}
+
+// A bat that a stun stops on its way to a bed sets out again when it is freed: taking its arrival for done would kill
+// the sleeper from across the room. Dracula is held meanwhile, and only the bat farthest from the bed is kept.
+TEST_F(Skill, ABatStoppedOnItsWayToABedTakesItOnlyOnceThere) {
+    Base_Boss& dracula = send_dracula_with_bats();
+    const Ref<Bed_Controller> bed = human_room().m_Bed;
+    const Vec2 sleeper = bed->position();
+    door().Public_Kill_Door_Succes();
+    const auto are_Going = [&] {
+        return std::ranges::all_of(dracula.Get_Summons(), [](const auto& bat) { return bat->Is_Going_For_Player(); });
+    };
+    ASSERT_TRUE(run_until(are_Going, 5));
+    std::vector<Ref<Boss_Summon>> bats = dracula.Get_Summons();
+    std::ranges::sort(bats, std::greater{}, [&](const auto& bat) { return glm::distance(bat->position(), sleeper); });
+    for (std::size_t other = 1; other < bats.size(); ++other) bats[other]->Boss_Died(true);
+    const Ref<Boss_Summon> bat = bats.front();
+    ASSERT_GT(glm::distance(bat->position(), sleeper), 2);
+    bat->Get_Health_Bar()->Increae_Max_Health(kSturdy, true);
+
+    Boss_Manager::Instance->Set_Active_Skill_2_Vampire_Hunter();
+    run_seconds(4.5f);
+    dracula.Set_Stun_By_Skill_2_Vampire_Hunter();
+    ASSERT_TRUE(run_until([&] { return !bed; }, 5));
+    EXPECT_LT(glm::distance(bat->position(), sleeper), 1);
 }
 
 // Called in the frame of its parent's death, or killed in the frame it was called, a bat that has not started yet still

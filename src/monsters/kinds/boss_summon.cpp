@@ -6,8 +6,19 @@
 
 namespace {
 
-// The share of the way to its slot that a bat covers in a second's sixtieth.
-constexpr float kFollowShare = 0.3f;
+// Its smoothing time, in frames: each frame a bat covers all but about a hundredth of the way to its slot.
+constexpr float kFollowFrames = 0.3f;
+
+// A critically damped step towards `target`, with no limit of speed, over `seconds`; `velocity` is carried on.
+Vec2 Smooth_Towards(Vec2 current, Vec2 target, Vec2& velocity, float smoothing, float seconds) {
+    const float omega = 2 / smoothing;
+    const float x = omega * seconds;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vec2 change = current - target;
+    const Vec2 temp = (velocity + omega * change) * seconds;
+    velocity = (velocity - omega * temp) * decay;
+    return target + (change + temp) * decay;
+}
 
 }  // namespace
 
@@ -30,8 +41,11 @@ void Boss_Summon::Boss_Died(bool is_Kill) {
     Begin_Death(is_Kill);
     if (summoned_Boss) summoned_Boss->RemoveBossSummonThis(*this);
     Announce_Death();
-    Boss_Manager::Instance->Remove_Boss(*this);  // a bat leaves the registry after its death is told, unlike the rest
-    Finish_Death(is_Kill);
+    // Unlike the rest, a bat stops before it leaves the registry, and leaves after its death is told.
+    Get_Boss_Movement()->Set_State_Die();
+    Boss_Manager::Instance->Remove_Boss(*this);
+    Fall(is_Kill);
+    Clear_Away();
 }
 
 Ref<Room_Controller> Boss_Summon::Get_Random_Room_Has_Player() {
@@ -47,10 +61,10 @@ void Boss_Summon::SetFollowBossParent() {
         summoned_Boss->Get_Curr_Animation() == Type_Animation::Run && !summoned_Boss->Get_Is_Spam_Attack();
     if (!Get_Is_Live() || !is_Parent_Running) return;
 
-    // Carried along, it gives up a path of its own: from where it is put, that would lead it straight through walls.
-    Get_Boss_Movement()->Stop_Move();
-    const float frames = engine::clock().delta() * engine::kUpdatesPerSecond;
-    object().set_position(glm::mix(bossFollow->position(), position(), std::pow(1 - kFollowShare, frames)));
+    const float seconds = engine::clock().delta();
+    if (seconds <= 0) return Face_As_Parent();
+    object().set_position(
+        Smooth_Towards(position(), bossFollow->position(), m_Velocity, kFollowFrames * seconds, seconds));
     Face_As_Parent();
 }
 

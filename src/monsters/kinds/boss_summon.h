@@ -30,5 +30,6 @@ private:
     Ref<Base_Boss> summoned_Boss;
     Ref<Object> bossFollow;
     int index = 0;
+    Vec2 m_Velocity{};  // of its follow step
     bool m_Has_Died = false;
 };

@@ -73,8 +73,7 @@ void Boss_ADC::Fight_Bullet() {
 Object& Boss_ADC::Choose_Target() const {
     if (const Ref<Golem_Controller> golem = base_Boss->Get_Room_Golem()) return *golem->m_Pos_Apply_Damage;
     const Room_Controller& room = *m_Room_Controller;
-    if (room.m_Door) return room.m_Door->object();
-    return room.m_Temp_Door ? room.m_Temp_Door->object() : room.m_Bed->object();
+    return room.m_Door ? room.m_Door->object() : room.m_Bed->object();
 }
 
 void Boss_ADC::Spawn_Bullet() {

@@ -14,7 +14,7 @@ namespace {
 constexpr float kSpeedPerInterval = 12.5f;
 constexpr float kHitDistance = 0.1f;
 constexpr float kStaffSeconds = 0.075f;  // for which it is drawn behind the figures
-constexpr float kLongestFlight = 1;
+constexpr float kShownSeconds = 1;
 
 }  // namespace
 
@@ -33,6 +33,7 @@ void Bullet_Controller_Boss::Set_Target(Object& target, float speed, float damag
     is_End = false;
     m_Age = 0;
     m_Icon->set_sorting_order(Order::kShotLaunch);
+    m_Icon->set_enabled(true);
 }
 
 void Bullet_Controller_Boss::Loop_Fixed_Update() {
@@ -40,8 +41,9 @@ void Bullet_Controller_Boss::Loop_Fixed_Update() {
     if (!m_Target || !m_Boss || !m_Boss->Get_Is_Live()) return Move_End();
 
     m_Age += engine::clock().delta();
-    if (m_Age > kLongestFlight) return Time_Out();
     if (m_Age >= kStaffSeconds) m_Icon->set_sorting_order(Order::kBullet);
+    // Past its time it is put out of sight, and flies on to its hit.
+    if (m_Age > kShownSeconds) m_Icon->set_enabled(false);
 
     const Vec2 goal = m_Target->position();
     Look_At_Target::Point_At(object(), goal);
@@ -61,18 +63,11 @@ void Bullet_Controller_Boss::Take_Damage_To_Target() {
         boss.Take_Damage_To_Golem();
     } else if (room->m_Door) {
         boss.Take_Damage_To_Door();
-    } else if (room->m_Temp_Door) {
-        // In every room, or a shooter would walk through Safeguard's temporary door to the bed.
-        boss.Take_Damage_To_Temp_Door();
-    } else if (room->m_Bed && !boss.Is_Going_For_Player() && room->Get_Type_Character() != Type_Character::Onslaught) {
+    } else if (room->Get_Type_Character() == Type_Character::Onslaught) {
+        if (room->m_Temp_Door) boss.Take_Damage_To_Temp_Door();
+    } else if (room->m_Bed) {
         boss.Start_Move_Attack_Player();
     }
-}
-
-// Back in the pool it is still ticked, and must not end a second time when its shooter or its target goes.
-void Bullet_Controller_Boss::Time_Out() {
-    is_End = true;
-    Spawn_Pool_Bullet_Boss_Controller::Instance->ReturnDamageLabelToPool(*this);
 }
 
 // The number shows even when the bullet has missed.

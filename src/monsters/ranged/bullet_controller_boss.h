@@ -16,7 +16,6 @@ public:
 private:
     void Take_Damage_To_Target();
     void Move_End();
-    void Time_Out();
 
     Ref<SpriteRenderer> m_Icon;
     Ref<Object> m_Target;
