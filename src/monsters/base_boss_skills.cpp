@@ -51,11 +51,19 @@ float Get_Speed_By_Air_Conditioner() {
                                                                                                      : kPlain;
 }
 
+// Every one of them in the area, started or not.
 template <class T, class Visit>
 void For_Each_In_Area(Vec2 centre, engine::LayerMask layers, Visit visit) {
     for (const Ref<Collider>& hit : engine::overlap_circle(centre, kAreaRadius, layers)) {
-        if (const Ref<T> found = hit->object().get<T>(); found && found->Get_Is_Live()) visit(*found);
+        if (const Ref<T> found = hit->object().get<T>()) visit(*found);
     }
+}
+
+template <class Visit>
+void For_Each_Live_Golem_In_Area(Vec2 centre, Visit visit) {
+    For_Each_In_Area<Golem_Controller>(centre, Layer_Mask::kGolems, [&](Golem_Controller& golem) {
+        if (golem.Get_Is_Live()) visit(golem);
+    });
 }
 
 template <class Release>
@@ -186,9 +194,8 @@ void Base_Boss::Set_Active_Skill_A() {
         turret.Set_Stun(true);
         m_All_Turret_Effect_By_Skill_A.push_back(turret);
     });
-    For_Each_In_Area<Golem_Controller>(position(), Layer_Mask::kGolems, [](Golem_Controller& golem) {
-        golem.Set_Stun_By_Skill_A(Row_Of(Skill_A).time_Exist, true);
-    });
+    For_Each_Live_Golem_In_Area(
+        position(), [](Golem_Controller& golem) { golem.Set_Stun_By_Skill_A(Row_Of(Skill_A).time_Exist, true); });
     m_Skill_A.Start(*this, &Base_Boss::Start_CD_Skill_A);
     Check_Can_Active_Skill();
 }
@@ -330,8 +337,7 @@ void Base_Boss::On_Ready_Play_Skill_N() {
     const Vec2 from = m_Anchors.m_Pos_Start_Skill_N->position();
     const float seconds = kCharmSeconds.at(Get_Capped_Level_Skill(Skill_N) - 1);
     if (m_Is_Attacking_Golem) {
-        For_Each_In_Area<Golem_Controller>(position(), Layer_Mask::kGolems,
-                                           [&](Golem_Controller& golem) { golem.Set_Charm(seconds, from, true); });
+        For_Each_Live_Golem_In_Area(position(), [&](Golem_Controller& golem) { golem.Set_Charm(seconds, from, true); });
     } else {
         m_All_Turret_Effect_By_Skill_N = m_Room_Attacking->Get_All_Turret_In_Room();
         for (const Ref<Turret_Controller>& turret : m_All_Turret_Effect_By_Skill_N) {

@@ -1,5 +1,7 @@
 // Each of the sixteen skills, taught to a monster that is at the human's door.
+#include "defences/devices/ground_controller.h"
 #include "engine/ui/label.h"
+#include "match/match_channels.h"
 #include "monsters/kinds/boss_summon.h"
 #include "monsters/monster_test.h"
 #include "screens/match/bars/health_bar_canvas.h"
@@ -53,6 +55,18 @@ TEST_P(Silencing, ATurretHoldsItsFireForAWhileAndNeverForGood) {
 
 INSTANTIATE_TEST_SUITE_P(, Silencing, testing::Values(Skill_A, Skill_K, Skill_N),
                          [](const auto& skill) { return Enum_Name(skill.param); });
+
+// A turret built in the same frame as the gaze has not started yet; the gaze holds it all the same.
+TEST_F(Skill, AHoldsATurretBuiltInTheSameFrame) {
+    Base_Boss& monster = send_to_door(kGoblin);
+    monster.Learn_Skill(Skill_A);
+    Room_Controller& room = human_room();
+    auto& turret = dynamic_cast<Turret_Controller&>(
+        *room.Get_Turret_Slots().at(0)->Start_Build_New_Turret(Type_Turret::Turret, 0, false));
+    ASSERT_FALSE(turret.Get_Is_Live());
+    match_channels().m_Live_Data_Skill_2_Safeguard.Set_Value(false);
+    EXPECT_TRUE(turret.Is_Blocked());
+}
 
 // N is armed by one step and cast by that step's blow. A stun that takes the blow away must not leave N armed for good,
 // never to be cast again.
