@@ -197,8 +197,11 @@ TEST_F(Skill, WhileDraculaRunsEachBatKeepsToItsSlot) {
     const Ref<Boss_Summon> bat = dracula.Get_Summons().front();
     const Object& slot = *dracula.Pos_Summon_Boss().at(bat->Get_Slot());
     bat->object().set_position(slot.position() + Vec2{1, 0});
+    const Vec2 slot_Before = slot.position();
     run_frames(1);
-    EXPECT_LT(glm::distance(bat->position(), slot.position()), 0.1f);
+    // All but a tenth of the tile is made up, besides the slot's own move in that frame.
+    const float slot_Moved = glm::distance(slot.position(), slot_Before);
+    EXPECT_LT(glm::distance(bat->position(), slot.position()), 0.1f + slot_Moved);
 
     // Carried along, a bat still has a walk of its own, which it keeps to when Dracula stops.
     dracula.Set_Stun_By_Skill_2_Vampire_Hunter();

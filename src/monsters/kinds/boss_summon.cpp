@@ -6,7 +6,7 @@
 
 namespace {
 
-// Its smoothing time, in frames: each frame a bat covers all but about a hundredth of the way to its slot.
+// Its smoothing time, in frames: each frame a bat covers about 92 % of the way to its slot.
 constexpr float kFollowFrames = 0.3f;
 
 // A critically damped step towards `target`, with no limit of speed, over `seconds`; `velocity` is carried on.
