@@ -56,7 +56,8 @@ TEST_P(Silencing, ATurretHoldsItsFireForAWhileAndNeverForGood) {
 INSTANTIATE_TEST_SUITE_P(, Silencing, testing::Values(Skill_A, Skill_K, Skill_N),
                          [](const auto& skill) { return Enum_Name(skill.param); });
 
-// A turret built in the same frame as the gaze has not started yet; the gaze holds it all the same.
+// A turret built in the same frame as the gaze has not started yet; the gaze holds it all the same, and lets it go in
+// time. A stun channel's off notice runs the monster's step at once, before the turret starts.
 TEST_F(Skill, AHoldsATurretBuiltInTheSameFrame) {
     Base_Boss& monster = send_to_door(kGoblin);
     monster.Learn_Skill(Skill_A);
@@ -66,6 +67,10 @@ TEST_F(Skill, AHoldsATurretBuiltInTheSameFrame) {
     ASSERT_FALSE(turret.Get_Is_Live());
     match_channels().m_Live_Data_Skill_2_Safeguard.Set_Value(false);
     EXPECT_TRUE(turret.Is_Blocked());
+    run_frames(2);
+    ASSERT_TRUE(turret.Get_Is_Live());
+    EXPECT_TRUE(turret.Is_Blocked());
+    EXPECT_TRUE(run_until([&] { return !turret.Is_Blocked(); }, row(Skill_A).time_Exist + 0.1f));
 }
 
 // N is armed by one step and cast by that step's blow. A stun that takes the blow away must not leave N armed for good,
