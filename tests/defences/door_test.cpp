@@ -138,7 +138,8 @@ TEST_F(DoorTest, ACrossSoldDuringItsWindowDoesNotSpoilTheNext) {
     EXPECT_TRUE(human().immortal);
 }
 
-TEST_F(DoorTest, AWizardBurnsItForFiveTicksAndItsFlamesGoOutWithIt) {
+// A burn of five ticks; its flames stay through a change of attacker and go out only when a burn runs its course.
+TEST_F(DoorTest, AWizardBurnsItForFiveTicksAndItsFlamesGoOutOnlyWithABurn) {
     settle_in();
     const std::string& flames = content().effects.m_Pref_Effect_Burn_DoorWid;
     Base_Boss& wizard = place_dummy(Type_Player::Goblin_wizard_Normal_Boss);
@@ -153,7 +154,13 @@ TEST_F(DoorTest, AWizardBurnsItForFiveTicksAndItsFlamesGoOutWithIt) {
     run_seconds(1);
     EXPECT_TRUE(shows_effect(flames));
     hit_door(0);
-    run_seconds(1.1f);
+    run_seconds(2.1f);
+    EXPECT_TRUE(shows_effect(flames));
+    EXPECT_NEAR(door_health(), 0.88f, kNear);
+
+    hit_door(0, wizard);
+    run_seconds(8);
+    EXPECT_NEAR(door_health(), 0.78f, kNear);
     EXPECT_FALSE(shows_effect(flames));
 }
 
