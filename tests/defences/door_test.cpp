@@ -236,11 +236,26 @@ TEST_F(DoorTest, TheWitchThrowsAJugAtTheFirstAttackAndAgainOnlyWhileItLasts) {
     EXPECT_FALSE(is_poisoned_within(15));
 }
 
-TEST_F(DoorTest, ATemporaryDoorBrokenBeforeItHasSlidShutIsRebuiltInTheDoorway) {
+TEST_F(DoorTest, ATemporaryDoorBrokenBeforeItHasSlidShutIsRebuiltWhereItStood) {
     Break_Safeguards_Door();
+    const Vec2 sliding = room->m_Temp_Door->position();
+    ASSERT_GT(glm::distance(sliding, room->Get_Door_Spot().position), 0.1f);
     room->m_Temp_Door->Take_Damage_To_Temp_Door(1e9f);
     pay_for_fix();
-    EXPECT_LT(glm::distance(door().position(), room->Get_Door_Spot().position), kNear);
+    EXPECT_LT(glm::distance(door().position(), sliding), kNear);
+}
+
+// A shot that lands after the night has nothing to rebuild: no repair is sold and the finished night stays still.
+TEST_F(DoorTest, ATemporaryDoorBrokenAfterTheNightOffersNoRepair) {
+    Break_Safeguards_Door();
+    run_seconds(1);
+    game().Show_UI_Win_Lose(Status_Win_Lose::Player_Mode_Win_Out_Of_Time);
+    run_frames(2);
+    room->m_Temp_Door->Take_Damage_To_Temp_Door(1e9f);
+    run_seconds(1);
+    EXPECT_FALSE(is_showing("UI_Fix_Door_Now"));
+    EXPECT_FALSE(room->m_Door);
+    EXPECT_EQ(engine::clock().time_scale(), 0);
 }
 
 // Its shield takes the blows first and lasts 20 s from the first press, however often it is refilled.
@@ -277,12 +292,13 @@ TEST_F(DoorTest, AComputersTemporaryDoorFallsAtOnceAndLeavesATile) {
     breaker.Set_Room_Attacking(room);
     hit_door(2, breaker);
     ASSERT_TRUE(room->m_Temp_Door);
-    const Vec2 doorway = room->Get_Door_Spot().position;
+    const Vec2 where_It_Falls = room->m_Temp_Door->position();
 
     const auto tiles_At = [&] {
         int found = 0;
-        map().object().for_each<Ground_Controller>(
-            [&](const Ground_Controller& ground) { found += glm::distance(ground.position(), doorway) < 0.5f; });
+        map().object().for_each<Ground_Controller>([&](const Ground_Controller& ground) {
+            found += glm::distance(ground.position(), where_It_Falls) < kNear;
+        });
         return found;
     };
     const int tiles_Before = tiles_At();

@@ -86,12 +86,11 @@ void Temp_Door::Take_Damage_To_Temp_Door(float damage) {
 
 void Temp_Door::On_Died() {
     if (Is_Removed()) return;
-    // It may fall while still sliding shut, and what takes its place belongs in the doorway.
-    object().set_position(m_Room_Controller->Get_Door_Spot().position);
-    const auto rebuilt =
-        Is_Current_Player() ? m_Room_Controller->Check_And_Build_Skill_2_Safeguard_Real_Door(*this) : nullptr;
-    // With no door rebuilt (the night is over) there is nothing to offer, and no frozen clock to leave behind.
-    if (!rebuilt) return Kill_Temp_Door_Success();
+    if (!Is_Current_Player()) return Kill_Temp_Door_Success();
+    const auto rebuilt = m_Room_Controller->Check_And_Build_Skill_2_Safeguard_Real_Door(*this);
+    // No door is rebuilt once the night is over. An offer then would sell a repair of nothing and set the finished
+    // night's clock going again when it closed, so the player only loses the boosters, as on declining.
+    if (!rebuilt) return Hide_Boosters();
 
     Door_Fall::Offer_Fix(
         kSavesLeft, [] {},
