@@ -1,6 +1,7 @@
 // Building, upgrading and removing devices, and what the earning ones pay.
 #include "defences/turrets/turret_controller.h"
 #include "defences_test.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "foundation/save/database.h"
 
 using enum Type_Turret;
@@ -117,6 +118,28 @@ TEST_F(Devices, ThePlayerEarnsBuildsUpgradesAndSellsByTaps) {
     choose(place, "Remove");
     EXPECT_FALSE(turret);
     EXPECT_EQ(human().sum_Turret_Builded, 0);
+}
+
+// The arrow would offer a step that the tap then refuses as the highest.
+TEST_F(Devices, AtTheLastLevelNoUpgradeIsOfferedHoweverRichTheOwner) {
+    settle_in();
+    Base_Turret& pierce = build(Turret_Pierce);
+    upgrade(pierce, Base_Turret::kLastPiercingLevel);
+    upgrade(door(), Base_Turret::kLastLevel);
+    human().sum_Coin = 1'000'000'000;
+    human().sum_Energy = 1'000'000'000;
+    human().Notify_Coin_Change();
+    human().Notify_Energy_Change();
+    for (Base_Turret* device : {&pierce, static_cast<Base_Turret*>(&door())}) {
+        SCOPED_TRACE(Enum_Name(device->type_Turret));
+        ASSERT_TRUE(device->Is_Last_Level());
+        EXPECT_FALSE(static_cast<Base_Turret_Can_Upgrade&>(*device).Check_Can_Upgrade());
+        bool is_Marked = false;
+        device->object().for_each<SpriteRenderer>([&](const SpriteRenderer& picture) {
+            if (picture.sprite().name() == "marks/upgrade-arrow") is_Marked = picture.object().active_self();
+        });
+        EXPECT_FALSE(is_Marked);
+    }
 }
 
 TEST_F(Devices, AGiftIsRegisteredAtItsOwnLevelAndATileIsBuiltOnOnceAndOnlyInTheNight) {
