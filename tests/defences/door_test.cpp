@@ -5,6 +5,7 @@
 #include "defences_test.h"
 #include "engine/ui/label.h"
 #include "foundation/my_utils.h"
+#include "screens/match/bars/gauge.h"
 
 using enum Type_Turret;
 
@@ -256,6 +257,20 @@ TEST_F(DoorTest, ATemporaryDoorBrokenAfterTheNightOffersNoRepair) {
     EXPECT_FALSE(is_showing("UI_Fix_Door_Now"));
     EXPECT_FALSE(room->m_Door);
     EXPECT_EQ(engine::clock().time_scale(), 0);
+}
+
+// Hurt before its first frame, it still starts with its bar hidden, and no smoke: the next blow shows the bar.
+TEST_F(DoorTest, ATemporaryDoorStartsWithItsBarHidden) {
+    Break_Safeguards_Door();
+    auto& temp_Door = *room->m_Temp_Door;
+    const auto is_drawn = [&] { return temp_Door.Get_Health_Bar().object().get_below<Gauge>()->enabled(); };
+    temp_Door.Take_Damage_To_Temp_Door(temp_Door.Get_Health_Bar().Get_Max_Health() / 10);
+    run_frames(2);
+    EXPECT_FALSE(is_drawn());
+    EXPECT_FALSE(temp_Door.object().find(content().effects.m_Pref_Effect_Smoke_Temp_Door));
+    temp_Door.Take_Damage_To_Temp_Door(temp_Door.Get_Health_Bar().Get_Max_Health() / 10);
+    run_frames(1);
+    EXPECT_TRUE(is_drawn());
 }
 
 // Its shield takes the blows first and lasts 20 s from the first press, however often it is refilled.

@@ -4,8 +4,6 @@
 #include "defences/door/door_fall.h"
 #include "defences/door/door_leaf.h"
 #include "defences/numbers/spawn_damage_popups.h"
-#include "foundation/data/content.h"
-#include "foundation/effects.h"
 #include "match/players/data_player.h"
 #include "match/room/room_controller.h"
 #include "screens/match/bars/health_bar.h"
@@ -44,8 +42,7 @@ void Temp_Door::Set_Data(Ref<Room_Controller> room) {
 void Temp_Door::Init_Data() {
     const bool is_Side_On = Door_Leaf::Is_Side_On(m_Room_Controller->Get_Door_Spot().facing);
     m_Leaf->Set_Sprite(engine::sprite(is_Side_On ? "doors/temp-side" : "doors/temp"));
-    Get_Health_Bar().Set_Force_Show_Progress(!Check_Is_Full_Health());
-    My_Utils::Play_Pref_Effect_In_Parent(content().effects.m_Pref_Effect_Smoke_Temp_Door, object());
+    Get_Health_Bar().Set_Force_Show_Progress(false);
 }
 
 void Temp_Door::Add_Listener() {
