@@ -5,7 +5,9 @@
 #include "defences/golems/golem_skill.h"
 #include "defences_test.h"
 #include "engine/animation/rig.h"
+#include "engine/ui/input.h"
 #include "foundation/animations.h"
+#include "foundation/recycle_bin.h"
 
 namespace {
 
@@ -55,6 +57,17 @@ TEST_F(Golems, PatrolsFightsDiesAndReturns) {
     run_seconds(29);
     EXPECT_FALSE(bed().Get_Golem());
     EXPECT_TRUE(run_until([&] { return bed().Get_Golem() && bed().Get_Golem()->Get_Is_Live(); }, 2));
+}
+
+// A phone has no keys: on the desktop the developer's golem key would be a cheat on every player's keyboard.
+TEST_F(Golems, TheGolemKeyRaisesNoneForAPlayer) {
+    raise_golem();
+    engine::input().key_down(engine::Key::C);
+    run_frames(2);
+    EXPECT_EQ(bed().Get_Golem(), golem);
+    int golems = 0;
+    Recycle_Bin::Instance->object().for_each<Golem_Controller>([&](const Golem_Controller&) { ++golems; });
+    EXPECT_EQ(golems, 1);
 }
 
 TEST_F(Golems, KeepsItsShareOfHealthThroughLevelsAndTheTreeHeals) {
