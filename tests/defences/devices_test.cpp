@@ -10,6 +10,7 @@ namespace {
 
 class Devices : public DefencesTest {
 protected:
+    static Bed_Controller& bed_of(Room_Controller& room) { return *room.m_Bed; }
     struct Income {
         int coins, energy;
     };
@@ -118,6 +119,23 @@ TEST_F(Devices, ThePlayerEarnsBuildsUpgradesAndSellsByTaps) {
     choose(place, "Remove");
     EXPECT_FALSE(turret);
     EXPECT_EQ(human().sum_Turret_Builded, 0);
+}
+
+// On the first night the bed's hand comes with the lesson's notices, not with the owner's arrival.
+TEST_F(Devices, TheBedsLessonHandComesWithTheLessonsNotice) {
+    start_night({.level = 0, .tutorials = true});
+    Bed_Controller& bed = bed_of(go_to_bed());
+    ASSERT_TRUE(Game_Controller::Is_Lesson_Due(Type_Mission_Tut::Mission_2));
+    Object& holder = *bed.object().find("Tutorial");
+    EXPECT_EQ(holder.child_count(), 1);
+    holder.destroy_children();
+    run_frames(1);
+    bed.Set_Type_Player(Type_Player::Player_1);
+    run_frames(1);
+    EXPECT_EQ(holder.child_count(), 0);
+    match_channels().m_Live_Data_Index_Claimed_Mission_Tutorial.Set_Value(true);
+    run_frames(1);
+    EXPECT_EQ(holder.child_count(), 1);
 }
 
 // The arrow would offer a step that the tap then refuses as the highest.

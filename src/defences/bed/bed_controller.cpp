@@ -90,7 +90,6 @@ void Bed_Controller::Listen_To_Human() {
     if (Game_Controller::Is_Tutorial_Night()) {
         Listen(match_channels().m_Live_Data_Index_Claimed_Mission_Tutorial,
                [this] { Listener_Live_Data_Index_Claimed_Mission_Tutorial(); });
-        Listener_Live_Data_Index_Claimed_Mission_Tutorial();
     }
     DataSaved::Set_Is_Same_Character_Quest_Daily(m_Type_Character == DataSaved::Get_Type_Character_Mission_Daily());
     Canvas_In_Game::Instance->m_UI_GamePlay->Init_Data_Btn_Golem();
