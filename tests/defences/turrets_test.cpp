@@ -10,6 +10,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/world_text.h"
 #include "foundation/recycle_bin.h"
+#include "match/data_prefap_in_game.h"
 
 using enum Type_Turret;
 
@@ -288,6 +289,27 @@ TEST_F(Turrets, OnslaughtsGainsATwinBarrelAndThenRockets) {
     turret.Remove_Item_Success();
     run_seconds(2);
     EXPECT_FALSE(run_until(has_Rocket, 6));
+}
+
+// A rocket's thrust is added to its speed at each update of the ramp, and a pause does not stop those updates.
+TEST_F(Turrets, ARocketGathersSpeedEvenWhileTheNightIsPaused) {
+    settle_in();
+    Base_Boss& boss = place_dummy();
+    Rocket_Controller& rocket =
+        spawn(Data_Prefap_In_Game::Get_Pref_Rock_Ket(), Recycle_Bin::Instance->object(), room->Get_Position_Bed());
+    rocket.Set_Target({.boss = boss, .speed = 0.01f, .damage = 1});
+    rocket.Set_Is_Allow_Follow_Target(true);
+    const auto step = [&] {
+        const Vec2 from = rocket.position();
+        run_frames(1);
+        return glm::distance(rocket.position(), from);
+    };
+    run_seconds(0.3f);
+    const float before = step();
+    engine::clock().set_time_scale(0);
+    run_seconds(1);
+    engine::clock().set_time_scale(1);
+    EXPECT_GT(step(), 3 * before);
 }
 
 TEST_F(Turrets, ANumberFadesStandsStillInAPauseAndIsReused) {
