@@ -291,6 +291,27 @@ TEST_F(Turrets, OnslaughtsGainsATwinBarrelAndThenRockets) {
     EXPECT_FALSE(run_until(has_Rocket, 6));
 }
 
+// With an electrical device the effect is played again as a turret takes a target, and each shot switches it: so a
+// target found by looking round leaves it crackling, one drawn by a blow on the door leaves it off.
+TEST_F(Turrets, AnElectrifiedTurretCracklesAsItTakesItsTarget) {
+    settle_in();
+    build(Electrical);
+    auto& turret = build_turret();
+    Base_Boss& boss = place_dummy();
+    const Object& crackle = *turret.object().find(content().effects.m_Pref_Effect_Electric);
+    turret.Update_Detect_Target();
+    ASSERT_TRUE(turret.Get_Is_Attacking());
+    EXPECT_TRUE(crackle.active_self());
+
+    boss.object().set_position(room->Get_Position_Bed() + Vec2{100, 0});
+    turret.Update_Detect_Target();
+    ASSERT_FALSE(turret.Get_Is_Attacking());
+    boss.object().set_position(room->Get_Position_Door());
+    turret.Update_Target_To_Turret(boss);
+    ASSERT_TRUE(turret.Get_Is_Attacking());
+    EXPECT_FALSE(crackle.active_self());
+}
+
 // A rocket's thrust is added to its speed at each update of the ramp, and a pause does not stop those updates.
 TEST_F(Turrets, ARocketGathersSpeedEvenWhileTheNightIsPaused) {
     settle_in();
