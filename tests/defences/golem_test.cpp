@@ -92,6 +92,16 @@ TEST_F(Golems, StandsStillUntilItsLastAfflictionEnds) {
     EXPECT_TRUE(golem->Get_Golem_Movement()->Moving_Pos_Boss_ADC());
 }
 
+// Given new patrol points while it rests, it sets off for them at once.
+TEST_F(Golems, NewPatrolPointsSendItOnItsWayAtOnce) {
+    raise_golem();
+    ASSERT_TRUE(run_until([&] { return plays(Type_Animation::Idle); }, 60));
+    const Vec2 point = room->Get_Pos_Golem_Fighting();
+    golem->Get_Golem_Movement()->Set_Data(std::vector{point});
+    EXPECT_TRUE(plays(Type_Animation::Run));
+    EXPECT_TRUE(moves_within(0.3f));
+}
+
 // Whatever it was told to walk to, it gets as near as the ground allows and does what it came for.
 TEST_F(Golems, AWalkToWhereNoneCanStandEndsWhereTheWayEnds) {
     raise_golem();
