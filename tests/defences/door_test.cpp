@@ -182,6 +182,29 @@ TEST_F(DoorTest, BoostersShieldItAndAMeteoriteLandsEvenAfterItHasFallen) {
     EXPECT_NEAR(boss.Get_Percent_Health(), 0.85f, kNear);
 }
 
+// Along a door that faces up or down, a monster's place is the attack point moved by a tenth from -0.4 to 0.3, and
+// the minotaur's by 0.4 to 0.6 either way, on whatever ground; one of the clearing's doors puts it a hair in the wall.
+TEST_F(DoorTest, MonstersSpreadAlongADoorByTheirOwnSteps) {
+    start_night({.mode = Type_Mode_Gameplay::Challenge, .level = 4});
+    int doors = 0;
+    map().object().for_each<Door_Controller>([&](const Door_Controller& door) {
+        const Type_Direction facing = door.Get_Direction_Door();
+        if (facing != Type_Direction::Top && facing != Type_Direction::Bottom) return;
+        ++doors;
+        const Vec2 point = door.Get_Position_Door();
+        for (int draw = 0; draw < 50; ++draw) {
+            const Vec2 goblin = door.Get_Position_Door_Attack(Type_Player::Goblin_Melee_Normal_Boss) - point;
+            EXPECT_EQ(goblin.y, 0);
+            EXPECT_NEAR(goblin.x * 10, std::round(goblin.x * 10), 1e-3f);
+            EXPECT_THAT(goblin.x, testing::AllOf(testing::Ge(-0.4001f), testing::Le(0.3001f)));
+            const Vec2 minotaur = door.Get_Position_Door_Attack(Type_Player::Boss_Minotaurus) - point;
+            EXPECT_EQ(minotaur.y, 0);
+            EXPECT_THAT(std::abs(minotaur.x), testing::AllOf(testing::Ge(0.3999f), testing::Le(0.6001f)));
+        }
+    });
+    EXPECT_GT(doors, 0);
+}
+
 TEST_F(DoorTest, SafeguardStunsThenHoldsWithATemporaryDoorAndGetsARealOneBack) {
     DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Safeguard, true);
     settle_in({.character = Type_Character::Safeguard});
