@@ -140,6 +140,20 @@ TEST_F(DoorTest, ACrossSoldDuringItsWindowDoesNotSpoilTheNext) {
 }
 
 // A burn of five ticks; its flames stay through a change of attacker and go out only when a burn runs its course.
+// An upgrade ends the cross's cooldown, and its dial goes with it: left running, it told of a wait that was over.
+TEST_F(DoorTest, AnUpgradeEndsTheCrosssCooldownAndItsDial) {
+    settle_in();
+    const Base_Turret& cross = build(Cross);
+    const Object& dial = *cross.object().find("Dial");
+    hit_door(2);
+    run_seconds(3.5f);
+    ASSERT_TRUE(dial.active_self());
+    upgrade(door(), 1);
+    EXPECT_FALSE(dial.active_self());
+    hit_door(2);
+    EXPECT_NEAR(door_health(), 0.3f, kNear);
+}
+
 TEST_F(DoorTest, AWizardBurnsItForFiveTicksAndItsFlamesGoOutOnlyWithABurn) {
     settle_in();
     const std::string& flames = content().effects.m_Pref_Effect_Burn_DoorWid;
