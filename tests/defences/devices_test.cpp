@@ -2,6 +2,7 @@
 #include "defences/turrets/turret_controller.h"
 #include "defences_test.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/world_text.h"
 #include "foundation/save/database.h"
 
 using enum Type_Turret;
@@ -214,6 +215,20 @@ TEST_F(Devices, SamisBedMakesPowerAfterAnUpgradeThatIsNotHurried) {
     EXPECT_EQ(earn(2).energy, 2 * Clamped_Entry(content().devices.Get_Definition(Bed).m_Data_Energy, 1));
     upgrade(bed(), 2);
     EXPECT_EQ(earn(1).energy, 0);
+}
+
+// Sami's skill readies the bed's power every 3 s from his arrival, and an upgrade takes it up: before the first 3 s
+// an upgrade finds none.
+TEST_F(Devices, SamisPowerIsReadiedThreeSecondsAfterHeLiesDown) {
+    DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Sami, true);
+    start_night({.character = Type_Character::Sami});
+    Bed_Controller& bed = bed_of(go_to_bed());
+    const WorldText& power = *bed.object().find("Energy")->get_below<WorldText>();
+    upgrade(bed, 1);
+    EXPECT_EQ(power.text(), "+0");
+    run_seconds(2);
+    upgrade(bed, 1);
+    EXPECT_NE(power.text(), "+0");
 }
 
 TEST_F(Devices, TheBedsPowerRisesEverySecondForSamiWithHisSkillAndForNoOneElse) {

@@ -117,7 +117,6 @@ void Bed_Controller::Start_Skills() {
         call_every("Skill_2_Raven", 0, kRavenSeconds, [this] { Increase_Coin_From_Other(kRavenCoins); });
     }
     if (Has_Skill_2(Type_Character::Sami)) {
-        m_Is_Energy_Spawn_By_Sami = true;
         tween::sequence(*this).interval(kSamiSeconds).loops(engine::kForever).real_time().on_loop([this] {
             m_Is_Energy_Spawn_By_Sami = true;
         });
