@@ -201,20 +201,20 @@ TEST_F(NightPanelsTest, APopupLeavesTheDoorAndTheBedInViewWhereTheScreenHasRoom)
         }
     }
     // What the screen has room for at either size: beside the door and the bed, the upgrade popup, whatever device it
-    // is for, and the backpack while it holds little; beside the door, the story's missions and the gift's offer and
-    // reward.
-    for (const char* what :
-         {"UI_Upgrade with the door above", "UI_Packback with the door above", "UI_Packback with the door beside"}) {
+    // is for, the backpack while it holds little and the daily quests; beside the door, the story's missions, the
+    // gift's offer and reward, and the daily quests again.
+    for (const char* what : {"UI_Upgrade with the door above", "UI_Packback with the door above",
+                             "UI_Packback with the door beside", "UI_Daily_Quest_InGame with the door above"}) {
         EXPECT_TRUE(both_In_View.contains(what)) << what;
     }
     for (const char* what : {"UI_Upgrade with the door below", "UI_Story_Mission_In_Game with the door above",
-                             "UI_Gift_In_Game with the door above", "UI_Reward_Gift_In_Home with the door above"}) {
+                             "UI_Gift_In_Game with the door above", "UI_Reward_Gift_In_Home with the door above",
+                             "UI_Daily_Quest_InGame with the door below"}) {
         EXPECT_TRUE(door_In_View.contains(what)) << what;
     }
 }
 
-// Each of the banner's texts, in either language, is read whole over every popup but the daily quests, which is taller
-// than the room under the banner, and over the flying gift.
+// Each of the banner's texts, in either language, is read whole over every popup and over the flying gift.
 TEST_F(NightPanelsTest, TheMonstersBannerIsReadWholeOverThePopupsAndTheGift) {
     for (const char* language : {"English", "Vietnamese"}) {
         DataSaved::Set_Current_Language(language);
@@ -227,7 +227,6 @@ TEST_F(NightPanelsTest, TheMonstersBannerIsReadWholeOverThePopupsAndTheGift) {
                 return text_rect(*Find_Targets("UI_Alert_Boss/Banner/Txt_Alert").at(0)->get<Label>());
             };
             for (const Panel& panel : panels()) {
-                if (std::string_view(panel.name) == "UI_Daily_Quest_InGame") continue;
                 SCOPED_TRACE(fmt::format("{} over {}, in {}", banner, panel.name, language));
                 panel.open();
                 run_seconds(0.5f);
