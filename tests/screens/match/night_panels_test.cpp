@@ -201,15 +201,16 @@ TEST_F(NightPanelsTest, APopupLeavesTheDoorAndTheBedInViewWhereTheScreenHasRoom)
         }
     }
     // What the screen has room for at either size: beside the door and the bed, the upgrade popup, whatever device it
-    // is for, the backpack while it holds little and the daily quests; beside the door, the story's missions, the
-    // gift's offer and reward, and the daily quests again.
-    for (const char* what : {"UI_Upgrade with the door above", "UI_Packback with the door above",
-                             "UI_Packback with the door beside", "UI_Daily_Quest_InGame with the door above"}) {
+    // is for, the backpack while it holds little, the daily quests and the booster offer; beside the door, the story's
+    // missions, the gift's offer and reward, the daily quests and the booster offer.
+    for (const char* what :
+         {"UI_Upgrade with the door above", "UI_Packback with the door above", "UI_Packback with the door beside",
+          "UI_Daily_Quest_InGame with the door above", "UI_Buy_Item_Support with the door above"}) {
         EXPECT_TRUE(both_In_View.contains(what)) << what;
     }
     for (const char* what : {"UI_Upgrade with the door below", "UI_Story_Mission_In_Game with the door above",
                              "UI_Gift_In_Game with the door above", "UI_Reward_Gift_In_Home with the door above",
-                             "UI_Daily_Quest_InGame with the door below"}) {
+                             "UI_Daily_Quest_InGame with the door below", "UI_Buy_Item_Support with the door below"}) {
         EXPECT_TRUE(door_In_View.contains(what)) << what;
     }
 }
@@ -244,6 +245,42 @@ TEST_F(NightPanelsTest, TheMonstersBannerIsReadWholeOverThePopupsAndTheGift) {
             for (int frame = 0; frame < 4 * 60; frame += 3, run_frames(3)) {
                 ASSERT_FALSE(drawn_rect(*box).overlaps(text)) << "on frame " << frame;
             }
+        }
+    }
+}
+
+// In a challenge the player may call the next wave while the booster offer is open: from each room of the map, the
+// offer leaves that button and the player's door in view.
+TEST_F(NightPanelsTest, InAChallengeTheBoosterOfferLeavesTheNextWaveButtonAndTheDoorInView) {
+    const Night challenge{
+        .mode = Type_Mode_Gameplay::Challenge,
+        .seconds = 5,
+        .monsters = {{Type_Player::Goblin_Melee_Normal_Boss, 30}, {Type_Player::Goblin_Melee_Normal_Boss, 60}}};
+    DataSaved::Set_Sum_Item_Support(Type_Item_Support::Meteorite, 0);
+    start_night(challenge);
+    std::vector<std::pair<Door_At, Vec2>> rooms;
+    for (const Door_At door_At : {Door_At::Above, Door_At::Beside, Door_At::Below}) {
+        if (const auto bed = bed_of_a_room(door_At)) rooms.emplace_back(door_At, *bed);
+    }
+    ASSERT_FALSE(rooms.empty());
+    for (const auto& [door_At, bed] : rooms) {
+        start_night(challenge);
+        go_to_bed(room_at(bed));
+        start_clock();
+        ASSERT_TRUE(run_until([] { return is_showing("Btn_Next_Wave"); }, 10));
+        for (const glm::ivec2& window : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}}) {
+            SCOPED_TRACE(
+                fmt::format("the door {}, at {} x {}", kDoorAt[static_cast<int>(door_At)], window.x, window.y));
+            driver().Set_Window(window.x, window.y);
+            press("Btn_Meteorite");
+            run_seconds(0.5f);
+            const engine::Rect wave = drawn_rect(*Find_Targets("Next_Wave").at(0));
+            const engine::Rect door = Seen_On_Screen(human_room().Get_Door_Of_Room()->object());
+            for (const engine::Rect& part : drawn_parts("UI_Buy_Item_Support")) {
+                EXPECT_FALSE(part.overlaps(wave)) << Describe(part) << " covers the next wave " << Describe(wave);
+                EXPECT_FALSE(part.overlaps(door)) << Describe(part) << " covers the door " << Describe(door);
+            }
+            close_all();
         }
     }
 }
