@@ -11,12 +11,14 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "match/boosters/item_support.h"
 #include "match/boosters/ui_buy_item_support.h"
 #include "screens/home/daily_quests/ui_daily_quest_ingame.h"
 #include "screens/match/alerts/ui_alert_boss.h"
 #include "screens/match/canvas_in_game.h"
+#include "screens/match/devices/item_packback.h"
 #include "screens/match/devices/ui_build.h"
 #include "screens/match/devices/ui_packback.h"
 #include "screens/match/devices/ui_upgrade.h"
@@ -282,6 +284,34 @@ TEST_F(NightPanelsTest, InAChallengeTheBoosterOfferLeavesTheNextWaveButtonAndThe
             }
             close_all();
         }
+    }
+}
+
+// Every kind of device in the backpack: its list scrolls beside the player's room where the door stands above the bed,
+// rather than growing over both.
+TEST_F(NightPanelsTest, AFullBackpackScrollsBesideThePlayersDoorAndBed) {
+    const std::vector<Type_Turret>& kinds = content().shop_Devices.m_All_Turret;
+    for (const Type_Turret kind : kinds) DataSaved::Set_Sum_Item_Shop_Turret(kind, 1);
+    start_night();
+    go_to_bed(room_at(bed_of_a_room(Door_At::Above).value()));
+    for (const glm::ivec2& window : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}}) {
+        SCOPED_TRACE(fmt::format("at {} x {}", window.x, window.y));
+        driver().Set_Window(window.x, window.y);
+        human_room().Get_Free_Grounds().at(0)->On_Turret_Click();
+        run_seconds(0.3f);
+        press("Btn_Packback");
+        run_seconds(0.5f);
+        size_t cards = 0;
+        Canvas_In_Game::Instance->m_UI_Packback->object().for_each<Item_Packback>(
+            [&cards](Item_Packback&) { ++cards; });
+        EXPECT_EQ(cards, kinds.size());
+        const engine::Rect door = Seen_On_Screen(human_room().Get_Door_Of_Room()->object());
+        const engine::Rect bed = Seen_On_Screen(human_room().Get_Bed_Controller()->object());
+        for (const engine::Rect& part : drawn_parts("UI_Packback")) {
+            EXPECT_FALSE(part.overlaps(door)) << Describe(part) << " covers the door " << Describe(door);
+            EXPECT_FALSE(part.overlaps(bed)) << Describe(part) << " covers the bed " << Describe(bed);
+        }
+        close_all();
     }
 }
 
