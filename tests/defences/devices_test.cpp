@@ -1,6 +1,8 @@
 // Building, upgrading and removing devices, and what the earning ones pay.
 #include "defences/turrets/turret_controller.h"
 #include "defences_test.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/world_text.h"
 #include "foundation/save/database.h"
 
 using enum Type_Turret;
@@ -9,6 +11,7 @@ namespace {
 
 class Devices : public DefencesTest {
 protected:
+    static Bed_Controller& bed_of(Room_Controller& room) { return *room.m_Bed; }
     struct Income {
         int coins, energy;
     };
@@ -119,6 +122,45 @@ TEST_F(Devices, ThePlayerEarnsBuildsUpgradesAndSellsByTaps) {
     EXPECT_EQ(human().sum_Turret_Builded, 0);
 }
 
+// On the first night the bed's hand comes with the lesson's notices, not with the owner's arrival.
+TEST_F(Devices, TheBedsLessonHandComesWithTheLessonsNotice) {
+    start_night({.level = 0, .tutorials = true});
+    Bed_Controller& bed = bed_of(go_to_bed());
+    ASSERT_TRUE(Game_Controller::Is_Lesson_Due(Type_Mission_Tut::Mission_2));
+    Object& holder = *bed.object().find("Tutorial");
+    EXPECT_EQ(holder.child_count(), 1);
+    holder.destroy_children();
+    run_frames(1);
+    bed.Set_Type_Player(Type_Player::Player_1);
+    run_frames(1);
+    EXPECT_EQ(holder.child_count(), 0);
+    match_channels().m_Live_Data_Index_Claimed_Mission_Tutorial.Set_Value(true);
+    run_frames(1);
+    EXPECT_EQ(holder.child_count(), 1);
+}
+
+// The arrow would offer a step that the tap then refuses as the highest.
+TEST_F(Devices, AtTheLastLevelNoUpgradeIsOfferedHoweverRichTheOwner) {
+    settle_in();
+    Base_Turret& pierce = build(Turret_Pierce);
+    upgrade(pierce, Base_Turret::kLastPiercingLevel);
+    upgrade(door(), Base_Turret::kLastLevel);
+    human().sum_Coin = 1'000'000'000;
+    human().sum_Energy = 1'000'000'000;
+    human().Notify_Coin_Change();
+    human().Notify_Energy_Change();
+    for (Base_Turret* device : {&pierce, static_cast<Base_Turret*>(&door())}) {
+        SCOPED_TRACE(Enum_Name(device->type_Turret));
+        ASSERT_TRUE(device->Is_Last_Level());
+        EXPECT_FALSE(static_cast<Base_Turret_Can_Upgrade&>(*device).Check_Can_Upgrade());
+        bool is_Marked = false;
+        device->object().for_each<SpriteRenderer>([&](const SpriteRenderer& picture) {
+            if (picture.sprite().name() == "marks/upgrade-arrow") is_Marked = picture.object().active_self();
+        });
+        EXPECT_FALSE(is_Marked);
+    }
+}
+
 TEST_F(Devices, AGiftIsRegisteredAtItsOwnLevelAndATileIsBuiltOnOnceAndOnlyInTheNight) {
     settle_in();
     const Ref<Ground_Controller> tile = room->Get_Free_Grounds().at(0);
@@ -173,6 +215,20 @@ TEST_F(Devices, SamisBedMakesPowerAfterAnUpgradeThatIsNotHurried) {
     EXPECT_EQ(earn(2).energy, 2 * Clamped_Entry(content().devices.Get_Definition(Bed).m_Data_Energy, 1));
     upgrade(bed(), 2);
     EXPECT_EQ(earn(1).energy, 0);
+}
+
+// Sami's skill readies the bed's power every 3 s from his arrival, and an upgrade takes it up: before the first 3 s
+// an upgrade finds none.
+TEST_F(Devices, SamisPowerIsReadiedThreeSecondsAfterHeLiesDown) {
+    DataSaved::Set_Is_Unlock_Skill_2(Type_Character::Sami, true);
+    start_night({.character = Type_Character::Sami});
+    Bed_Controller& bed = bed_of(go_to_bed());
+    const WorldText& power = *bed.object().find("Energy")->get_below<WorldText>();
+    upgrade(bed, 1);
+    EXPECT_EQ(power.text(), "+0");
+    run_seconds(2);
+    upgrade(bed, 1);
+    EXPECT_NE(power.text(), "+0");
 }
 
 TEST_F(Devices, TheBedsPowerRisesEverySecondForSamiWithHisSkillAndForNoOneElse) {

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "foundation/my_utils.h"
 #include "match/boosters/item_support.h"
+#include "screens/match/bars/gauge.h"
 
 using enum Type_Turret;
 
@@ -139,7 +140,22 @@ TEST_F(DoorTest, ACrossSoldDuringItsWindowDoesNotSpoilTheNext) {
     EXPECT_TRUE(human().immortal);
 }
 
-TEST_F(DoorTest, AWizardBurnsItForFiveTicksAndItsFlamesGoOutWithIt) {
+// A burn of five ticks; its flames stay through a change of attacker and go out only when a burn runs its course.
+// An upgrade ends the cross's cooldown, and its dial goes with it: left running, it told of a wait that was over.
+TEST_F(DoorTest, AnUpgradeEndsTheCrosssCooldownAndItsDial) {
+    settle_in();
+    const Base_Turret& cross = build(Cross);
+    const Object& dial = *cross.object().find("Dial");
+    hit_door(2);
+    run_seconds(3.5f);
+    ASSERT_TRUE(dial.active_self());
+    upgrade(door(), 1);
+    EXPECT_FALSE(dial.active_self());
+    hit_door(2);
+    EXPECT_NEAR(door_health(), 0.3f, kNear);
+}
+
+TEST_F(DoorTest, AWizardBurnsItForFiveTicksAndItsFlamesGoOutOnlyWithABurn) {
     settle_in();
     const std::string& flames = content().effects.m_Pref_Effect_Burn_DoorWid;
     Base_Boss& wizard = place_dummy(Type_Player::Goblin_wizard_Normal_Boss);
@@ -154,7 +170,13 @@ TEST_F(DoorTest, AWizardBurnsItForFiveTicksAndItsFlamesGoOutWithIt) {
     run_seconds(1);
     EXPECT_TRUE(shows_effect(flames));
     hit_door(0);
-    run_seconds(1.1f);
+    run_seconds(2.1f);
+    EXPECT_TRUE(shows_effect(flames));
+    EXPECT_NEAR(door_health(), 0.88f, kNear);
+
+    hit_door(0, wizard);
+    run_seconds(8);
+    EXPECT_NEAR(door_health(), 0.78f, kNear);
     EXPECT_FALSE(shows_effect(flames));
 }
 
@@ -173,6 +195,29 @@ TEST_F(DoorTest, BoostersShieldItAndAMeteoriteLandsEvenAfterItHasFallen) {
     boss.object().set_position(doorstep);
     run_seconds(0.2f);
     EXPECT_NEAR(boss.Get_Percent_Health(), 0.85f, kNear);
+}
+
+// Along a door that faces up or down, a monster's place is the attack point moved by a tenth from -0.4 to 0.3, and
+// the minotaur's by 0.4 to 0.6 either way, on whatever ground; one of the clearing's doors puts it a hair in the wall.
+TEST_F(DoorTest, MonstersSpreadAlongADoorByTheirOwnSteps) {
+    start_night({.mode = Type_Mode_Gameplay::Challenge, .level = 4});
+    int doors = 0;
+    map().object().for_each<Door_Controller>([&](const Door_Controller& door) {
+        const Type_Direction facing = door.Get_Direction_Door();
+        if (facing != Type_Direction::Top && facing != Type_Direction::Bottom) return;
+        ++doors;
+        const Vec2 point = door.Get_Position_Door();
+        for (int draw = 0; draw < 50; ++draw) {
+            const Vec2 goblin = door.Get_Position_Door_Attack(Type_Player::Goblin_Melee_Normal_Boss) - point;
+            EXPECT_EQ(goblin.y, 0);
+            EXPECT_NEAR(goblin.x * 10, std::round(goblin.x * 10), 1e-3f);
+            EXPECT_THAT(goblin.x, testing::AllOf(testing::Ge(-0.4001f), testing::Le(0.3001f)));
+            const Vec2 minotaur = door.Get_Position_Door_Attack(Type_Player::Boss_Minotaurus) - point;
+            EXPECT_EQ(minotaur.y, 0);
+            EXPECT_THAT(std::abs(minotaur.x), testing::AllOf(testing::Ge(0.3999f), testing::Le(0.6001f)));
+        }
+    });
+    EXPECT_GT(doors, 0);
 }
 
 TEST_F(DoorTest, SafeguardStunsThenHoldsWithATemporaryDoorAndGetsARealOneBack) {
@@ -245,11 +290,40 @@ TEST_F(DoorTest, TheWitchThrowsAJugAtTheFirstAttackAndAgainOnlyWhileItLasts) {
     EXPECT_FALSE(is_poisoned_within(15));
 }
 
-TEST_F(DoorTest, ATemporaryDoorBrokenBeforeItHasSlidShutIsRebuiltInTheDoorway) {
+TEST_F(DoorTest, ATemporaryDoorBrokenBeforeItHasSlidShutIsRebuiltWhereItStood) {
     Break_Safeguards_Door();
+    const Vec2 sliding = room->m_Temp_Door->position();
+    ASSERT_GT(glm::distance(sliding, room->Get_Door_Spot().position), 0.1f);
     room->m_Temp_Door->Take_Damage_To_Temp_Door(1e9f);
     pay_for_fix();
-    EXPECT_LT(glm::distance(door().position(), room->Get_Door_Spot().position), kNear);
+    EXPECT_LT(glm::distance(door().position(), sliding), kNear);
+}
+
+// A shot that lands after the night has nothing to rebuild: no repair is sold and the finished night stays still.
+TEST_F(DoorTest, ATemporaryDoorBrokenAfterTheNightOffersNoRepair) {
+    Break_Safeguards_Door();
+    run_seconds(1);
+    game().Show_UI_Win_Lose(Status_Win_Lose::Player_Mode_Win_Out_Of_Time);
+    run_frames(2);
+    room->m_Temp_Door->Take_Damage_To_Temp_Door(1e9f);
+    run_seconds(1);
+    EXPECT_FALSE(is_showing("UI_Fix_Door_Now"));
+    EXPECT_FALSE(room->m_Door);
+    EXPECT_EQ(engine::clock().time_scale(), 0);
+}
+
+// Hurt before its first frame, it still starts with its bar hidden, and no smoke: the next blow shows the bar.
+TEST_F(DoorTest, ATemporaryDoorStartsWithItsBarHidden) {
+    Break_Safeguards_Door();
+    auto& temp_Door = *room->m_Temp_Door;
+    const auto is_drawn = [&] { return temp_Door.Get_Health_Bar().object().get_below<Gauge>()->enabled(); };
+    temp_Door.Take_Damage_To_Temp_Door(temp_Door.Get_Health_Bar().Get_Max_Health() / 10);
+    run_frames(2);
+    EXPECT_FALSE(is_drawn());
+    EXPECT_FALSE(temp_Door.object().find(content().effects.m_Pref_Effect_Smoke_Temp_Door));
+    temp_Door.Take_Damage_To_Temp_Door(temp_Door.Get_Health_Bar().Get_Max_Health() / 10);
+    run_frames(1);
+    EXPECT_TRUE(is_drawn());
 }
 
 // Its shield takes the blows first and lasts 20 s from the first press, however often it is refilled.
@@ -286,12 +360,13 @@ TEST_F(DoorTest, AComputersTemporaryDoorFallsAtOnceAndLeavesATile) {
     breaker.Set_Room_Attacking(room);
     hit_door(2, breaker);
     ASSERT_TRUE(room->m_Temp_Door);
-    const Vec2 doorway = room->Get_Door_Spot().position;
+    const Vec2 where_It_Falls = room->m_Temp_Door->position();
 
     const auto tiles_At = [&] {
         int found = 0;
-        map().object().for_each<Ground_Controller>(
-            [&](const Ground_Controller& ground) { found += glm::distance(ground.position(), doorway) < 0.5f; });
+        map().object().for_each<Ground_Controller>([&](const Ground_Controller& ground) {
+            found += glm::distance(ground.position(), where_It_Falls) < kNear;
+        });
         return found;
     };
     const int tiles_Before = tiles_At();

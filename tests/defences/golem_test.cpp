@@ -4,6 +4,10 @@
 #include "defences/golems/golem_movement.h"
 #include "defences/golems/golem_skill.h"
 #include "defences_test.h"
+#include "engine/animation/rig.h"
+#include "engine/ui/input.h"
+#include "foundation/animations.h"
+#include "foundation/recycle_bin.h"
 
 namespace {
 
@@ -22,6 +26,13 @@ protected:
         room->Add_Boss_Attacking(wizard, false);
         golem->Apply_Damage(1);
         return wizard;
+    }
+    bool plays(Type_Animation animation) const {
+        bool found = false;
+        golem->object().for_each<engine::Rig>([&](const engine::Rig& rig) {
+            found |= rig.clip() == Animations::Get_Name_Animation(animation, golem->Get_Type_Golem());
+        });
+        return found;
     }
     bool moves_within(float seconds) {
         return run_until([this, from = golem->position()] { return golem->position() != from; }, seconds);
@@ -48,6 +59,17 @@ TEST_F(Golems, PatrolsFightsDiesAndReturns) {
     EXPECT_TRUE(run_until([&] { return bed().Get_Golem() && bed().Get_Golem()->Get_Is_Live(); }, 2));
 }
 
+// A phone has no keys: on the desktop the developer's golem key would be a cheat on every player's keyboard.
+TEST_F(Golems, TheGolemKeyRaisesNoneForAPlayer) {
+    raise_golem();
+    engine::input().key_down(engine::Key::C);
+    run_frames(2);
+    EXPECT_EQ(bed().Get_Golem(), golem);
+    int golems = 0;
+    Recycle_Bin::Instance->object().for_each<Golem_Controller>([&](const Golem_Controller&) { ++golems; });
+    EXPECT_EQ(golems, 1);
+}
+
 TEST_F(Golems, KeepsItsShareOfHealthThroughLevelsAndTheTreeHeals) {
     raise_golem(Type_Character::Eilif);
     const float first = health().Get_Max_Health();
@@ -59,12 +81,66 @@ TEST_F(Golems, KeepsItsShareOfHealthThroughLevelsAndTheTreeHeals) {
     EXPECT_NEAR(health().Get_Percent_Curr_Health(), 0.6f, 1e-3f);
 }
 
+// A shooter that hits it meanwhile is gone after only once it can move.
 TEST_F(Golems, StandsStillUntilItsLastAfflictionEnds) {
     raise_golem();
     golem->Set_Stun_By_Skill_A(1, true);
     golem->Set_Scare(3, true);
-    EXPECT_FALSE(moves_within(2.9f));
+    hit_By_A_Shooter();
+    EXPECT_FALSE(moves_within(2.8f));
     EXPECT_TRUE(moves_within(0.5f));
+    EXPECT_TRUE(golem->Get_Golem_Movement()->Moving_Pos_Boss_ADC());
+}
+
+// Given new patrol points while it rests, it sets off for them at once.
+TEST_F(Golems, NewPatrolPointsSendItOnItsWayAtOnce) {
+    raise_golem();
+    ASSERT_TRUE(run_until([&] { return plays(Type_Animation::Idle); }, 60));
+    const Vec2 point = room->Get_Pos_Golem_Fighting();
+    golem->Get_Golem_Movement()->Set_Data(std::vector{point});
+    EXPECT_TRUE(plays(Type_Animation::Run));
+    EXPECT_TRUE(moves_within(0.3f));
+}
+
+// Whatever it was told to walk to, it gets as near as the ground allows and does what it came for.
+TEST_F(Golems, AWalkToWhereNoneCanStandEndsWhereTheWayEnds) {
+    raise_golem();
+    bool arrived = false;
+    const Vec2 in_The_Wall = room->Get_Bounds().min - Vec2{0.5f, 0.5f};
+    golem->Get_Golem_Movement()->Set_Start_Move_To_Point(in_The_Wall, [&] { arrived = true; });
+    EXPECT_TRUE(run_until([&] { return arrived; }, 10));
+}
+
+// Without a patrol it waits where it stands, and does not swing at nothing once its fight is over.
+TEST_F(Golems, WithNoPatrolItStandsIdleBetweenFights) {
+    raise_golem();
+    golem->Get_Golem_Movement()->Set_Data({});
+    Base_Boss& boss = place_dummy();
+    boss.Set_Room_Attacking(room);
+    golem->Set_Attack_Vampire(boss);
+    ASSERT_TRUE(run_until([&] { return golem->Get_Golem_Attack()->GetGolemWork(); }));
+    boss.Take_Damage(2 * kDummyHealth);
+    run_seconds(1);
+    EXPECT_FALSE(golem->Get_Curr_Boss_Attacking());
+    EXPECT_TRUE(plays(Type_Animation::Idle));
+    EXPECT_FALSE(moves_within(5));
+}
+
+// It noticed a second monster while stunned on its way to a first; the second has gone by the time it looks again.
+TEST_F(Golems, AMonsterGoneBeforeItIsLookedForAgainIsNotFought) {
+    raise_golem();
+    Base_Boss& first = place_dummy();
+    first.Set_Room_Attacking(room);
+    golem->Set_Attack_Vampire(first);
+    run_frames(1);
+    golem->Set_Stun_By_Skill_A(1, true);
+    Base_Boss& second = place_dummy();
+    second.Set_Room_Attacking(room);
+    golem->Set_Attack_Vampire(second);
+    second.object().destroy();
+    run_seconds(1.5f);
+    EXPECT_EQ(golem->Get_Curr_Boss_Attacking().get(), &first);
+    EXPECT_TRUE(run_until([&] { return golem->Get_Golem_Attack()->GetGolemWork(); }));
 }
 
 TEST_F(Golems, ACorpseStaysPutWhateverItsBedAsksAndNoneReturnsWithoutABed) {

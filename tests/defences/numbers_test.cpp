@@ -210,4 +210,21 @@ TEST_F(Numbers, FollowsItsCurveOutOfTheView) {
     EXPECT_GT(farthest, view.max.x + 0.5f);
 }
 
+// A burst of more numbers than the pool keeps: all show, and once they are back only the pool's bound of them stays.
+TEST_F(Numbers, ThePoolKeepsTenThousandAndNoMore) {
+    settle_in();
+    const auto count = [] {
+        int numbers = 0;
+        SpawnDamagePopups::Instance->object().for_each<DameLabel>([&](const DameLabel&) { ++numbers; });
+        return numbers;
+    };
+    const int burst = static_cast<int>(SpawnDamagePopups::kMostKept) + 5;
+    ASSERT_EQ(SpawnDamagePopups::kMostKept, 10'000u);
+    for (int i = count(); i < burst; ++i) SpawnDamagePopups::Show(1, {});
+    EXPECT_EQ(showing().size(), static_cast<std::size_t>(burst));
+    run_seconds(1.5f);
+    EXPECT_TRUE(showing().empty());
+    EXPECT_EQ(count(), 10'000);
+}
+
 }  // namespace

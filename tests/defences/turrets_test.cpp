@@ -10,6 +10,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/world_text.h"
 #include "foundation/recycle_bin.h"
+#include "match/data_prefap_in_game.h"
 
 using enum Type_Turret;
 
@@ -288,6 +289,48 @@ TEST_F(Turrets, OnslaughtsGainsATwinBarrelAndThenRockets) {
     turret.Remove_Item_Success();
     run_seconds(2);
     EXPECT_FALSE(run_until(has_Rocket, 6));
+}
+
+// With an electrical device the effect is played again as a turret takes a target, and each shot switches it: so a
+// target found by looking round leaves it crackling, one drawn by a blow on the door leaves it off.
+TEST_F(Turrets, AnElectrifiedTurretCracklesAsItTakesItsTarget) {
+    settle_in();
+    build(Electrical);
+    auto& turret = build_turret();
+    Base_Boss& boss = place_dummy();
+    const Object& crackle = *turret.object().find(content().effects.m_Pref_Effect_Electric);
+    turret.Update_Detect_Target();
+    ASSERT_TRUE(turret.Get_Is_Attacking());
+    EXPECT_TRUE(crackle.active_self());
+
+    boss.object().set_position(room->Get_Position_Bed() + Vec2{100, 0});
+    turret.Update_Detect_Target();
+    ASSERT_FALSE(turret.Get_Is_Attacking());
+    boss.object().set_position(room->Get_Position_Door());
+    turret.Update_Target_To_Turret(boss);
+    ASSERT_TRUE(turret.Get_Is_Attacking());
+    EXPECT_FALSE(crackle.active_self());
+}
+
+// A rocket's thrust is added to its speed at each update of the ramp, and a pause does not stop those updates.
+TEST_F(Turrets, ARocketGathersSpeedEvenWhileTheNightIsPaused) {
+    settle_in();
+    Base_Boss& boss = place_dummy();
+    Rocket_Controller& rocket =
+        spawn(Data_Prefap_In_Game::Get_Pref_Rock_Ket(), Recycle_Bin::Instance->object(), room->Get_Position_Bed());
+    rocket.Set_Target({.boss = boss, .speed = 0.01f, .damage = 1});
+    rocket.Set_Is_Allow_Follow_Target(true);
+    const auto step = [&] {
+        const Vec2 from = rocket.position();
+        run_frames(1);
+        return glm::distance(rocket.position(), from);
+    };
+    run_seconds(0.3f);
+    const float before = step();
+    engine::clock().set_time_scale(0);
+    run_seconds(1);
+    engine::clock().set_time_scale(1);
+    EXPECT_GT(step(), 3 * before);
 }
 
 TEST_F(Turrets, ANumberFadesStandsStillInAPauseAndIsReused) {

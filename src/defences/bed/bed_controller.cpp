@@ -90,7 +90,6 @@ void Bed_Controller::Listen_To_Human() {
     if (Game_Controller::Is_Tutorial_Night()) {
         Listen(match_channels().m_Live_Data_Index_Claimed_Mission_Tutorial,
                [this] { Listener_Live_Data_Index_Claimed_Mission_Tutorial(); });
-        Listener_Live_Data_Index_Claimed_Mission_Tutorial();
     }
     DataSaved::Set_Is_Same_Character_Quest_Daily(m_Type_Character == DataSaved::Get_Type_Character_Mission_Daily());
     Canvas_In_Game::Instance->m_UI_GamePlay->Init_Data_Btn_Golem();
@@ -118,7 +117,6 @@ void Bed_Controller::Start_Skills() {
         call_every("Skill_2_Raven", 0, kRavenSeconds, [this] { Increase_Coin_From_Other(kRavenCoins); });
     }
     if (Has_Skill_2(Type_Character::Sami)) {
-        m_Is_Energy_Spawn_By_Sami = true;
         tween::sequence(*this).interval(kSamiSeconds).loops(engine::kForever).real_time().on_loop([this] {
             m_Is_Energy_Spawn_By_Sami = true;
         });

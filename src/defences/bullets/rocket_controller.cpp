@@ -22,10 +22,7 @@ Rocket_Controller& Rocket_Controller::Build(Object& object) {
 }
 
 void Rocket_Controller::on_start() {
-    tween::value(*this, 0, kFullThrust, kThrustSeconds, [this](float thrust) {
-        // A paused night must not wind the rocket up.
-        if (engine::clock().delta() > 0) m_Shot.speed += thrust;
-    });
+    tween::value(*this, 0, kFullThrust, kThrustSeconds, [this](float thrust) { m_Shot.speed += thrust; });
 }
 
 void Rocket_Controller::Loop_Fixed_Update() {

@@ -40,8 +40,7 @@ void Ground_Controller::Data_Coin_Energy_Change() {
 }
 
 void Ground_Controller::On_Turret_Click() {
-    // Once the night is over nothing can be built any more.
-    if (!Game_Controller::Get_Is_End_Level()) Canvas_In_Game::Instance->m_UI_Build->Open_UI(*this, type_Player);
+    Canvas_In_Game::Instance->m_UI_Build->Open_UI(*this, type_Player);
 }
 
 void Ground_Controller::Show_Tut_4() {

@@ -113,13 +113,13 @@ void Door_Controller::Burn_By_Wizard() {
         --m_Time_Burn_Health_By_Skill_Widzrd;
         return Take_Damage_Percent(kWizardBurn);
     }
-    // Also when the burning attacker is gone mid-burn, or its flames would stay on the door for good.
-    flames.destroy_children();
-    if (is_Burning) {
-        m_Base_Boss->Set_Skill_O_Active(false);
-    } else {
+    if (!is_Burning) {
         m_Time_Burn_Health_By_Skill_Widzrd = kWizardBurnTicks;
+        return;
     }
+    // The flames go out only when a burn has run its course.
+    m_Base_Boss->Set_Skill_O_Active(false);
+    flames.destroy_children();
 }
 
 void Door_Controller::Update_Status_Burn_Door() {

@@ -4,8 +4,6 @@
 #include "defences/door/door_fall.h"
 #include "defences/door/door_leaf.h"
 #include "defences/numbers/spawn_damage_popups.h"
-#include "foundation/data/content.h"
-#include "foundation/effects.h"
 #include "match/players/data_player.h"
 #include "match/room/room_controller.h"
 #include "screens/match/bars/health_bar.h"
@@ -44,8 +42,7 @@ void Temp_Door::Set_Data(Ref<Room_Controller> room) {
 void Temp_Door::Init_Data() {
     const bool is_Side_On = Door_Leaf::Is_Side_On(m_Room_Controller->Get_Door_Spot().facing);
     m_Leaf->Set_Sprite(engine::sprite(is_Side_On ? "doors/temp-side" : "doors/temp"));
-    Get_Health_Bar().Set_Force_Show_Progress(!Check_Is_Full_Health());
-    My_Utils::Play_Pref_Effect_In_Parent(content().effects.m_Pref_Effect_Smoke_Temp_Door, object());
+    Get_Health_Bar().Set_Force_Show_Progress(false);
 }
 
 void Temp_Door::Add_Listener() {
@@ -86,12 +83,11 @@ void Temp_Door::Take_Damage_To_Temp_Door(float damage) {
 
 void Temp_Door::On_Died() {
     if (Is_Removed()) return;
-    // It may fall while still sliding shut, and what takes its place belongs in the doorway.
-    object().set_position(m_Room_Controller->Get_Door_Spot().position);
-    const auto rebuilt =
-        Is_Current_Player() ? m_Room_Controller->Check_And_Build_Skill_2_Safeguard_Real_Door(*this) : nullptr;
-    // With no door rebuilt (the night is over) there is nothing to offer, and no frozen clock to leave behind.
-    if (!rebuilt) return Kill_Temp_Door_Success();
+    if (!Is_Current_Player()) return Kill_Temp_Door_Success();
+    const auto rebuilt = m_Room_Controller->Check_And_Build_Skill_2_Safeguard_Real_Door(*this);
+    // No door is rebuilt once the night is over. An offer then would sell a repair of nothing and set the finished
+    // night's clock going again when it closed, so the player only loses the boosters, as on declining.
+    if (!rebuilt) return Hide_Boosters();
 
     Door_Fall::Offer_Fix(
         kSavesLeft, [] {},

@@ -22,6 +22,10 @@ void Golem_Movement::Set_Data(std::span<const Vec2> all_Target_Move) {
         const engine::Rect box = m_Patrol_Box.value_or(engine::Rect{point, point});
         m_Patrol_Box = {glm::min(box.min, point), glm::max(box.max, point)};
     }
+    // New points for a golem already about: it sets off for them at once, at its running speed.
+    if (!m_Is_Start) return;
+    m_Agent->set_speed(m_Golem_Controller->Get_Numbers().m_Speed_Move_Attack);
+    Move_To_Default_Position();
 }
 
 void Golem_Movement::Loop_Update() {

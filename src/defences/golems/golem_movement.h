@@ -48,7 +48,10 @@ public:
 private:
     enum class Walk { None, Patrol, Point, Ranged };
 
-    void on_start() override { Move_To_Default_Position(); }
+    void on_start() override {
+        m_Is_Start = true;
+        Move_To_Default_Position();
+    }
     void Start_Walk(Walk walk, Vec2 pos, Action action_Move_Done);
     void Head_For_Target();
     void On_Patrol_Arrival();
@@ -60,6 +63,7 @@ private:
     Ref<Object> m_Obj_Look_At;
     std::optional<engine::Rect> m_Patrol_Box;
     Walk m_Walk = Walk::None;
+    bool m_Is_Start = false;
     Vec2 m_Pos_Target;
     Action m_Action_Move_Done;
 };

@@ -10,7 +10,7 @@ SpawnDamagePopups& SpawnDamagePopups::Build(Object& object) {
         label.Initialize(displayLength, spawner);
         return label;
     };
-    spawner._damegeLabelPopupPool = {build, object};
+    spawner._damegeLabelPopupPool = {build, object, kMostKept};
     return spawner;
 }
 

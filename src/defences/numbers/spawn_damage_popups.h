@@ -9,6 +9,8 @@ class DameLabel;
 class SpawnDamagePopups : public Singleton<SpawnDamagePopups> {
 public:
     static constexpr float displayLength = 1;  // seconds
+    // Idle numbers kept for the next hits; one given back beyond them is destroyed.
+    static constexpr std::size_t kMostKept = 10'000;
 
     static SpawnDamagePopups& Build(Object& object);
 

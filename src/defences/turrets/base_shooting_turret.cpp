@@ -149,8 +149,11 @@ void Base_Shooting_Turret::Update_Detect_Target() {
         cancel_calls("Fight_Bullet");
     } else {
         On_Target_Lost();
-        if (const Ref<Base_Boss> boss = Find_Nearest_Boss(); boss && boss->Get_Is_Live())
-            return Update_New_Target(*boss);
+        if (const Ref<Base_Boss> boss = Find_Nearest_Boss(); boss && boss->Get_Is_Live()) {
+            Aim_At(*boss);
+            Fight_Bullet();
+            return Replay_Effect_Electric();
+        }
     }
     Remove_Effect_Electric();
 }
@@ -165,11 +168,20 @@ void Base_Shooting_Turret::Update_Target_To_Turret(Base_Boss& attacker) {
     if (Distance_To(attacker) <= m_Range) Update_New_Target(attacker);
 }
 
+// Turned by a blow on the door, it crackles anew before the shot; a target found by looking round, after it.
 void Base_Shooting_Turret::Update_New_Target(Base_Boss& boss) {
+    Aim_At(boss);
+    Replay_Effect_Electric();
+    Fight_Bullet();
+}
+
+void Base_Shooting_Turret::Aim_At(Base_Boss& boss) {
     m_Target = boss;
     m_Look_At_Target->Set_Target(boss.Get_Pos_Take_Damage_Look_At());
-    Remove_Effect_Electric();
-    Fight_Bullet();
+}
+
+void Base_Shooting_Turret::Replay_Effect_Electric() {
+    if (m_Has_Electric) Replay(*m_Effect_Electric);
 }
 
 // Firing

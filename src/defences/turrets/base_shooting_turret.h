@@ -71,6 +71,8 @@ private:
     float Check_Data_Perk_Skill_28() const;
     void Show_Effect_Electric(bool is_Shown);
     void Remove_Effect_Electric() { Show_Effect_Electric(false); }
+    void Replay_Effect_Electric();
+    void Aim_At(Base_Boss& boss);
 
     Ref<Particles> m_Muzzle_Flash, m_Effect_Electric;
     Tween tweenRecoil;

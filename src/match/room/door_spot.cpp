@@ -1,7 +1,5 @@
 #include "match/room/door_spot.h"
 
-#include "engine/navigation/nav_agent.h"
-
 namespace {
 
 Vec2 Draw_Spread(Type_Direction facing, Type_Player type_Boss) {
@@ -15,7 +13,7 @@ Vec2 Draw_Spread(Type_Direction facing, Type_Player type_Boss) {
 
 }  // namespace
 
-// Beside a door that faces up, the spread comes a hair closer to the wall than anyone can walk.
+// Beside a door that faces up it may lie a hair in the wall, well within the distance at which a monster arrives.
 Vec2 Door_Spot::Get_Position_Door_Attack(Type_Player type_Boss) const {
-    return app().state<engine::Navigation>().mesh().nearest(attack_Point + Draw_Spread(facing, type_Boss));
+    return attack_Point + Draw_Spread(facing, type_Boss);
 }

@@ -165,5 +165,18 @@ TEST_F(SceneTest, APoolReusesWhatWasGivenBackOnce) {
     EXPECT_NE(&pool.take({}), &item);
 }
 
+TEST_F(SceneTest, APoolKeepsNoMoreIdleThanItsBound) {
+    Object& parent = create_object("pool");
+    Pool<Component> pool([](Object& object) -> Component& { return object.add<Component>(); }, parent, 2);
+    std::vector<Ref<Component>> taken;
+    for (int i = 0; i < 3; ++i) taken.push_back(pool.take({}));
+    for (const Ref<Component>& item : taken) pool.give_back(*item);
+    run_frames(1);
+    EXPECT_TRUE(taken[0] && taken[1]);
+    EXPECT_FALSE(taken[2]);
+    EXPECT_EQ(&pool.take({}), taken[1].get());
+    EXPECT_EQ(&pool.take({}), taken[0].get());
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/animation/rig.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "foundation/components/test_click_anim_bottom.h"
@@ -7,6 +8,7 @@
 #include "screens/home/characters/character_growth.h"
 #include "screens/home/characters/layout_shop_character.h"
 #include "screens/home/characters/ui_info_skin.h"
+#include "screens/home/shop/ui_not_enough_gem.h"
 #include "shopping_test.h"
 
 namespace {
@@ -118,6 +120,21 @@ TEST_F(CharactersTest, TheWholePathEndsAtMaxWithEverySkill) {
     game.Tap("Btn_Level_Up");
     game.Expect("\"Level 15/15\"");
     EXPECT_EQ(DataSaved::Get_Sum_Money(), blood);
+}
+
+// A one-star character short of cards is shown no card of a rank that it does not have.
+TEST_F(CharactersTest, ACardShortageShowsACardOfNoRank) {
+    Give(0, 10'000'000);
+    Show_Upgrades(Eilif);
+    for (int level = 0; level < 5 + 1; ++level) game.Tap("Btn_Level_Up");
+    game.Until("UI_Not_Enough_Gem/Cards");
+    int pictures = 0;
+    Canvas_Home::Instance->m_UI_Not_Enough_Gem->object().find("Cards")->for_each<Image>([&pictures](Image& picture) {
+        if (!picture.sprite()) return;
+        ++pictures;
+        EXPECT_FALSE(picture.sprite().name().starts_with("loot/card-")) << picture.sprite().name();
+    });
+    EXPECT_GT(pictures, 0);
 }
 
 TEST_F(CharactersTest, ASkillIsSoldOnlyOnce) {

@@ -79,6 +79,16 @@ TEST_F(DevicePopupsTest, AChallengeSellsTurretsPastTheLimit) {
     EXPECT_TRUE(human().Check_Has_Turret(Turret));
 }
 
+// A tile's tap opens its build menu also once the night is over; the result screen lies over it, out of reach.
+TEST_F(DevicePopupsTest, ATileTappedAfterTheNightOpensItsMenuUnderTheResult) {
+    start_in_bed();
+    game().Show_UI_Win_Lose(Status_Win_Lose::Player_Mode_Win_Out_Of_Time);
+    run_seconds(1);
+    open(free_tile());
+    EXPECT_TRUE(sees("UI_Build"));
+    EXPECT_FALSE(Find_Tap_Point("Item_Turret_Pierce"));
+}
+
 TEST_F(DevicePopupsTest, TheFreeUpgradePerkPaysOnceAndOnlyForWhatIsBuilt) {
     DataSaved::Set_Unlock_Skill_Tree_Gem_Player(Type_Skill_Tree_Gem::Skill_6_Upgrade_Free, true);
     start_in_bed();

@@ -10,6 +10,7 @@
 #include "foundation/settings.h"
 #include "screens/match/canvas_in_game.h"
 #include "screens/match/gift/gift_in_game_controller.h"
+#include "screens/match/gift/item_gift_in_game.h"
 #include "screens/match/gift/ui_reward_gift_in_home.h"
 #include "screens/match/popup_test.h"
 
@@ -101,13 +102,15 @@ TEST_F(GiftTest, TheFirstIsFreeAndASkippedVideoOnlyPutsOffTheNext) {
 TEST_F(GiftTest, ABoxCaughtOnItsWayOutStillReportsThatItLeft) {
     start_in_bed();
     ASSERT_TRUE(run_until([] { return Find_Tap_Point(kBox).has_value(); }, 40));
+    Object& box = *Gift_In_Game_Controller::Instance->object().root().find(kBox);
+    // A flight of the test's own, so that the box has left it as soon as it is past these lines.
+    const Vec2 corner{440, 550};
+    box.get<Item_Gift_In_Game>()->Update_Pos_Bound(corner, -corner);
     Gift_In_Game_Controller::Instance->Auto_Hide_Item();
-    const Object& box = *Gift_In_Game_Controller::Instance->object().root().find(kBox);
     ASSERT_TRUE(run_until(
-        [&box] {
-            // Past the corners of the box's flight.
+        [&box, corner] {
             const Vec2 at = box.local_position();
-            return at.x > 232 || at.x < -308 || at.y > 268 || at.y < -588;
+            return std::abs(at.x) > corner.x || std::abs(at.y) > corner.y;
         },
         10));
     press(kBox);

@@ -11,12 +11,14 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "foundation/data/content.h"
 #include "foundation/save/data_saved.h"
 #include "match/boosters/item_support.h"
 #include "match/boosters/ui_buy_item_support.h"
 #include "screens/home/daily_quests/ui_daily_quest_ingame.h"
 #include "screens/match/alerts/ui_alert_boss.h"
 #include "screens/match/canvas_in_game.h"
+#include "screens/match/devices/item_packback.h"
 #include "screens/match/devices/ui_build.h"
 #include "screens/match/devices/ui_packback.h"
 #include "screens/match/devices/ui_upgrade.h"
@@ -201,20 +203,21 @@ TEST_F(NightPanelsTest, APopupLeavesTheDoorAndTheBedInViewWhereTheScreenHasRoom)
         }
     }
     // What the screen has room for at either size: beside the door and the bed, the upgrade popup, whatever device it
-    // is for, and the backpack while it holds little; beside the door, the story's missions and the gift's offer and
-    // reward.
+    // is for, the backpack while it holds little, the daily quests and the booster offer; beside the door, the story's
+    // missions, the gift's offer and reward, the daily quests and the booster offer.
     for (const char* what :
-         {"UI_Upgrade with the door above", "UI_Packback with the door above", "UI_Packback with the door beside"}) {
+         {"UI_Upgrade with the door above", "UI_Packback with the door above", "UI_Packback with the door beside",
+          "UI_Daily_Quest_InGame with the door above", "UI_Buy_Item_Support with the door above"}) {
         EXPECT_TRUE(both_In_View.contains(what)) << what;
     }
     for (const char* what : {"UI_Upgrade with the door below", "UI_Story_Mission_In_Game with the door above",
-                             "UI_Gift_In_Game with the door above", "UI_Reward_Gift_In_Home with the door above"}) {
+                             "UI_Gift_In_Game with the door above", "UI_Reward_Gift_In_Home with the door above",
+                             "UI_Daily_Quest_InGame with the door below", "UI_Buy_Item_Support with the door below"}) {
         EXPECT_TRUE(door_In_View.contains(what)) << what;
     }
 }
 
-// Each of the banner's texts, in either language, is read whole over every popup but the daily quests, which is taller
-// than the room under the banner, and over the flying gift.
+// Each of the banner's texts, in either language, is read whole over every popup and over the flying gift.
 TEST_F(NightPanelsTest, TheMonstersBannerIsReadWholeOverThePopupsAndTheGift) {
     for (const char* language : {"English", "Vietnamese"}) {
         DataSaved::Set_Current_Language(language);
@@ -227,7 +230,6 @@ TEST_F(NightPanelsTest, TheMonstersBannerIsReadWholeOverThePopupsAndTheGift) {
                 return text_rect(*Find_Targets("UI_Alert_Boss/Banner/Txt_Alert").at(0)->get<Label>());
             };
             for (const Panel& panel : panels()) {
-                if (std::string_view(panel.name) == "UI_Daily_Quest_InGame") continue;
                 SCOPED_TRACE(fmt::format("{} over {}, in {}", banner, panel.name, language));
                 panel.open();
                 run_seconds(0.5f);
@@ -246,6 +248,70 @@ TEST_F(NightPanelsTest, TheMonstersBannerIsReadWholeOverThePopupsAndTheGift) {
                 ASSERT_FALSE(drawn_rect(*box).overlaps(text)) << "on frame " << frame;
             }
         }
+    }
+}
+
+// In a challenge the player may call the next wave while the booster offer is open: from each room of the map, the
+// offer leaves that button and the player's door in view.
+TEST_F(NightPanelsTest, InAChallengeTheBoosterOfferLeavesTheNextWaveButtonAndTheDoorInView) {
+    const Night challenge{
+        .mode = Type_Mode_Gameplay::Challenge,
+        .seconds = 5,
+        .monsters = {{Type_Player::Goblin_Melee_Normal_Boss, 30}, {Type_Player::Goblin_Melee_Normal_Boss, 60}}};
+    DataSaved::Set_Sum_Item_Support(Type_Item_Support::Meteorite, 0);
+    start_night(challenge);
+    std::vector<std::pair<Door_At, Vec2>> rooms;
+    for (const Door_At door_At : {Door_At::Above, Door_At::Beside, Door_At::Below}) {
+        if (const auto bed = bed_of_a_room(door_At)) rooms.emplace_back(door_At, *bed);
+    }
+    ASSERT_FALSE(rooms.empty());
+    for (const auto& [door_At, bed] : rooms) {
+        start_night(challenge);
+        go_to_bed(room_at(bed));
+        start_clock();
+        ASSERT_TRUE(run_until([] { return is_showing("Btn_Next_Wave"); }, 10));
+        for (const glm::ivec2& window : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}}) {
+            SCOPED_TRACE(
+                fmt::format("the door {}, at {} x {}", kDoorAt[static_cast<int>(door_At)], window.x, window.y));
+            driver().Set_Window(window.x, window.y);
+            press("Btn_Meteorite");
+            run_seconds(0.5f);
+            const engine::Rect wave = drawn_rect(*Find_Targets("Next_Wave").at(0));
+            const engine::Rect door = Seen_On_Screen(human_room().Get_Door_Of_Room()->object());
+            for (const engine::Rect& part : drawn_parts("UI_Buy_Item_Support")) {
+                EXPECT_FALSE(part.overlaps(wave)) << Describe(part) << " covers the next wave " << Describe(wave);
+                EXPECT_FALSE(part.overlaps(door)) << Describe(part) << " covers the door " << Describe(door);
+            }
+            close_all();
+        }
+    }
+}
+
+// Every kind of device in the backpack: its list scrolls beside the player's room where the door stands above the bed,
+// rather than growing over both.
+TEST_F(NightPanelsTest, AFullBackpackScrollsBesideThePlayersDoorAndBed) {
+    const std::vector<Type_Turret>& kinds = content().shop_Devices.m_All_Turret;
+    for (const Type_Turret kind : kinds) DataSaved::Set_Sum_Item_Shop_Turret(kind, 1);
+    start_night();
+    go_to_bed(room_at(bed_of_a_room(Door_At::Above).value()));
+    for (const glm::ivec2& window : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}}) {
+        SCOPED_TRACE(fmt::format("at {} x {}", window.x, window.y));
+        driver().Set_Window(window.x, window.y);
+        human_room().Get_Free_Grounds().at(0)->On_Turret_Click();
+        run_seconds(0.3f);
+        press("Btn_Packback");
+        run_seconds(0.5f);
+        size_t cards = 0;
+        Canvas_In_Game::Instance->m_UI_Packback->object().for_each<Item_Packback>(
+            [&cards](Item_Packback&) { ++cards; });
+        EXPECT_EQ(cards, kinds.size());
+        const engine::Rect door = Seen_On_Screen(human_room().Get_Door_Of_Room()->object());
+        const engine::Rect bed = Seen_On_Screen(human_room().Get_Bed_Controller()->object());
+        for (const engine::Rect& part : drawn_parts("UI_Packback")) {
+            EXPECT_FALSE(part.overlaps(door)) << Describe(part) << " covers the door " << Describe(door);
+            EXPECT_FALSE(part.overlaps(bed)) << Describe(part) << " covers the bed " << Describe(bed);
+        }
+        close_all();
     }
 }
 

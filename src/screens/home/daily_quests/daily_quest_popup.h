@@ -15,6 +15,9 @@ protected:
 
     // Returns the empty place at the right, for the row's buttons or labels.
     Object& Build_Card(Object& object);
+    // A row low enough for three of them to fit in the night beside the player's room. Returns the place for its
+    // labels, under the reward at the right.
+    Object& Build_Low_Card(Object& object);
 
     const Data_Daily_Quest& Get_Quest() const;
     bool Is_Complete() const;
@@ -39,6 +42,8 @@ class Daily_Quest_Popup : public Base_UI {
 protected:
     // Returns the parent of the rows.
     Object& Build_Frame(Object& object, std::string name);
+    // The same, with the count-down on a line of its own above the rows and the popup as high as what it shows.
+    Object& Build_Low_Frame(Object& object, std::string name);
 
 private:
     void on_disable() override { cancel_calls("Update_Label_Time"); }

@@ -22,7 +22,8 @@ UI_Not_Enough_Gem& UI_Not_Enough_Gem::Build(Object& object) {
                                 {"You need more gems for this.", "Bạn cần thêm đá quý."});
     self.m_Icon_Moneys = Shortage(popup.body, "Blood", "loot/blood-2", kit::kCoral,
                                   {"You need more blood for this.", "Bạn cần thêm giọt máu."});
-    self.m_Icon_Card = Shortage(popup.body, "Cards", "loot/card-epic", kit::kGold,
+    // Every character's shortage of cards shows here, whatever its rank: the card is face down and claims none.
+    self.m_Icon_Card = Shortage(popup.body, "Cards", "ranks/card-back", kit::kGold,
                                 {"You need more of this character's cards. Chests hold them.",
                                  "Bạn cần thêm thẻ của nhân vật này. Hãy tìm trong rương."});
     kit::Button(popup.body, "Btn_Get_More", {"Get more", "Nhận thêm"})

@@ -121,8 +121,11 @@ UI_Packback& UI_Packback::Build(Object& object) {
     popup.dimmer.On_Click(self, &UI_Packback::_Btn_Close_OnClick);
     popup.close.On_Click(self, &UI_Packback::_Btn_Close_Inter_OnClick);
 
+    // A full backpack scrolls two cards at a time: any more, and it covers the player's door and bed wherever the room
+    // stands.
+    constexpr int kCardsInView = 2;
     const auto list = kit::Box(kit::Fit_Height(popup, 0, kMenuUnderTitle), "List")
-                          .Size(Device_Face::kWidth, kTabHeight + kCardGap + Cards_Height());
+                          .Size(Device_Face::kWidth, kCardsInView * (Device_Face::kMenuHeight + kCardGap));
     const auto scroll = kit::Scroll(list, "Cards");
     self.m_List = list;
     self.m_Full_Size = list.widget().size();
