@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "match/characters/character_controller.h"
 #include "match/match_channels.h"
+#include "monsters/boss_animation.h"
 #include "monsters/boss_movement.h"
 #include "monsters/monster_test.h"
 #include "monsters/ranged/spawn_pool_bullet_boss_controller.h"
@@ -241,6 +242,24 @@ TEST_F(Attack, ACorpseFightsNoGolem) {
     golem->object().set_position(place + Vec2{0.5f, 0});
     run_seconds(1);
     EXPECT_EQ(monster.position(), place);
+}
+
+// A shooter listed at the door, which the golem has not been sent against, leaves it free for a goblin that comes to
+// the fighting point: else the goblin waits there for a golem that patrols on out of its sight.
+TEST_F(Attack, AShooterThatIsNotFoughtLeavesTheGolemToTheNextComer) {
+    DataSaved::Set_Is_Unlock_Skill_3(Type_Character::Eilif, true);
+    begin({.character = Type_Character::Eilif});
+    const Ref<Golem_Controller> golem = human_room().m_Bed->Get_Golem();
+    Base_Boss& wizard = send_sturdy(kWizard);
+    wizard.cancel_all_calls();
+    wizard.Force_Stop_Move();
+    human_room().Set_Status_Attacking(wizard, false);
+    ASSERT_TRUE(golem->is_Boss_ADC_Attacking);
+
+    Base_Boss& goblin = send_sturdy(kGoblin);
+    ASSERT_TRUE(run_until([&] { return goblin.Get_Is_Attacking_Golem(); }));
+    EXPECT_TRUE(run_until([&] { return golem->Get_Curr_Boss_Attacking() == Ref(goblin); }, 1));
+    EXPECT_TRUE(run_until([&] { return Is_Attack(goblin.Get_Curr_Animation()); }, 10));
 }
 
 TEST_F(Attack, ABlowBegunAsTheNightEndsTakesNoBed) {

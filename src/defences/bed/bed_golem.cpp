@@ -69,13 +69,17 @@ void Bed_Controller::Show_Golem_Exp() const {
 }
 
 // A newcomer takes the golem's attention unless it already has a melee opponent, or has reached a ranged one.
+// A shooter that only attacks the room, unfought, holds the golem back from nobody: else the golem patrols on while the
+// newcomer waits for it at the fighting point, out of its sight.
 void Bed_Controller::CheckTypeBossAttackingDoor(Base_Boss& mBoss) {
     if (mBoss.Get_Type_Boss() == Type_Player::Goblin_wizard_Normal_Boss || !m_Curr_Golem ||
         !m_Curr_Golem->Get_Is_Live())
         return;
     Golem_Attack& attack = *m_Curr_Golem->Get_Golem_Attack();
     Golem_Movement& movement = *m_Curr_Golem->Get_Golem_Movement();
-    if (attack.Has_Warrior() || (m_Curr_Golem->is_Boss_ADC_Attacking && !movement.Moving_Pos_Boss_ADC())) return;
+    const bool is_At_Shooter =
+        m_Curr_Golem->is_Boss_ADC_Attacking && attack.Get_Curr_Boss_Attacking() && !movement.Moving_Pos_Boss_ADC();
+    if (attack.Has_Warrior() || is_At_Shooter) return;
     movement.Set_Moving_Pos_Boss_ADC(false);
     m_Curr_Golem->End_Attack_Boss();
     attack.Start_Attack_Boss(mBoss);
