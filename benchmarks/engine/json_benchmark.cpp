@@ -5,25 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/storage/json_reading.h"
+#include "support/widest_object.h"
 
 namespace {
-
-constexpr std::string_view kLetters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_-";
-
-// As many members as fit in the largest text, with names of three letters, all different, or all one name.
-std::string Widest_Object(bool is_One_Name) {
-    const std::size_t members = (engine::JsonBounds{}.largest_bytes - 2) / (is_One_Name ? 6 : 8);
-    std::string text = "{";
-    for (std::size_t i = 0; i < members; ++i) {
-        if (is_One_Name) {
-            text += R"("a":0,)";
-        } else {
-            text += fmt::format(R"("{}{}{}":0,)", kLetters[i / 4096], kLetters[i / 64 % 64], kLetters[i % 64]);
-        }
-    }
-    text.back() = '}';
-    return text;
-}
 
 template <class Json>
 void Read(benchmark::State& state, bool is_One_Name) {

@@ -11,6 +11,7 @@
 #include "foundation/save/encryption_utility.h"
 #include "foundation/save/game_data.h"
 #include "foundation/settings.h"
+#include "support/widest_object.h"
 
 namespace {
 
@@ -123,25 +124,6 @@ void profile_longest_name(benchmark::State& state) {
     Read_Profile(state, Largest(R"({"stringNameUser":")", "a", R"("})"));
 }
 BENCHMARK(profile_longest_name)->Unit(benchmark::kMillisecond);
-
-// One object of as many members as the bounds let through, each named once or all by one name: read in a time that
-// grows with the text alone.
-std::string Widest_Object(bool is_One_Name) {
-    constexpr std::string_view kLetters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_-";
-    const std::size_t entry =
-        is_One_Name ? std::string_view(R"("a":0,)").size() : std::string_view(R"("abc":0,)").size();
-    const std::size_t members = (engine::JsonBounds{}.largest_bytes - 2) / entry;
-    std::string text = "{";
-    for (std::size_t i = 0; i < members; ++i) {
-        if (is_One_Name) {
-            text += R"("a":0,)";
-        } else {
-            text += fmt::format(R"("{}{}{}":0,)", kLetters[i / 4096], kLetters[i / 64 % 64], kLetters[i % 64]);
-        }
-    }
-    text.back() = '}';
-    return text;
-}
 
 void profile_widest_object(benchmark::State& state) {
     Read_Profile(state, Widest_Object(false));
