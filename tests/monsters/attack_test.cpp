@@ -38,6 +38,17 @@ protected:
         return monster;
     }
 
+    // A device on every tile and turret slot of the room.
+    std::vector<Ref<Base_Turret>> fill_with_devices(Room_Controller& room) {
+        std::vector<Ref<Base_Turret>> devices;
+        while (!room.Get_Free_Grounds().empty()) devices.push_back(build(Type_Turret::Bible, room));
+        while (!room.Get_Turret_Slots().empty()) {
+            devices.push_back(room.Get_Turret_Slots().front()->Start_Build_New_Turret(Type_Turret::Bible));
+            run_frames(1);
+        }
+        return devices;
+    }
+
     // Its blow at the bed has begun.
     void wait_at_bed(const Base_Boss& monster, const Room_Controller& room) {
         ASSERT_TRUE(run_until([&] { return glm::distance(monster.position(), room.Get_Position_Bed()) < 0.9f; }));
@@ -51,12 +62,7 @@ class MeleeOrRanged : public Attack, public testing::WithParamInterface<Type_Pla
 TEST_P(MeleeOrRanged, AnUndefendedRoomLosesDoorDevicesAndBed) {
     begin({.players = 2});
     Room_Controller& room = computer_room();
-    std::vector<Ref<Base_Turret>> devices;
-    while (!room.Get_Free_Grounds().empty()) devices.push_back(build(Type_Turret::Bible, room));
-    while (!room.Get_Turret_Slots().empty()) {
-        devices.push_back(room.Get_Turret_Slots().front()->Start_Build_New_Turret(Type_Turret::Bible));
-        run_frames(1);
-    }
+    const std::vector<Ref<Base_Turret>> devices = fill_with_devices(room);
 
     Base_Boss& monster = break_into(room, GetParam());
     ASSERT_TRUE(run_until([&] { return !room.m_Bed; }, 30));
@@ -162,12 +168,7 @@ TEST_F(Attack, ACorpseTakesNoBed) {
 TEST_F(Attack, AStunChannelSetOffSendsAMonsterOnWithItsAttack) {
     begin({.players = 2});
     Room_Controller& room = computer_room();
-    std::vector<Ref<Base_Turret>> devices;
-    while (!room.Get_Free_Grounds().empty()) devices.push_back(build(Type_Turret::Bible, room));
-    while (!room.Get_Turret_Slots().empty()) {
-        devices.push_back(room.Get_Turret_Slots().front()->Start_Build_New_Turret(Type_Turret::Bible));
-        run_frames(1);
-    }
+    const std::vector<Ref<Base_Turret>> devices = fill_with_devices(room);
     Base_Boss& monster = break_into(room, kGoblin);
     const auto is_Striking = [&] {
         return monster.Is_Going_For_Player() && monster.Get_Curr_Animation() == Type_Animation::Attack;
@@ -192,12 +193,7 @@ TEST_F(Attack, StraightFromOneBedToAnOpenOneItPassesTheDevices) {
     ASSERT_EQ(rooms.size(), 2u);
     Room_Controller& first = *rooms[0];
     Room_Controller& open = *rooms[1];
-    std::vector<Ref<Base_Turret>> devices;
-    while (!open.Get_Free_Grounds().empty()) devices.push_back(build(Type_Turret::Bible, open));
-    while (!open.Get_Turret_Slots().empty()) {
-        devices.push_back(open.Get_Turret_Slots().front()->Start_Build_New_Turret(Type_Turret::Bible));
-        run_frames(1);
-    }
+    const std::vector<Ref<Base_Turret>> devices = fill_with_devices(open);
 
     Base_Boss& monster = break_into(first, kGoblin);
     wait_at_bed(monster, first);
