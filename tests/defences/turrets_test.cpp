@@ -3,6 +3,7 @@
 
 #include "defences/bullets/rocket_controller.h"
 #include "defences/bullets/spawn_pool_bullet_controller.h"
+#include "defences/defence_numbers.h"
 #include "defences/numbers/dame_label.h"
 #include "defences/numbers/spawn_damage_popups.h"
 #include "defences/turrets/turret_onslaught.h"
@@ -289,6 +290,26 @@ TEST_F(Turrets, OnslaughtsGainsATwinBarrelAndThenRockets) {
     turret.Remove_Item_Success();
     run_seconds(2);
     EXPECT_FALSE(run_until(has_Rocket, 6));
+}
+
+// The rockets go on while their turret stands and has a live target, after the night as in it: the end of the night
+// stops the gun's shots, not its rockets, which no longer harm anybody.
+TEST_F(Turrets, OnslaughtsRocketsFlyOnAfterTheNightEnds) {
+    settle_in({.character = Type_Character::Onslaught});
+    auto& turret = static_cast<Turret_Onslaught&>(build(Turret_Bed));
+    Base_Boss& boss = place_dummy();
+    boss.Get_Health_Bar()->Increae_Max_Health(1e12f, true);
+    const auto rockets = [] { return count_in<Rocket_Controller>(Recycle_Bin::Instance->object()); };
+    upgrade(turret, Turret_Onslaught::kRocketLevel);
+    ASSERT_TRUE(run_until([&] { return rockets() > 0; }, 6));
+
+    game().Set_Is_End_Level();
+    const float health = boss.Get_Percent_Health();
+    const float wait = 2 * defence_numbers().m_CD_Rocket + 1;
+    ASSERT_TRUE(run_until([&] { return rockets() == 0; }, wait));
+    EXPECT_TRUE(run_until([&] { return rockets() > 0; }, wait));
+    EXPECT_TRUE(run_until([&] { return rockets() == 0; }, wait));
+    EXPECT_EQ(boss.Get_Percent_Health(), health);
 }
 
 // With an electrical device the effect is played again as a turret takes a target, and each shot switches it: so a

@@ -54,9 +54,10 @@ void Turret_Onslaught::Spawn_Bullet() {
     Pay_For_Shot();
 }
 
-// Rockets keep coming while the turret is stunned.
+// Rockets keep coming while the turret is stunned, and while it stands and its target lives, also after the night or
+// its bed is over.
 void Turret_Onslaught::Start_Spawn_Rocket() {
-    if (!Is_Working() || !Has_Live_Target()) return;
+    if (!data_Player || !Has_Live_Target()) return;
     Model_Shot shot = Make_Shot();
     shot.damage = m_Last_Damage;
     Rocket_Controller& rocket =
