@@ -1,6 +1,7 @@
 #include "match/players/build_rules.h"
 
 #include "defences/bed/bed_controller.h"
+#include "defences/door/door_controller.h"
 #include "foundation/save/data_saved.h"
 #include "support/match_test.h"
 
@@ -96,6 +97,29 @@ TEST_F(Upgrades, AreRefusedWithoutMoneyUnlessAFallenPlayerHasEarnedOne) {
     EXPECT_TRUE(upgrade());
     EXPECT_EQ(human().Get_Sum_Coin(), 10);
     EXPECT_EQ(bed.level_Curr, 2);
+}
+
+// On the first night the lesson's own device is upgraded for nothing, the others are not, and a free upgrade earned
+// from a fallen player is used up all the same.
+TEST_F(Upgrades, TheLessonsDeviceIsFreeOnTheFirstNightAndStillUsesUpAnEarnedOne) {
+    DataSaved::Set_Unlock_Skill_Tree_Gem_Player(Type_Skill_Tree_Gem::Skill_6_Upgrade_Free, true);
+    start_night({.level = 0, .tutorials = true});
+    Room_Controller& room = go_to_bed();
+    DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_3));
+    human().sum_Coin = human().sum_Energy = 0;
+    const auto upgrade = [](Base_Turret& device) {
+        return My_Utils::Update_Turret(false, {}, Type_Player::Player_1, {50, 5}, device);
+    };
+    Door_Controller& door = *room.Get_Door_Of_Room();
+    EXPECT_FALSE(upgrade(*room.m_Bed));
+    EXPECT_TRUE(upgrade(door));
+    // The lesson moves on once its device is upgraded; take the same lesson again.
+    DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_3));
+    DataSaved::Increase_Count_Other_Player_Die(1);
+    EXPECT_TRUE(upgrade(door));
+    EXPECT_EQ(DataSaved::Get_Count_Other_Player_Die(), 0);
+    EXPECT_EQ(door.level_Curr, 2);
+    EXPECT_EQ(room.m_Bed->level_Curr, 0);
 }
 
 }  // namespace
