@@ -53,6 +53,16 @@ bool Covers(const engine::Rect& drawn, const engine::Rect& place) {
     return !place.is_empty() && drawn.overlaps(place);
 }
 
+engine::Rect Door_Drawn(const Ref<Room_Controller>& room) {
+    const Ref<Door_Controller> door = room ? room->Get_Door_Of_Room() : nullptr;
+    return Drawn_On_Screen(door ? &door->object() : nullptr);
+}
+
+engine::Rect Bed_Drawn(const Ref<Room_Controller>& room) {
+    const Ref<Bed_Controller> bed = room ? room->Get_Bed_Controller() : nullptr;
+    return Drawn_On_Screen(bed ? &bed->object() : nullptr);
+}
+
 }  // namespace
 
 Room_Clearance& Room_Clearance::Add(Object& panel) {
@@ -60,17 +70,11 @@ Room_Clearance& Room_Clearance::Add(Object& panel) {
 }
 
 engine::Rect Room_Clearance::Get_Door_On_Screen() {
-    const Ref<Room_Controller> room = Human_Room();
-    if (!room) return {};
-    const Ref<Door_Controller> door = room->Get_Door_Of_Room();
-    return Drawn_On_Screen(door ? &door->object() : nullptr);
+    return Door_Drawn(Human_Room());
 }
 
 engine::Rect Room_Clearance::Get_Bed_On_Screen() {
-    const Ref<Room_Controller> room = Human_Room();
-    if (!room) return {};
-    const Ref<Bed_Controller> bed = room->Get_Bed_Controller();
-    return Drawn_On_Screen(bed ? &bed->object() : nullptr);
+    return Bed_Drawn(Human_Room());
 }
 
 // The layout keeps the panel's top where it was laid out as its height changes, so the shift is carried as a move of
@@ -108,8 +112,9 @@ Room_Clearance::Placing Room_Clearance::Measure() const {
     placing.highest = banner ? Widget::of(*banner).canvas_rect().min.y - kGap : -bottom_Edge;
     placing.lowest = bottom_Edge + kBoostersRoom;
     placing.lowest_Panel = bottom_Edge + kRepairRoom;
-    placing.door = Get_Door_On_Screen();
-    placing.bed = Get_Bed_On_Screen();
+    const Ref<Room_Controller> room = Human_Room();
+    placing.door = Door_Drawn(room);
+    placing.bed = Bed_Drawn(room);
     return placing;
 }
 
@@ -133,17 +138,20 @@ float Room_Clearance::Placing::Best() const {
     if (drawn.size().y > highest - lowest_Drawn) return 0;
     const float kept = std::max(std::min(0.f, highest - drawn.max.y), lowest_Drawn - drawn.min.y);
     // Its own place kept within the band, and the places just above and just below the door, the bed and both.
-    std::vector<float> shifts{kept};
+    float best = kept;
+    int best_Worth = Worth(kept);
+    const auto consider = [&](float shift) {
+        if (!Fits(shift)) return;
+        const int worth = Worth(shift);
+        if (worth > best_Worth || (worth == best_Worth && std::abs(shift) < std::abs(best))) {
+            best = shift;
+            best_Worth = worth;
+        }
+    };
     for (const engine::Rect& place : {Unite(door, bed), door}) {
         if (place.is_empty()) continue;
-        shifts.push_back(place.max.y + kGap - drawn.min.y);
-        shifts.push_back(place.min.y - kGap - drawn.max.y);
-    }
-    float best = kept;
-    for (const float shift : shifts) {
-        if (!Fits(shift)) continue;
-        const int worth = Worth(shift), best_Worth = Worth(best);
-        if (worth > best_Worth || (worth == best_Worth && std::abs(shift) < std::abs(best))) best = shift;
+        consider(place.max.y + kGap - drawn.min.y);
+        consider(place.min.y - kGap - drawn.max.y);
     }
     return best;
 }
