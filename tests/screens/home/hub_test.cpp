@@ -3,6 +3,8 @@
 #include "engine/animation/rig.h"
 #include "engine/storage/files.h"
 #include "engine/ui/label.h"
+#include "foundation/data/content.h"
+#include "foundation/language_manager.h"
 #include "foundation/my_extensions.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
@@ -107,6 +109,32 @@ TEST_F(HubTest, ModesOpenAtTheirNightsAndOneHintReplacesAnother) {
     game.Tap("Level_1/Cell");
     game.Expect("UI_Waiting_Room");
     EXPECT_EQ(DataSaved::Get_Type_Mode_Gameplay_Playing(), Type_Mode_Gameplay::Challenge);
+}
+
+// A cell writes its count of survivors when it is shown or the language changes; a look again only adds to the count.
+TEST_F(HubTest, TheSurvivorCountsAreWrittenAsACellIsShownOrTheLanguageChanges) {
+    const auto line = [] {
+        const auto found = Find_Targets("UI_Select_Level_Challenge_Mode/Level_1/Survived");
+        return found.size() == 1 ? found[0]->get<Label>()->text() : std::string("(none)");
+    };
+    const auto survivors = [] {
+        const int fake = content().challenge_Levels.Get_Data_Info_Level(0).m_Fake_Number;
+        return ">" + std::to_string(fake + DataSaved::Get_Sum_Player_Mode_Challenge()) + "<";
+    };
+    DataSaved::Set_Max_Level_Unlocked(4);
+    Relaunch();
+    game.Tap("Btn_Challenge");
+    game.Until("Level_1/Cell");
+    const std::string shown = survivors();
+    EXPECT_THAT(line(), testing::HasSubstr(shown));
+    game.Tap("UI_Select_Level_Challenge_Mode/Btn_Back");
+    game.Tap("Btn_Challenge");
+    game.Until("Level_1/Cell");
+    ASSERT_NE(survivors(), shown);
+    EXPECT_THAT(line(), testing::HasSubstr(shown));
+
+    Language_Manager::Instance->UseLanguage(1);
+    EXPECT_THAT(line(), testing::AllOf(testing::HasSubstr(survivors()), testing::HasSubstr("người chơi sống sót")));
 }
 
 TEST_F(HubTest, AnInterruptedSlidingToastIsHidden) {

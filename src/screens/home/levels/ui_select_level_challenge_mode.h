@@ -8,7 +8,6 @@ public:
     static Item_Level_Mode_Challenge& Build(Object& object);
 
 private:
-    void on_enable() override { Update_Content_Txt(); }
     void on_start() override;
 
     void ShowLevelRowCellByData(const LevelCellData& data) override;
