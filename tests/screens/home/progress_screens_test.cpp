@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio.h"
+#include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
@@ -394,6 +395,25 @@ TEST_F(ProgressScreensTest, OnlyAnUnlockedAvatarOrTitleIsChosen) {
     game.Tap("Titles/Cell_2");
     game.Tap("Titles/Cell_3");
     EXPECT_EQ(Database::instance->GetUnlockTitleCur(), 2);
+}
+
+// The titles are checked after the grid in sight is filled, so one earned since shows when its grid is filled again.
+TEST_F(ProgressScreensTest, ATitleEarnedSinceTheLastLookShowsOnceItsGridIsFilledAgain) {
+    const auto plate = [] {
+        const Ref<Object> cell = Canvas_Home::Instance->Get_UI_User_Info().object().find("Titles")->find("Cell_2");
+        return cell->find("Plate")->get<engine::Image>()->sprite();
+    };
+    open("Btn_User_Info");
+    game.Tap("UI_User_Info/Btn_Title");
+    const Sprite locked = plate();
+    game.Tap("UI_User_Info/Btn_Close");
+    Database::instance->IncreaseXpUser(Database::XPLevelUpgrade(19), true);
+    open("Btn_User_Info");
+    EXPECT_TRUE(Database::instance->GetUnlockTitle(2));
+    EXPECT_EQ(plate(), locked);
+    game.Tap("UI_User_Info/Btn_Avatar");
+    game.Tap("UI_User_Info/Btn_Title");
+    EXPECT_NE(plate(), locked);
 }
 
 // The cell last tapped keeps its choice, and makes it again each time it is bound to a view.

@@ -39,7 +39,9 @@ void UI_User_Info::on_disable() {
     saved_channels().m_Live_Data_XP_Change.Stop_Listening(*this);
 }
 
+// The grid in sight is filled before the titles are checked: a title earned now shows in its grid from the next fill.
 void UI_User_Info::OnReadyOpenUI() {
+    ChangeButtonLayout(m_Is_Avatar_Tab);
     using enum Type_Condition_Title_User_Info;
     for (const auto condition : kEnumRange<FIRST, LAST>) DataHomeGame::Instance->CheckCondition(condition);
     _OnInputOk();
@@ -47,7 +49,6 @@ void UI_User_Info::OnReadyOpenUI() {
     SetTextUserOpenGame();
     SetImgBGOpenGame();
     SetImageUser();
-    ChangeButtonLayout(m_Is_Avatar_Tab);
 }
 
 void UI_User_Info::SetImageUser() {
