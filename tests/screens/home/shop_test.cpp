@@ -78,15 +78,18 @@ TEST_F(ShopTest, AChestWithoutACharacterShowsOnlyItsBlood) {
     game.Expect_No("UI_Popup_Chest/Card");
 }
 
+// While the video keys last, the common chest offers a key for a video and none for gems.
 TEST_F(ShopTest, TheVideoKeysRunOutAndTheDailyKeyComesBack) {
     game.Tap("Tab_Shop");
     for (int left = DataSaved::Get_Data_Common_Chest_Remaining(); left > 0; --left) {
+        game.Expect_No("Common_Chest/Btn_Buy_Key");
         game.Tap("Btn_Video_Key");
         Watch_Video();
         game.Tap("Common_Chest/Btn_Open_Chest");
         Finish_Chest();
     }
     game.Expect_No("Btn_Video_Key");
+    game.Expect("Common_Chest/Btn_Buy_Key");
 
     for (int day = 0; day < 2; ++day) {
         game.Expect_No("Common_Chest/Btn_Open_Chest");
@@ -263,11 +266,13 @@ TEST_F(ShopTest, TheItemLessonFollowsAChestLessonDueTheSameNight) {
     game.Until("Tutorial_Spotlight/Tab_Items");
 }
 
+// The hand points to the chest only as the lesson gives its key; after a restart the key is still there to open it.
 TEST_F(ShopTest, TheChestLessonGoesOnAfterARestartAtEitherStep) {
     Come_Home_With_Chest_Lesson_Due();
+    game.Expect("Common_Chest/Hand");
     Restart();
     game.Tap("Tab_Shop");
-    game.Expect("Common_Chest/Hand");
+    game.Expect_No("Common_Chest/Hand");
     game.Expect("Common_Chest/\"1/1\"");
     game.Tap("Common_Chest/Btn_Open_Chest");
     Restart();

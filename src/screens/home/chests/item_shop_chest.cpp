@@ -48,27 +48,30 @@ void Item_Shop_Chest::Update_UI() {
     if (Is_Common()) Update_Lesson();
     const int keys = DataSaved::Get_Sum_Key_Card_Character(Key());
     const int video_Keys = Is_Common() ? DataSaved::Get_Data_Common_Chest_Remaining() : 0;
+    const bool is_Free_Key = keys <= 0 && video_Keys > 0;
 
     m_Btn_Value_Key_Chest->set_active(keys > 0);
     m_Txt_Key_Chest->set_text(fmt::format("{}/1", keys));
-    m_Btn_Value_Gem->set_active(keys <= 0);
+    m_Btn_Value_Gem->set_active(keys <= 0 && !is_Free_Key);
     m_Txt_Price->set_text(Wallet::Price_Text(Key_Price()));
     m_Obj_Bg_Normal_InActive->set_active(!Wallet::Can_Pay(Key_Price()));
-    m_Layout_Ads->set_active(keys <= 0 && video_Keys > 0);
+    m_Layout_Ads->set_active(is_Free_Key);
     MyExtensions::Set_Text(m_Txt_Remaining_Times, video_Keys);
 
     const std::string_view mood = keys > 0 ? "Ready" : "Idle";
     if (m_Anim_Chest->state() != mood) m_Anim_Chest->play(mood);
 }
 
+// The hand comes with the lesson's key and goes with its opening; it is not brought back after a restart.
 void Item_Shop_Chest::Update_Lesson() {
-    const bool is_Pending = !DataSaved::Get_Complete_Show_Tut_Chest();
-    if (is_Pending && Chest_Lesson::Advance(Stage::Due, Stage::Key_Given) &&
-        !DataSaved::Get_Flag_Tut_Complete_Show_Tut_Chest()) {
-        DataSaved::Set_Flag_Tut_Complete_Show_Tut_Chest(true);
-        DataSaved::Increase_Sum_Key_Card_Character(Key(), 1);
+    if (!flag && !DataSaved::Get_Complete_Show_Tut_Chest() && Chest_Lesson::Advance(Stage::Due, Stage::Key_Given)) {
+        flag = true;
+        if (!DataSaved::Get_Flag_Tut_Complete_Show_Tut_Chest()) {
+            DataSaved::Set_Flag_Tut_Complete_Show_Tut_Chest(true);
+            DataSaved::Increase_Sum_Key_Card_Character(Key(), 1);
+        }
     }
-    m_Obj_Tut_Hand->set_active(is_Pending && Chest_Lesson::Is_At(Stage::Key_Given));
+    m_Obj_Tut_Hand->set_active(flag);
 }
 
 void Item_Shop_Chest::_Btn_Item_OnClick() {
@@ -89,7 +92,11 @@ void Item_Shop_Chest::Ads_Bonus_Key() {
 
 void Item_Shop_Chest::_Btn_Key_Onclick() {
     if (!DataSaved::Get_Complete_Show_Tut_Chest() && Chest_Lesson::Is_At(Stage::Key_Given)) {
-        if (Is_Common()) Chest_Lesson::Go_To(Stage::Opening);
+        if (Is_Common()) {
+            m_Obj_Tut_Hand->set_active(false);
+            flag = false;
+            Chest_Lesson::Go_To(Stage::Opening);
+        }
         DataSaved::Set_Complete_Show_Tut_Chest(true);
     }
     SoundController::Play_Sound_Clicks();

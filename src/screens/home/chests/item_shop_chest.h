@@ -39,4 +39,5 @@ private:
     Ref<Label> m_Txt_Price, m_Txt_Key_Chest, m_Txt_Remaining_Times;
     Ref<Object> m_Btn_Value_Gem, m_Obj_Bg_Normal_InActive, m_Btn_Value_Key_Chest, m_Layout_Ads, m_Obj_Tut_Hand;
     Ref<Animator> m_Anim_Chest;
+    bool flag = false;  // the lesson's hand is on
 };
