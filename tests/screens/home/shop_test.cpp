@@ -68,6 +68,27 @@ TEST_F(ShopTest, AChestPaysOnceThoughTheGameIsQuitWhileItOpens) {
     EXPECT_NE(DataSaved::Get_Skin_Character_Equipped(), Type_Character::Student);
 }
 
+// A second tap while the catcher shrinks starts the opening again and costs nothing more.
+TEST_F(ShopTest, ATapWhileTheChestStartsToOpenOpensItAgain) {
+    Give(content().keys.Get_Data_Info_Key_Chest(kRareKey).Get_Gem_Price(), 0);
+    game.Tap("Tab_Shop");
+    game.Tap("Rare_Chest/Btn_Buy_Key");
+    game.Tap("Rare_Chest/Btn_Open_Chest");
+    const int blood = DataSaved::Get_Sum_Money();
+    game.Tap("Btn_Open");
+    game.Wait(0.1f);
+    game.Tap("Btn_Open");
+    game.Wait(0.3f);
+    EXPECT_FALSE(game.Can_Tap("Btn_Open"));
+    game.Wait(3.5f);
+    game.Expect_No("UI_Popup_Chest/Btn_Close");
+    game.Until("UI_Popup_Chest/Btn_Close", 0.3f);
+    game.Tap("UI_Popup_Chest/Btn_Close");
+    EXPECT_EQ(DataSaved::Get_Sum_Money(), blood);
+    EXPECT_EQ(DataSaved::Get_Sum_Key_Card_Character(kRareKey), 0);
+    EXPECT_EQ(Owned_Characters(), 2);
+}
+
 TEST_F(ShopTest, AChestWithoutACharacterShowsOnlyItsBlood) {
     UI_Popup_Chest& popup = *Canvas_Home::Instance->m_UI_Popup_Chest;
     popup.Type_Key(kRareKey, {}, 1234);

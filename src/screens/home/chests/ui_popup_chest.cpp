@@ -65,12 +65,15 @@ void UI_Popup_Chest::OnReadyOpenUI() {
     m_Card.root->set_active(false);
     m_Money->set_active(false);
     btn_Open->set_active(true);
+    btn_Open->set_scale(1);
     m_Txt_Open_Chest->set_scale(1);
     btn_Close->set_active(false);
 }
 
+// The catcher takes taps while it shrinks; each one opens the chest again from the start.
 void UI_Popup_Chest::Open_Chest() {
-    btn_Open->set_active(false);
+    for (const Tween& running : {m_Tween_Chest, m_Tween_Card, m_Tween_Money}) running.kill();
+    tween::scale(*this, *btn_Open, 0, kHintSeconds);
     tween::scale(*this, *m_Txt_Open_Chest, 0, kHintSeconds);
     m_Anim->play("Open", false);
     m_Tween_Chest = tween::sequence(*this)
