@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "foundation/components/test_click_anim_bottom.h"
@@ -87,6 +89,21 @@ TEST_F(ShopTest, ATapWhileTheChestStartsToOpenOpensItAgain) {
     EXPECT_EQ(DataSaved::Get_Sum_Money(), blood);
     EXPECT_EQ(DataSaved::Get_Sum_Key_Card_Character(kRareKey), 0);
     EXPECT_EQ(Owned_Characters(), 2);
+}
+
+// The card's first figure is its health and the second its attack, each beside its own icon.
+TEST_F(ShopTest, TheCardShowsEachFigureBesideItsIcon) {
+    constexpr auto kDrawn = Type_Character::Witch;
+    const Data_Info_Character& drawn = content().characters.Get_Data_Info_Character(kDrawn);
+    ASSERT_NE(drawn.m_Hp, drawn.m_Atk);
+    UI_Popup_Chest& popup = *Canvas_Home::Instance->m_UI_Popup_Chest;
+    popup.Type_Key(kRareKey, {kDrawn, Chest_Reward::New_Character, 0}, 10);
+    popup.Open_UI();
+    game.Tap("Btn_Open");
+    game.Until("UI_Popup_Chest/Btn_Close", 5);
+    game.Wait(0.5f);
+    game.Expect(fmt::format("Card/Stats/Health/\"{}\"", drawn.m_Hp));
+    game.Expect(fmt::format("Card/Stats/Attack/\"{}\"", drawn.m_Atk));
 }
 
 TEST_F(ShopTest, AChestWithoutACharacterShowsOnlyItsBlood) {
