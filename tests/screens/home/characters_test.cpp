@@ -57,6 +57,7 @@ TEST_F(CharactersTest, BuyingEquipsOnceAndMovesTheTileToTheFront) {
     const Data_Info_Character witch = Definition(Witch);
     ASSERT_EQ(witch.type_Money, Type_Money::Coin);
     Give(witch.price - 1, 0);
+    game.Expect("Tile_Miner/Lock/Price");
     Show(Witch);
     game.Tap("UI_Info_Skin/Btn_Buy");
     game.Until("UI_Not_Enough_Gem/Gems");

@@ -67,9 +67,10 @@ void Item_Shop_Home::Update_UI_Character() {
     const bool is_On_Trial = DataSaved::Get_Status_Try_Skin_Character(m_Type_Character) == Status::Selected;
     m_BG_Highlight->set_active(status == Status::Selected || is_On_Trial);
     m_Layout_Lock->set_active(status == Status::Normal);
-    m_Layout_Price->set_active(!DataSaved::Get_Skin_Character_Bought(m_Type_Character));
-    Show_Price(definition.price, definition.type_Money);
     Update_Tut_Hand();
+    // The price lies in the lock, so a tile that is not locked keeps an old price out of sight.
+    if (status != Status::Normal) return;
+    Show_Price(definition.price, definition.type_Money);
 }
 
 void Item_Shop_Home::CheckUiCard(Type_Rank_Character rank) {
@@ -82,8 +83,7 @@ void Item_Shop_Home::Update_UI_Boss() {
     const Data_Info_Boss_Home& definition = content().home_Monsters.Get_Data_Info_Boss(m_Type_Boss);
     m_Icon->set_sprite(content().home_Sprites.Get_Icon_Boss_Small(m_Type_Boss));
     m_BG_Highlight->set_active(status == Status::Selected);
-    m_Layout_Price->set_active(status == Status::Normal);
-    Show_Price(definition.price, definition.type_Money);
+    if (status == Status::Normal) Show_Price(definition.price, definition.type_Money);
 }
 
 void Item_Shop_Home::Show_Price(int price, Type_Money type_Money) {

@@ -47,7 +47,7 @@ private:
     Ref<Image> m_Icon, imgCard, mLayoutIcon, m_Icon_Price;
     Ref<Label> m_Txt_Price, m_Txt_Value_Card;
     Ref<StarSkillUnlocl> m_Layout_Star;
-    Ref<Object> m_BG_Highlight, m_Layout_Lock, m_Layout_Price, m_Label_Chest, m_Label_ADS, m_Label_New;
+    Ref<Object> m_BG_Highlight, m_Layout_Lock, m_Label_Chest, m_Label_ADS, m_Label_New;
     Ref<Object> m_Obj_Tut_Hand;
     Ref<Object> m_Face;  // all that shrinks under the finger; the place to tap keeps its size
     Tween m_Tween_Scale, m_Tween_Press;

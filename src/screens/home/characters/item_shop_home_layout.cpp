@@ -27,18 +27,17 @@ Item_Shop_Home& Item_Shop_Home::Build(Object& object) {
     self.mLayoutIcon = kit::Picture(face, "Frame", "ranks/frame-default").Fill();
     self.m_Icon = kit::Icon(kit::Box(face, "Window").Fill(13, 0, 13, 50).Clipped(), "Portrait", "", 158).Bottom(-2);
 
+    // Only a locked tile shows its price.
     const auto lock = kit::Box(face, "Lock").Fill();
     kit::Inset(lock, "Shade", kit::kNight.with_alpha(0.42f)).Fill(6, 7, 6, 5);
     kit::Icon(lock, "Padlock", "icons/lock", 50).Top_Left(8, 10);
     self.m_Layout_Lock = lock;
+    const auto price = Band(lock, "Price");
+    self.m_Icon_Price = kit::Icon(price, "Currency", "", 34);
+    self.m_Txt_Price = kit::Text(price, "Txt_Price", "", kit::kSmallType);
 
     self.m_Layout_Star = StarSkillUnlocl::Add(face, "Stars", 28);
     kit::Edit(self.m_Layout_Star->object()).Bottom(48);
-
-    const auto price = Band(face, "Price");
-    self.m_Layout_Price = price;
-    self.m_Icon_Price = kit::Icon(price, "Currency", "", 34);
-    self.m_Txt_Price = kit::Text(price, "Txt_Price", "", kit::kSmallType);
 
     const auto cards = Band(face, "Cards").Hidden();
     self.m_Label_Chest = cards;
