@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/animation/rig.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
@@ -30,6 +32,25 @@ protected:
         DataSaved::Set_Skin_Character_Bought(character, true);
         Show(character);
         game.Tap("Btn_Upgrade");
+    }
+
+    // The sprites of a skill's star hint, first to last star shown.
+    static std::vector<Sprite> Star_Hint(int skill) {
+        std::vector<Sprite> painted;
+        Canvas_Home::Instance->m_UI_Info_Skin->object()
+            .find(fmt::format("Skill_{}", skill))
+            ->find("Star_Hint")
+            ->for_each<Image>([&painted](const Image& star) {
+                if (star.object().active()) painted.push_back(star.sprite());
+            });
+        return painted;
+    }
+    static std::vector<Sprite> Painted(const std::vector<int>& codes) {
+        const std::array sprites{engine::sprite("icons/star-white"), engine::sprite("icons/star-yellow"),
+                                 engine::sprite("icons/star-purple")};
+        std::vector<Sprite> painted;
+        for (const int code : codes) painted.push_back(sprites.at(code));
+        return painted;
     }
 
     bool Figure_Is(Type_Character character, bool is_Skin_2) {
@@ -111,6 +132,8 @@ TEST_F(CharactersTest, TheWholePathEndsAtMaxWithEverySkill) {
     game.Expect("\"Level 0/10\"");
     EXPECT_TRUE(DataSaved::Get_Is_Unlock_Skill_2(Eilif));
     EXPECT_FALSE(DataSaved::Get_Is_Unlock_Skill_3(Eilif));
+    // At star 2 the third skill's hint looks past the last star row, and paints the last one.
+    EXPECT_EQ(Star_Hint(3), Painted(start.Row(3).star));
 
     for (int step = 0; step < 10 + 1 + 15; ++step) game.Tap("Btn_Level_Up");
     game.Expect("\"MAX\"");
@@ -143,9 +166,11 @@ TEST_F(CharactersTest, ASkillIsSoldOnlyOnce) {
     Give(2 * price, 0);
     Show_Upgrades(Eilif);
     game.Tap("Skill_3/Btn_Buy_Skill");
-    game.Expect_No("Skill_3/Btn_Buy_Skill");
+    // A second go at it, as a player would while the button is there.
+    if (game.Can_Tap("Skill_3/Btn_Buy_Skill")) game.Tap("Skill_3/Btn_Buy_Skill");
     EXPECT_TRUE(DataSaved::Get_Is_Unlock_Skill_3(Eilif));
     EXPECT_EQ(DataSaved::Get_Sum_Coin(), price);
+    game.Expect_No("Skill_3/Btn_Buy_Skill");
     // The upgrade's burst belongs to levels and stars.
     game.Expect_No("Burst");
 }
