@@ -38,6 +38,7 @@ void Item_Shop_Support::Update_UI() {
 void Item_Shop_Support::_Btn_Item_OnClick() {
     SoundController::Play_Sound_Clicks();
     if (!Wallet::Try_Pay(Price())) return Report_Shortage();
+    // Counted before the shop opens afresh, so that the free shield, which changes no gems, shows in its redraw.
     DataSaved::Increase_Sum_Item_Support(m_Type_Item_Support, 1);
     Firebase_Event::Log_Event_Buy_Item(m_Type_Item_Support);
     // Any booster ends the lesson; opening the shop afresh starts the next one.
