@@ -379,6 +379,22 @@ TEST_F(Attack, AStunnedChaserCatchesNobody) {
     EXPECT_LT(glm::distance(monster.position(), held), 0.1f);
 }
 
+// The character sensor may find its prey again while the blow is on its way: the monster goes after it, and the blow
+// still lands when it is due.
+TEST_F(Attack, APreyFoundAgainDuringTheCatchIsChasedUntilTheBlowLands) {
+    start_night({.players = 2});
+    ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
+    const Ref<Character_Controller> character = game().Get_Curr_Character_Controller();
+    Base_Boss& monster = catching(character);
+    character->object().set_position(monster.position() + Vec2{2.2f, 0});
+    const float apart = glm::distance(monster.position(), character->position());
+    monster.Set_Target_Character(character);
+    run_seconds(0.3f);
+    ASSERT_TRUE(character);
+    EXPECT_LT(glm::distance(monster.position(), character->position()), apart - 0.2f);
+    EXPECT_TRUE(run_until([&] { return !character; }, 1));
+}
+
 // A door that a character once led the monster to may ask about it again, while it is catching someone else. That
 // calls the catch off, but the monster soon finds its prey again.
 TEST_F(Attack, ACatchCalledOffByADoorIsMadeAgain) {
