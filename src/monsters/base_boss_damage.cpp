@@ -228,5 +228,4 @@ void Base_Boss::Create_Reward_When_Die(int blood) {
           m_Anchors.m_Pos_Reward_Anim_When_Die->position())
         .Set_Data(Type_Money::Money, blood);
     DataSaved::Increase_Money(blood, false);
-    if (Game_Controller::Instance) Game_Controller::Instance->Add_Blood_Picked_Up(blood);
 }

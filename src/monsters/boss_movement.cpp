@@ -216,7 +216,6 @@ void Boss_Movement::Strike_For_Show(Vec2 pos) {
 // The chase
 
 void Boss_Movement::Move_To_Character() {
-    if (has_call("End_Anim_Attack_Character")) return;
     m_Is_Moving_Attack_Character = true;
     cancel_calls("Update_Pos_Character");
     call_every("Update_Pos_Character", 0, kChaseStepSeconds, [this] { Update_Pos_Character(); });

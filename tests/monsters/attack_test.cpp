@@ -331,6 +331,70 @@ TEST_F(Attack, OneThatDiesAsItCatchesACharacterHarmsNobody) {
     EXPECT_FALSE(Game_Controller::Get_Is_End_Level());
 }
 
+// The blow that takes a character is for show: it strikes no door, near or far, and fires nothing.
+TEST_P(MeleeOrRanged, ACatchStrikesNothingButTheCharacter) {
+    start_night({.players = 2});
+    ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
+    for (const Ref<Room_Controller>& room : map().Get_All_Room_Has_Player()) set_door_health(*room, kSturdy);
+    const Ref<Character_Controller> character = game().Get_Curr_Character_Controller();
+    const auto doors = [] {
+        float health = 0;
+        for (const Ref<Room_Controller>& room : map().Get_All_Room_Has_Player())
+            if (room->m_Door) health += room->m_Door->Get_Health_Bar().Get_Cur_Health();
+        return health;
+    };
+    Base_Boss& monster = send_sturdy(GetParam());
+    ASSERT_TRUE(run_until([&] { return monster.Get_Is_Moving() && monster.Get_Room_Attacking(); }, 3));
+    const float before = doors();
+    character->object().set_position(monster.position());
+    ASSERT_TRUE(run_until([&] { return !character; }, 3));
+    const Object& bullets = Spawn_Pool_Bullet_Boss_Controller::Instance->object();
+    EXPECT_TRUE(std::ranges::none_of(bullets.children(), [](const Object* bullet) { return bullet->active(); }));
+    EXPECT_EQ(doors(), before);
+}
+
+// A shooter may be between rooms when its figure's blow comes: it fires at nothing.
+TEST_F(Attack, AShooterWithoutARoomFiresNothing) {
+    begin();
+    Base_Boss& wizard = send_sturdy(kWizard);
+    wizard.Set_Room_Attacking(nullptr);
+    EXPECT_NO_THROW(wizard.Update_Spawn_Bullet_ADC());
+    const Object& pool = Spawn_Pool_Bullet_Boss_Controller::Instance->object();
+    EXPECT_TRUE(std::ranges::none_of(pool.children(), [](const Object* bullet) { return bullet->active(); }));
+}
+
+// A stun holds a chaser where it stands: the character it was after walks away.
+TEST_F(Attack, AStunnedChaserCatchesNobody) {
+    start_night({.players = 2});
+    ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
+    const Ref<Character_Controller> character = game().Get_Curr_Character_Controller();
+    Base_Boss& monster = send_sturdy(kGoblin);
+    run_seconds(0.6f);
+    monster.Set_Target_Character(character);
+    monster.Set_Stun_By_Skill_2_Vampire_Hunter();
+    character->object().set_position(monster.position() + Vec2{1.5f, 0});
+    const Vec2 held = monster.position();
+    run_seconds(4);
+    EXPECT_TRUE(character);
+    EXPECT_LT(glm::distance(monster.position(), held), 0.1f);
+}
+
+// The character sensor may find its prey again while the blow is on its way: the monster goes after it, and the blow
+// still lands when it is due.
+TEST_F(Attack, APreyFoundAgainDuringTheCatchIsChasedUntilTheBlowLands) {
+    start_night({.players = 2});
+    ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
+    const Ref<Character_Controller> character = game().Get_Curr_Character_Controller();
+    Base_Boss& monster = catching(character);
+    character->object().set_position(monster.position() + Vec2{2.2f, 0});
+    const float apart = glm::distance(monster.position(), character->position());
+    monster.Set_Target_Character(character);
+    run_seconds(0.3f);
+    ASSERT_TRUE(character);
+    EXPECT_LT(glm::distance(monster.position(), character->position()), apart - 0.2f);
+    EXPECT_TRUE(run_until([&] { return !character; }, 1));
+}
+
 // A door that a character once led the monster to may ask about it again, while it is catching someone else. That
 // calls the catch off, but the monster soon finds its prey again.
 TEST_F(Attack, ACatchCalledOffByADoorIsMadeAgain) {

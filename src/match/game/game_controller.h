@@ -93,9 +93,6 @@ public:
     void Decrease_Boss_In_Map();
     void Decrease_Player_In_Map();
     void Show_UI_Win_Lose(Status_Win_Lose status);
-    // Blood that went straight into the wallet during the night, which the result lists beside its reward.
-    void Add_Blood_Picked_Up(int blood) { m_Blood_Picked_Up = engine::saturating_add(m_Blood_Picked_Up, blood); }
-    int Get_Blood_Picked_Up() const { return m_Blood_Picked_Up; }
 
     Type_Player m_Player_Curent = Type_Player::None;  // a monster kind in the monster mode
     Type_Mode_Play m_Type_Mode_Play = Type_Mode_Play::Player;
@@ -149,7 +146,6 @@ private:
 
     Type_Level m_Type_Level{};
     bool m_Is_Challenge_Mode = false;
-    int m_Blood_Picked_Up = 0;
     std::vector<Model_Player_Join_Game> m_All_Character_Of_Players;
     std::vector<Model_Info_Level_Boss> m_All_Boss_By_Type;
 

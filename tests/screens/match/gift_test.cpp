@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <limits>
 #include <set>
 
@@ -21,6 +23,9 @@ constexpr char kBox[] = "Item_Gift_In_Game";
 class GiftTest : public PopupTest {
 protected:
     static UI_Reward_Gift_In_Home& reward() { return *Canvas_In_Game::Instance->Get_UI_Reward_Gift_In_Home(); }
+    static std::string_view picture() {
+        return Find_Targets("UI_Reward_Gift_In_Home/Icon_Reward").at(0)->get<Image>()->sprite().name();
+    }
 };
 
 TEST_F(GiftTest, TheBoxStaysInReachForItsTimeThenLeavesAndComesBack) {
@@ -141,6 +146,26 @@ TEST_F(GiftTest, ALaterOfferLooksForAVideoOnlyUntilItFindsOne) {
     EXPECT_FALSE(sees("Btn_Ads/No_Ads"));
 }
 
+// A device is offered by its picture and "+1": the panel names nothing, money or device.
+TEST_F(GiftTest, TheRewardIsItsPictureAndAmountAlone) {
+    start_in_bed();
+    std::set<std::string_view> pictures;
+    for (int gift = 0; gift < 12 && pictures.size() < 3; ++gift) {
+        reward().Open_UI();
+        run_frames(2);
+        const std::string_view shown = picture();
+        pictures.insert(shown == "icons/coin" || shown == "icons/power" ? shown : "device");
+        std::string words;
+        for (const Ref<Object>& found : Find_Targets("UI_Reward_Gift_In_Home/*")) {
+            const Ref<Label> label = found->get<Label>();
+            if (label && found->active() && !label->text().empty()) words += fmt::format("[{}]", label->text());
+        }
+        EXPECT_THAT(words, testing::AnyOf("[+1][Claim][Reward]", "[+200][Claim][Reward]", "[+150][Claim][Reward]"));
+        press("UI_Reward_Gift_In_Home/Btn_Claim", 1);
+    }
+    EXPECT_TRUE(pictures.contains("device"));
+}
+
 TEST_F(GiftTest, AnEntryWithATransferIsGivenOnce) {
     start_in_bed();
     reward().Open_UI();
@@ -191,7 +216,7 @@ TEST_F(GiftTest, AFullRoomsMoneyIsGoldByItsOwnDrawEarlyAndLate) {
             const bool is_Gold = is_Late ? draws.range(0, 99999) % 2 == 0 : draws.range(0, 100) < 70;
             reward().Open_UI();
             run_frames(2);
-            agreed += sees("UI_Reward_Gift_In_Home/\"Gold\"") == is_Gold;
+            agreed += (picture() == "icons/coin") == is_Gold;
             press("UI_Reward_Gift_In_Home/Btn_Claim", 1);
         }
         return agreed == kGifts;

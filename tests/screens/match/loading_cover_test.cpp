@@ -98,6 +98,23 @@ TEST_F(LoadingCoverTest, ALateRequestClosesAtOnceEvenOverAFrozenMatch) {
     engine::clock().set_time_scale(1);
 }
 
+// A cover raised again and asked to close at once (a video that answers straight away) runs its bar over the whole of
+// its new least time, not what the last opening's clock left of it.
+TEST_F(LoadingCoverTest, ACloseAsItReopensRunsTheBarOverTheNewTime) {
+    cover().Open_UI();
+    run_seconds(kLongest + 0.1f);
+    cover().Close_UI();
+    ASSERT_FALSE(is_up());
+
+    cover().Open_UI();
+    cover().Close_UI();
+    run_seconds(1);
+    EXPECT_LT(bar(), 0.25f + 0.75f / kShortest + 0.02f);
+    run_seconds(kShortest - 1.5f);
+    EXPECT_TRUE(is_up());
+    EXPECT_LT(bar(), 1);
+}
+
 // While it is up the map's touch layer is hidden, and the map takes no tap; as it closes, the map takes them again.
 TEST_F(LoadingCoverTest, WhileUpItTakesTheMapsTouchAway) {
     const Room_Controller& room = go_to_bed();

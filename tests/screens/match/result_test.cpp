@@ -77,8 +77,8 @@ TEST_F(ResultTest, EveryResultWorksOutGemsBloodAndTheBonusLine) {
     }
 }
 
-// The kills' drops are in the wallet at once; the result lists them beside what a claim brings home.
-TEST_F(ResultTest, TheResultListsAllTheBloodThatTheNightPutsInTheWallet) {
+// The kills' drops are in the wallet at once; the result shows only what a claim brings home.
+TEST_F(ResultTest, TheResultShowsWhatTheClaimBringsAndNotWhatTheKillsDropped) {
     DataSaved::Set_Current_Loading_Level(0);
     start_night({.level = 0});
     start_clock();
@@ -90,9 +90,10 @@ TEST_F(ResultTest, TheResultListsAllTheBloodThatTheNightPutsInTheWallet) {
     run_seconds(0.5f);
     game().Show_UI_Win_Lose(Player_Mode_Win_Kill_All_Vampire);
     run_seconds(1.5f);
-    for (const char* listed : {"Blood/\"517\"", "Layout_Bonus/\"2183\"", "Blood/\"+60 picked up\""}) {
+    for (const char* listed : {"Blood/\"517\"", "Layout_Bonus/\"2183\""}) {
         EXPECT_TRUE(sees(fmt::format("UI_Win_Lose/{}", listed))) << listed << "\n" << Describe_Screen();
     }
+    EXPECT_THAT(Describe_Screen(), testing::Not(testing::HasSubstr("+60"))) << "the kills' drops are not listed";
     claim();
     ASSERT_TRUE(run_until([] { return !DataSaved::Get_Is_Collecting_Reward(); }, 30));
     EXPECT_EQ(DataSaved::Get_Sum_Money() - wallet, 517 + 2183 + 60);
@@ -131,7 +132,6 @@ TEST_P(TutorialRewardTest, LeavesTheTitleTheFiguresAndTheBonusInSight) {
     constexpr int kBobFrames = 84;
     DataSaved::Set_Current_Language(GetParam());
     start_night({.level = 0, .tutorials = true});
-    game().Add_Blood_Picked_Up(100);  // shows what the kills dropped above the blood's tile
     game().Show_UI_Win_Lose(Player_Mode_Win_Out_Of_Time);
     run_seconds(2);
     const auto find = [](std::string_view target) {
@@ -140,13 +140,13 @@ TEST_P(TutorialRewardTest, LeavesTheTitleTheFiguresAndTheBonusInSight) {
         return found.empty() ? Ref<Object>{} : found[0];
     };
     const Ref<Object> title = find("UI_Win_Lose/Title/Icon_Title"), bonus = find("UI_Win_Lose/Layout_Bonus");
-    const Ref<Object> figures = find("UI_Win_Lose/Rewards/Tiles"), picked_Up = find("UI_Win_Lose/Layout_Picked_Up");
+    const Ref<Object> figures = find("UI_Win_Lose/Rewards/Tiles");
     const Ref<Object> panel = find("UI_Reward_Mission_Complete/Panel");
     const Ref<Object> ribbon = find("UI_Reward_Mission_Complete/Panel/Title");
-    ASSERT_TRUE(title && bonus && figures && picked_Up && panel && ribbon);
+    ASSERT_TRUE(title && bonus && figures && panel && ribbon);
     for (int frame = 0; frame < kBobFrames; frame += 6, run_frames(6)) {
         for (const Ref<Object>& reward : {panel, ribbon}) {
-            for (const Ref<Object>& result : {title, figures, picked_Up, bonus}) {
+            for (const Ref<Object>& result : {title, figures, bonus}) {
                 EXPECT_FALSE(drawn_rect(*reward).overlaps(drawn_rect(*result)))
                     << Path_Of(*reward) << " over " << Path_Of(*result) << " on frame " << frame;
             }

@@ -153,7 +153,6 @@ void Popup_Pages(Gallery& gallery) {
     Build_Pages(gallery, room);
     Upgrade_Pages(gallery, room);
     Gift_Pages(gallery);
-    Game_Controller::Instance->Add_Blood_Picked_Up(160);  // eight kills
     Shoot_Result(gallery, "win", Status_Win_Lose::Player_Mode_Win_Out_Of_Time, 1.4f);
 
     Start_In_Bed(game, {});

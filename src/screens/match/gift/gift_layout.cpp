@@ -85,7 +85,6 @@ UI_Reward_Gift_In_Home& UI_Reward_Gift_In_Home::Build(Object& object) {
     self.m_Sprite_Reward_Energy = engine::sprite("icons/power");
 
     const auto well = Lit_Well(popup.body);
-    self.m_Txt_Name_Reward = kit::Text(well, "Txt_Name", "", kit::kTitleType).Tint(kit::kGold).Width(630).Top(10);
     self.m_Icon_Reward = kit::Icon(well, "Icon_Reward", "", 150).At(-150, -24).Animate(Motion::Bob);
     self.m_Txt_Amount_Reward = kit::Text(well, "Txt_Amount", "", kit::kHeroType).At(90, -24);
 

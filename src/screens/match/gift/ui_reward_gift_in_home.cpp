@@ -5,7 +5,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
-#include "foundation/my_utils.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/sound_controller.h"
 #include "match/game/game_controller.h"
@@ -14,8 +13,6 @@
 #include "match/players/player_manager.h"
 #include "match/room/room_controller.h"
 #include "screens/match/gift/gift_in_game_controller.h"
-
-using My_Utils::Get_Content_By_Language;
 
 namespace {
 
@@ -71,25 +68,23 @@ void UI_Reward_Gift_In_Home::Show_Reward() const {
     const Type_Turret kind = m_Curr_Reward.type_Turret;
     if (kind == Type_Turret::Coin) return Show_UI_Reward_Coin();
     if (kind == Type_Turret::Energy) return Show_UI_Reward_Energy();
-    Show(content().match_Sprites.Get_Sprite_Turret(kind, m_Curr_Reward.level),
-         Get_Content_By_Language(content().devices.Get_Data_Info_Turret(kind, m_Curr_Reward.level).model_Names), "+1");
+    Show(content().match_Sprites.Get_Sprite_Turret(kind, m_Curr_Reward.level), "+1");
 }
 
 void UI_Reward_Gift_In_Home::Show_UI_Reward_Coin() const {
-    Show(m_Sprite_Reward_Coin, Get_Content_By_Language("Gold", "Vàng"), Amount_Text(m_Curr_Sum_Coin));
+    Show(m_Sprite_Reward_Coin, Amount_Text(m_Curr_Sum_Coin));
 }
 
 void UI_Reward_Gift_In_Home::Show_UI_Reward_Energy() const {
-    Show(m_Sprite_Reward_Energy, Get_Content_By_Language("Power", "Năng lượng"), Amount_Text(m_Curr_Sum_Energy));
+    Show(m_Sprite_Reward_Energy, Amount_Text(m_Curr_Sum_Energy));
 }
 
 std::string UI_Reward_Gift_In_Home::Amount_Text(int amount) const {
     return m_Is_Prev_5_Minutes ? fmt::format("+{}", amount) : "X 2";
 }
 
-void UI_Reward_Gift_In_Home::Show(Sprite icon, std::string_view name, std::string_view amount) const {
+void UI_Reward_Gift_In_Home::Show(Sprite icon, std::string_view amount) const {
     m_Icon_Reward->set_sprite(icon);
-    m_Txt_Name_Reward->set_text(name);
     m_Txt_Amount_Reward->set_text(amount);
 }
 

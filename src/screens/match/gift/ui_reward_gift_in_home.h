@@ -27,11 +27,11 @@ private:
     void Show_UI_Reward_Coin() const;
     void Show_UI_Reward_Energy() const;
     std::string Amount_Text(int amount) const;
-    void Show(Sprite icon, std::string_view name, std::string_view amount) const;
+    void Show(Sprite icon, std::string_view amount) const;
 
     Sprite m_Sprite_Reward_Coin, m_Sprite_Reward_Energy;
     Ref<Image> m_Icon_Reward;
-    Ref<Label> m_Txt_Amount_Reward, m_Txt_Name_Reward;
+    Ref<Label> m_Txt_Amount_Reward;
 
     const Data_Reward_Gift_in_Game* m_Table = nullptr;  // that m_All_Ratios began as
     Data_Reward_Gift_in_Game m_All_Ratios;

@@ -33,14 +33,13 @@ void Pop_After(Object& piece, float seconds) {
     kit::Animator_Of(piece).define(Animations::Play, spring).set_entry(Animations::Play);
 }
 
-Object& Reward_Tile(Object& row, const char* name, kit::Art icon, Hue hue, float delay, Ref<Label>& value) {
+Ref<Label> Reward_Tile(Object& row, const char* name, kit::Art icon, Hue hue, float delay) {
     const auto tile = kit::Plate(row, name, hue).Size(250, 230);
     Pop_After(tile, delay);
     kit::Glow(tile, "Glow", 250, kit::kWhite.with_alpha(0.45f)).At(0, 34);
     kit::Icon(tile, "Icon", icon, 132).At(0, 36).Animate(Motion::Bob);
     const auto band = kit::Capsule(tile, "Band", kit::kInk.with_alpha(0.7f)).Size(214, 62).Bottom(20);
-    value = kit::Text(band, "Txt_Value", "", 50).Width(190);
-    return tile;
+    return kit::Text(band, "Txt_Value", "", 50).Width(190);
 }
 
 }  // namespace
@@ -76,13 +75,9 @@ UI_Win_Lose& UI_Win_Lose::Build(Object& object) {
 
     const auto rewards = kit::Box(screen, "Rewards").Size(900, 360).At(0, kRewardsY).Column(22);
     const auto tiles = kit::Box(rewards, "Tiles").Row(30);
-    Reward_Tile(tiles, "Gems", "icons/gem", Hue::Blue, 0.4f, self.m_Txt_Value_Coin);
-    Object& blood = Reward_Tile(tiles, "Blood", "icons/blood", Hue::Violet, 0.55f, self.m_Txt_Value_Blood);
-    Reward_Tile(tiles, "Experience", "icons/experience", Hue::Teal, 0.7f, self.m_Txt_Value_EXP_FirstTime);
-    // What the kills dropped is in the wallet already; it rides on the tile of the blood still to come.
-    const auto picked_Up = kit::Capsule(blood, "Layout_Picked_Up", kit::kInk.with_alpha(0.85f)).Size(244, 52).Top(-26);
-    self.m_Layout_Picked_Up = picked_Up;
-    self.m_Txt_Value_Picked_Up = kit::Text(picked_Up, "Txt_Value", "", 30).Width(226);
+    self.m_Txt_Value_Coin = Reward_Tile(tiles, "Gems", "icons/gem", Hue::Blue, 0.4f);
+    self.m_Txt_Value_Blood = Reward_Tile(tiles, "Blood", "icons/blood", Hue::Violet, 0.55f);
+    self.m_Txt_Value_EXP_FirstTime = Reward_Tile(tiles, "Experience", "icons/experience", Hue::Teal, 0.7f);
 
     const auto bonus = kit::Plate(rewards, "Layout_Bonus", Hue::Gold).Size(810, 104).Row(14);
     Pop_After(bonus, 0.95f);

@@ -1,7 +1,5 @@
 #include "screens/match/result/ui_win_lose.h"
 
-#include <fmt/format.h>
-
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/ui/image.h"
@@ -22,7 +20,6 @@
 #include "screens/match/loading/ui_loading.h"
 #include "screens/match/result/night_reward.h"
 #include "screens/match/result/ui_reward_mission_complete.h"
-#include "screens/widgets/words.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_event.h"
 #include "services/outside/while_alive.h"
@@ -103,7 +100,6 @@ void UI_Win_Lose::Work_Out_Rewards() {
     m_Blood_Reward = reward.blood;
     m_Money_Reward = reward.first_Win_Blood;
     m_Exp_Reward = Database::instance->GetXpRewardInGame();
-    m_Blood_Picked_Up = Game_Controller::Instance->Get_Blood_Picked_Up();
 }
 
 // Records
@@ -201,9 +197,6 @@ void UI_Win_Lose::Show_Rewards() const {
     MyExtensions::Set_Text(m_Txt_Value_Money_FirstTime, m_Money_Reward);
     MyExtensions::Set_Text(m_Txt_Value_EXP_FirstTime, m_Exp_Reward);
     m_Layout_Bonus->set_active(m_Is_First_Win);
-    m_Layout_Picked_Up->set_active(m_Blood_Picked_Up > 0);
-    const std::string picked_Up = fmt::format("+{}", m_Blood_Picked_Up);
-    kit::Set_Words(*m_Txt_Value_Picked_Up, {picked_Up + " picked up", picked_Up + " nhặt được"});
 }
 
 void UI_Win_Lose::Show_Claim_Buttons() {

@@ -45,9 +45,7 @@ private:
     Sprite m_Sprite_Wolf, m_Sprite_Castle;
     Ref<Image> m_Icon_Title, m_Background, m_Progress_ADS_Coin;
     Ref<Object> m_Layout_Win, m_Layout_Lose, m_Layout_Bonus, m_BG_No_Ads, m_Obj_Btn_Claim, m_Obj_Progress;
-    Ref<Object> m_Layout_Picked_Up;
     Ref<Label> m_Txt_Value_Coin, m_Txt_Value_Blood, m_Txt_Value_Money_FirstTime, m_Txt_Value_EXP_FirstTime;
-    Ref<Label> m_Txt_Value_Picked_Up;
     Ref<Animator> m_Anim_Btn_Ads;
     Ref<Rig> m_Hero;
 
@@ -55,8 +53,7 @@ private:
     bool m_Is_First_Win = false;
     int m_Coin_Reward = 0;  // gems
     int m_Blood_Reward = 0;
-    int m_Money_Reward = 0;     // more blood, paid for a first win
-    int m_Blood_Picked_Up = 0;  // dropped by the kills, and in the wallet since
+    int m_Money_Reward = 0;  // more blood, paid for a first win
     int m_Exp_Reward = 0;
     bool m_Is_Lock_Click = false;
 };
