@@ -78,7 +78,8 @@ void Character_Controller::Loop_Update() {
     if (Game_Controller::Get_Is_End_Level()) return;
     object().set_depth(Depth_At(position().y));
     if (m_Is_Moving) Follow_Target();
-    if (m_Door_Controller && glm::distance(position(), m_Door_Controller->Get_Pos_Lock_Move()) > kDoorReleaseDistance)
+    if (m_Is_Lock_Move && m_Door_Controller &&
+        glm::distance(position(), m_Door_Controller->Get_Pos_Lock_Move()) > kDoorReleaseDistance)
         Reset_Lock_Move();
 }
 
@@ -175,7 +176,8 @@ void Character_Controller::Start_Move_By_Joystick() {
 void Character_Controller::On_Move_By_JoyStick(Vec2 direction) {
     Look_Right(direction.x > 0);
     Vec2 destination = position() + direction;
-    if (m_Door_Controller) {
+    // A caught character is held too, but by no door: only a recorded door clamps the way.
+    if (m_Is_Lock_Move && m_Door_Controller) {
         const Vec2 hold = m_Door_Controller->Get_Pos_Lock_Move();
         if (m_Direction_Door == Type_Direction::Top) destination.y = std::min(destination.y, hold.y);
         if (m_Direction_Door == Type_Direction::Bottom) destination.y = std::max(destination.y, hold.y);
@@ -195,6 +197,7 @@ void Character_Controller::End_Move_By_Joystick() {
 
 void Character_Controller::Lock_Move(Door_Controller& door_Controller, Type_Direction type_Direction) {
     m_Door_Controller = door_Controller;
+    m_Is_Lock_Move = true;
     m_Direction_Door = My_Utils::Get_Reflect_Direction(type_Direction);
     door_Controller.Set_Active_Collider_Lock_Player_Move(false);
 }
@@ -203,6 +206,7 @@ void Character_Controller::Reset_Lock_Move() {
     m_Collider_Check_Inside_Room->object().set_active(false);
     if (m_Door_Controller) m_Door_Controller->Set_Active_Collider_Lock_Player_Move(true);
     m_Door_Controller = nullptr;
+    m_Is_Lock_Move = false;
 }
 
 void Character_Controller::Set_Active_Check_Inside_Room() {
@@ -237,6 +241,7 @@ void Character_Controller::Change_New_Tag(std::string_view new_tag) {
 // Its agent goes on where it was sent; the blow that follows ends it.
 void Character_Controller::Stop_Move() {
     m_Is_Moving = m_Is_Moving_By_Joystick = false;
+    m_Is_Lock_Move = true;
 }
 
 // Two monsters may land their blows in the same frame; the character is put out once.

@@ -85,6 +85,7 @@ private:
     bool m_End_Move_To_Bed = false;
     bool m_Is_Moving_By_Joystick = false;
 
+    bool m_Is_Lock_Move = false;                             // held at a door, or stopped by a monster
     Ref<Door_Controller> m_Door_Controller;                  // that it is held at
     Type_Direction m_Direction_Door = Type_Direction::None;  // the way it may not go
 
