@@ -3,6 +3,7 @@
 #include "app/check_content.h"
 #include "app/scenes.h"
 #include "engine/application.h"
+#include "foundation/save/database.h"
 #include "foundation/settings.h"
 
 namespace {
@@ -25,6 +26,8 @@ void Require_Valid_Content() {
 void Start_Game(engine::Application& application) {
     Read_Settings(application);
     Require_Valid_Content();
+    // Before the preferences, which may set a damaged file of theirs aside or start a new one.
+    Database::Require_Readable_Files(application.config().data_dir);
     application.preferences();
 
     // The loading screen goes on to the scene at index 1.

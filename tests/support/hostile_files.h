@@ -31,3 +31,8 @@ inline std::vector<Hostile_File> Hostile_Files() {
 inline void Make_Endless_Plain_File(const std::filesystem::path& at) {
     std::filesystem::create_symlink("/proc/self/pagemap", at);
 }
+
+// A plain file that opens and whose every read fails with an input/output error, as on a failing disk.
+inline void Make_Failing_Plain_File(const std::filesystem::path& at) {
+    std::filesystem::create_symlink("/proc/self/mem", at);
+}

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <sstream>
 #include <system_error>
@@ -144,6 +145,12 @@ const std::error_code kTooLong(2, kFileCategory);
 
 FileError::FileError(std::error_code code, const fs::path& file, std::string reason)
     : std::system_error(code), reason_(std::move(reason)), message_(fmt::format("{}: {}", file.string(), reason_)) {}
+
+bool refused_by_system(const std::system_error& failure) {
+    const std::error_code code = failure.code();
+    if (code.category() != std::generic_category() && code.category() != std::system_category()) return false;
+    return code.value() != ENOENT && code.value() != ELOOP && code.value() != ENOTDIR;
+}
 
 std::string read_file(const fs::path& file, std::size_t most_bytes) {
     const OpenFile input(file, Use::Read);

@@ -27,6 +27,11 @@ extern const std::error_code kNotAFile;
 /// A file longer than its reader's bound.
 extern const std::error_code kTooLong;
 
+/// Whether the system, rather than the file, kept it from being read or written: no permission, a failing disk, no
+/// memory or descriptors left. The file may be sound, and is to be left as it is. A name that leads nowhere or round in
+/// a loop, and a file refused for its shape or its length, say something of the file itself and are not.
+bool refused_by_system(const std::system_error& failure);
+
 /// The contents of a plain file of at most `most_bytes`. Opening it never waits (as on a pipe that no one writes), a
 /// file that claims to be longer is refused unread, and whatever size it claims, reading stops within a block of 16 KiB
 /// past the bound. Throws FileError when it cannot be opened or read, is not a plain file, or is longer.

@@ -34,8 +34,23 @@ void Database::on_create() {
     if (instance) return object().destroy();
     instance = this;
     object().keep_across_scenes();
-    filePath = app().config().data_dir / "GameData.json";
+    filePath = app().config().data_dir / kFileName;
     ReadData();
+}
+
+void Database::Require_Readable_Files(const std::filesystem::path& data_dir) {
+    const std::filesystem::path file = data_dir / kFileName;
+    for (const std::filesystem::path& stored : {engine::staged_path(file), file}) {
+        if (!engine::is_taken(stored)) continue;
+        try {
+            engine::read_file(stored, GameData::Longest_File());
+        } catch (const std::system_error& failure) {
+            // Whatever else is wrong with it is the file's own, and ReadData sets it aside.
+            if (engine::refused_by_system(failure)) {
+                throw engine::FatalError(engine::printable(fmt::format("cannot read the profile {}", failure.what())));
+            }
+        }
+    }
 }
 
 void Database::ReadData() {

@@ -17,7 +17,15 @@ public:
     // still tells when the profile was last written. Whoever watches the log for errors passes over this line.
     static constexpr std::string_view kSavedLine = "save data";
 
-    // A profile that cannot be read is moved aside, and a new one is started.
+    // In the data folder.
+    static constexpr const char* kFileName = "GameData.json";
+
+    // Throws FatalError, naming the file, when the system keeps the game from reading the profile or its staged save
+    // (no permission, a failing disk): set aside, either would leave a new profile to be saved over the progress it
+    // may hold. Called before the preferences are opened, so that the stop leaves every save as it was.
+    static void Require_Readable_Files(const std::filesystem::path& data_dir);
+
+    // A profile that is damaged, or is no plain file, is moved aside, and a new one is started.
     void ReadData();
     void SaveData();
     static std::string GetRandomUmbrithName();

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/printable.h"
 #include "engine/storage/full_disk.h"
 #include "engine/storage/json_bounds.h"
 #include "engine/storage/preferences.h"
@@ -15,6 +17,7 @@
 #include "support/bytes_read.h"
 #include "support/game_test.h"
 #include "support/hostile_files.h"
+#include "support/ordinary_user.h"
 
 namespace {
 
@@ -26,6 +29,22 @@ class Profile : public FoundationTest {
 protected:
     static Database& profile() { return *Database::instance; }
     std::filesystem::path profile_file() const { return file("GameData.json"); }
+
+    // Every save in the folder, by a digest of its bytes or where it links to; the log is no save.
+    std::map<std::string, std::string> saves() const {
+        std::map<std::string, std::string> all;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("nightlatch.log")) continue;
+            if (entry.is_symlink()) {
+                all[name] = "a link to " + read_symlink(entry.path()).string();
+            } else {
+                const std::string bytes = read_file(entry.path());
+                all[name] = fmt::format("{} bytes, {:x}", bytes.size(), std::hash<std::string>{}(bytes));
+            }
+        }
+        return all;
+    }
 
     // Something to lose in each of the two stores.
     void make_progress() {
@@ -199,6 +218,71 @@ TEST_F(Profile, AnythingButAPlainFileIsUnreadableAndSetAsideWhole) {
         run_frames(1);
         EXPECT_TRUE(app().preferences().is_saving()) << shape;
         std::filesystem::remove_all(file("GameData.json.bad"));
+    }
+}
+
+// No permission, or a failing disk: the file may be whole, and setting it aside would leave a new profile to be saved
+// over the progress it holds. The start stops, naming it, with every save as it was, and the progress comes back once
+// the fault is mended. A committed save still staged is the newer of the two, so its file counts as much.
+TEST_F(Profile, OneThatTheSystemWillNotLetBeReadStopsTheStartAndIsLeftAsItWas) {
+    namespace fs = std::filesystem;
+    struct Fault {
+        const char* name;
+        std::function<void(const fs::path&)> make, mend;
+        const char* reason;
+    };
+    const Fault faults[] = {
+        {"no permission", [](const fs::path& at) { permissions(at, fs::perms::none); },
+         // The file may be gone where it was set aside.
+         [](const fs::path& at) {
+             std::error_code gone;
+             permissions(at, fs::perms::owner_read | fs::perms::owner_write, gone);
+         },
+         "Permission denied"},
+        {"a failing disk",
+         [](const fs::path& at) {
+             rename(at, at.string() + ".sound");
+             Make_Failing_Plain_File(at);
+         },
+         [](const fs::path& at) {
+             remove(at);
+             rename(at.string() + ".sound", at);
+         },
+         "Input/output error"},
+    };
+    const std::string older = read_file(profile_file());
+    make_progress();
+    quit();
+    const std::string newer = read_file(profile_file());
+    const fs::path staged = engine::staged_path(profile_file());
+    const auto one_printable_line = [](const std::string& message) { return engine::printable(message) == message; };
+
+    for (const fs::path& unreadable : {profile_file(), staged}) {
+        for (const auto& [name, make, mend, reason] : faults) {
+            if (unreadable == staged) {
+                replace_file(profile_file(), older);
+                engine::stage_file(profile_file(), newer);
+            }
+            const std::map<std::string, std::string> before = saves();
+            make(unreadable);
+            {
+                const Ordinary_User held;
+                EXPECT_THAT([&] { start(); }, testing::ThrowsMessage<engine::FatalError>(testing::AllOf(
+                                                  testing::HasSubstr(unreadable.string() + ": " + reason),
+                                                  testing::Truly(one_printable_line))))
+                    << name;
+            }
+            quit();
+            mend(unreadable);
+            EXPECT_EQ(saves(), before) << unreadable << ", " << name;
+
+            start();
+            EXPECT_EQ(profile().GetNameUser(), "Đêm") << unreadable << ", " << name;
+            EXPECT_EQ(DataSaved::Get_Sum_Coin(), 77) << unreadable << ", " << name;
+            EXPECT_EQ(logged("Failed to load JSON"), 0) << unreadable << ", " << name;
+            EXPECT_EQ(logged("The staged save is not read"), 0) << unreadable << ", " << name;
+            quit();
+        }
     }
 }
 
