@@ -122,6 +122,26 @@ TEST_F(Components, AHoppingButtonDoesNotCreep) {
     }
 }
 
+// The Play button hangs from the screen's foot, which a window of another shape moves, also in the middle of a hop.
+TEST_F(Components, AHoppingButtonStaysWithItsAnchorsWhenTheWindowChangesShape) {
+    Object& button = canvas->add_child("Button");
+    Widget& widget = Widget::of(button);
+    widget.set_anchor({0.5f, 0});
+    widget.set_anchored_position({0, 50});
+    button.add<AnimButton>();
+    run_seconds(0.25f);
+    const Vec2 before = button.position();
+    Canvas::fit_to({420, 1040});
+    EXPECT_LT(button.position().y, before.y - 1);
+    run_seconds(2.5f);
+    EXPECT_NEAR(widget.anchored_position().y, 50, 1e-3f);
+    run_seconds(0.5f);
+    EXPECT_GT(widget.anchored_position().y, 51);
+    button.set_active(false);
+    EXPECT_NEAR(widget.anchored_position().y, 50, 1e-3f);
+    Canvas::fit_to({1280, 1080});
+}
+
 TEST_F(Components, APressedButtonShrinksAndRecovers) {
     Object& button = canvas->add_child("Button");
     Widget::of(button).set_size({200, 200});
