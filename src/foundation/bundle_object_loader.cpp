@@ -40,8 +40,8 @@ Routine Load(Owner requester, std::string address, T (*find)(const std::string&)
     T result;
     try {
         result = find(address);
-    } catch (const std::exception& failure) {
-        engine::log::error("Fail to load {}{}: {}", kIsSkeleton ? "skeleton " : "", address, failure.what());
+    } catch (const std::exception&) {
+        engine::log::error("Fail to load {}{}", kIsSkeleton ? "skeleton " : "", address);
         co_return;
     }
     if (requester) done(result);

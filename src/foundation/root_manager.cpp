@@ -39,7 +39,7 @@ RootManager::RootManager()
 
 void RootManager::on_create() {
     Singleton::on_create();
-    app().logger().set_verbose(!DisEnableLog);
+    app().logger().set_enabled(!DisEnableLog);
     VERSION = std::to_string(settings().version_Code);
     DataSaved::Set_On_Start_Root_Manager(true);
     if (!DataSaved::Get_Is_Ready_Try_Skin_Character(DataSaved::Get_Skin_Character_Equipped())) {

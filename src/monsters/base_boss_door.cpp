@@ -221,6 +221,7 @@ Vec2 Base_Boss::GetPosBulletAdc() const {
 
 // The queue
 
+// A monster on its way to heal is left to it: in the queue it would stand for good, neither healing nor striking.
 void Base_Boss::Force_Move_And_Attack_Door(Room_Controller& room_Controller) {
     if (!Can_Set_Out()) return;
     m_Is_Spam_Attack = false;

@@ -130,13 +130,19 @@ TEST_F(Helpers, ALoadEndsLaterAndOnlyForALivingRequester) {
     loader.LoadFromFile(app(), address, [&](const auto& model) { loaded += spawn(model).data()->name; });
     loader.LoadFromFile(app().scenes().current(), address, [&](const auto&) { loaded += " for a closed scene"; });
     loader.LoadSkeletonDataAssetFromFile(app(), "nobody", [&](const auto&) { loaded += " nobody"; });
+    loader.LoadFromFile(app(), "nowhere", [&](const auto&) { loaded += " nowhere"; });
+    loader.LoadObjectFromFile(app(), "nothing", [&](const auto&) { loaded += " nothing"; });
     app().scenes().load("Empty");
     app().scenes().apply_pending_change();
     EXPECT_EQ(loaded, "");
 
     run_frames(2);
     EXPECT_EQ(loaded, address);
-    EXPECT_EQ(logged("Fail to load skeleton nobody"), 1);
+    // A failure is named by the asset alone.
+    for (const std::string name : {"skeleton nobody", "nowhere", "nothing"}) {
+        EXPECT_EQ(logged(engine::LogLevel::Error, "Fail to load " + name), 1) << name;
+        EXPECT_EQ(logged("Fail to load " + name + ":"), 0) << name;
+    }
     EXPECT_NE(loader.Get_Skin_Start_In_Home(), nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/root_manager.h"
 
+#include "engine/storage/files.h"
 #include "support/game_test.h"
 
 namespace {
@@ -35,6 +36,21 @@ TEST_F(Root, AdvertsWaitOutTheGraceOfTheFirstTwoDays) {
     EXPECT_EQ(open(), std::pair(true, false));
     run_seconds(0.2f);
     EXPECT_EQ(open(), std::pair(true, true));
+}
+
+// Switched off, the log keeps no line of any level once the game has started, though a failure is still counted.
+TEST_F(Root, TheLogSwitchedOffKeepsNothing) {
+    for (const bool off : {true, false}) {
+        restart_with_settings(fmt::format(R"({{"root": {{"disable_log": {}}}}})", off));
+        const std::size_t written = engine::read_file(file("nightlatch.log")).size();
+        engine::log::info("a line of news");
+        engine::log::warn("a line of warning");
+        engine::log::error("a line of error");
+        engine::guarded("a line of failure: ", [] { throw std::runtime_error("thrown"); });
+        expected_failures = 1;
+        EXPECT_EQ(logged("a line of "), off ? 0 : 4) << off;
+        EXPECT_EQ(engine::read_file(file("nightlatch.log")).size() == written, off) << off;
+    }
 }
 
 }  // namespace

@@ -192,6 +192,21 @@ TEST_F(Life, InTheLineUpVariantTheThirdMonsterQueues) {
     EXPECT_EQ(third.Get_Curr_Animation(), Type_Animation::Idle);
 }
 
+// Sent to a full door on its way to heal, it goes on healing rather than stand in the queue for good.
+TEST_F(Life, InTheLineUpVariantAQueueDoesNotTakeThePlaceOfARetreat) {
+    RootManager::Instance->m_Type_AI_Boss = Type_AI_Boss::Line_Up;
+    begin();
+    send_to_door(kGoblin);
+    send_to_door(kGoblin);
+    Base_Boss& monster = send_sturdy(kGoblin);
+    set_health(monster, 0.1f);
+    monster.Take_Damage_Percent(0.05f);
+    ASSERT_TRUE(monster.Is_Go_Health());
+    monster.Force_Move_And_Attack_Door(human_room());
+    EXPECT_FALSE(human_room().Check_Contain_In_Boss_Line_Up(monster));
+    EXPECT_TRUE(run_until([&] { return !monster.Is_Go_Health(); }, 60));
+}
+
 TEST_F(Life, BurnsTickAndPiercingWearsOffInRealTime) {
     begin();
     Base_Boss& monster = send_sturdy(Type_Player::Goblin_Armor_Normal_Boss);

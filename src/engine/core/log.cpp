@@ -41,7 +41,7 @@ Logger::Logger(const std::filesystem::path& file) {
 Logger::~Logger() = default;
 
 void Logger::write(LogLevel level, std::string_view line) {
-    if (level == LogLevel::Info && !verbose_) return;
+    if (!enabled_) return;
     if (file_) file_->log(to_spdlog(level), line);
     if (listener) listener(level, line);
 }
@@ -57,7 +57,7 @@ void log::write(LogLevel level, fmt::string_view format, fmt::format_args args) 
         return;
     }
     Logger& logger = app().logger();
-    if (level != LogLevel::Info || logger.verbose()) logger.write(level, fmt::vformat(format, args));
+    if (logger.enabled()) logger.write(level, fmt::vformat(format, args));
 }
 
 void report_failure(std::string_view prefix, const std::exception& failure) {

@@ -32,9 +32,9 @@ public:
     void write(LogLevel level, std::string_view line);
     void report_failure(std::string_view line);
 
-    /// While not verbose, only warnings and errors are kept.
-    void set_verbose(bool verbose) { verbose_ = verbose; }
-    bool verbose() const { return verbose_; }
+    /// While switched off no line is kept, though failures are still counted.
+    void set_enabled(bool enabled) { enabled_ = enabled; }
+    bool enabled() const { return enabled_; }
 
     int failure_count() const { return failure_count_; }
     const std::string& first_failure() const { return first_failure_; }
@@ -44,7 +44,7 @@ public:
 
 private:
     std::unique_ptr<spdlog::logger> file_;
-    bool verbose_ = true;
+    bool enabled_ = true;
     int failure_count_ = 0;
     std::string first_failure_;
 };

@@ -8,8 +8,8 @@ constexpr float kRestSeconds = 2;
 
 }  // namespace
 
-// The hop is an offset, not a remembered place, so that it stays right when a layout or an opening panel moves the
-// object.
+// The hop is an offset, not a remembered place, so that when the window changes shape, which moves what hangs from the
+// screen's edges, the object neither hops nor is put back where it stood before.
 void AnimButton::on_enable() {
     const float height = moveDistance * (object().get_above<Canvas>() ? engine::kPixelsPerUnit : 1);
     const auto lift = [this](float from, float to) {

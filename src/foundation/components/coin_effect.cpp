@@ -18,6 +18,7 @@ constexpr float kSecondsBetweenCoins = 0.05f;
 }  // namespace
 
 void CoinEffect::on_create() {
+    if (m_Setup.target) targetPosition = m_Setup.target->position();
     Object& holder = m_Setup.m_Parent_Holder ? *m_Setup.m_Parent_Holder : object();
     for (int i = 0; i < m_Setup.maxCoins; ++i) {
         Object& coin = holder.add_child("Coin");
@@ -49,7 +50,7 @@ void CoinEffect::AddCoins(Ref<Label> counter, Vec2 collectedCoinPosition, int st
 void CoinEffect::AddCoins(bool is_UI_In_Camera, Ref<Label> counter, Object& target, int startCoin, int finalCoin,
                           Action anim_Done) {
     m_Setup.target = target;
-    m_Is_Target_In_World = is_UI_In_Camera;
+    targetPosition = is_UI_In_Camera ? Canvas::from_map(target.position()) : target.position();
     if (counter) m_Setup.coinUIText = counter;
     AddCoins(startCoin, finalCoin, std::move(anim_Done));
 }
@@ -107,9 +108,7 @@ void CoinEffect::Land(Run_Handle run) {
     if (done) done();
 }
 
-// Read as each coin sets off, because layouts and opening panels move the counter after the effect is made.
+// Without a target the coins fly to the effect itself.
 Vec2 CoinEffect::Target_Position() const {
-    if (!m_Setup.target) return position();
-    const Vec2 point = m_Setup.target->position();
-    return m_Is_Target_In_World ? Canvas::from_map(point) : point;
+    return m_Setup.target ? targetPosition : position();
 }

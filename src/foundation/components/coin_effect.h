@@ -12,7 +12,7 @@ public:
     struct Setup {
         Sprite coin;
         Ref<Object> m_Pos_Start;      // by default the effect's own object
-        Ref<Object> target;           // where the coins fly to
+        Ref<Object> target;           // where the coins fly to: where it stands as the effect is made
         Ref<Label> coinUIText;        // optional
         Ref<Object> m_Parent_Holder;  // of the coins, and so where they are drawn; by default the effect's own object
         float coin_Size = 72;         // canvas pixels
@@ -25,7 +25,8 @@ public:
     // `anim_Done` is dropped only when the effect is destroyed first.
     void AddCoins(int startCoin, int finalCoin, Action anim_Done = {});
     void AddCoins(Vec2 collectedCoinPosition, int startCoin, int finalCoin, Action anim_Done = {});
-    // These two change the counter, and the second also the target, for this run and all later ones.
+    // These two change the counter, and the second also the target, taken where it stands now, for this run and all
+    // later ones.
     void AddCoins(Ref<Label> counter, Vec2 collectedCoinPosition, int startCoin, int finalCoin, Action anim_Done = {});
     // `is_UI_In_Camera` is for a target that stands in the world. An empty counter keeps the old one.
     void AddCoins(bool is_UI_In_Camera, Ref<Label> counter, Object& target, int startCoin, int finalCoin,
@@ -58,7 +59,7 @@ private:
     Vec2 Target_Position() const;
 
     Setup m_Setup;
-    bool m_Is_Target_In_World = false;
+    Vec2 targetPosition;
     std::deque<Ref<Object>> coinQueue;  // idle coins
     std::list<Run> m_Runs;
     int coinNumber = 0;

@@ -128,9 +128,11 @@ void Database::SetXp(int value, bool isNotify) {
     if (isNotify) Notify_Data_XP_Change();
 }
 
+// Saved at once with the reward it credits cleared, so that a quit before the notice neither loses the experience nor
+// leaves the reward to be credited again by the next night's result.
 void Database::IncreaseXpUser(int number, bool isNotify) {
     if (number <= 0) return;
-    SetXp(engine::saturating_add(database.xpUser, number), false);
+    SetXp(engine::saturating_add(database.xpUser, number), isNotify);
     SetXpRewardInGame(0);
     if (isNotify) Notify_Data_XP_Change();
 }

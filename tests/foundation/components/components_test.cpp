@@ -87,6 +87,28 @@ TEST_F(Components, ACoinRunEndsWhenFramesAreLongerThanAFlight) {
     EXPECT_EQ(counter->text(), "10");
 }
 
+// The coins make for where the counter stood as the effect was made, or where a target given with a run stands then.
+TEST_F(Components, CoinsFlyToWhereTheirTargetStoodWhenItWasSet) {
+    CoinEffect& effect = add_coin_effect();
+    run_frames(1);
+    const Vec2 made = counter->object().position();
+    const auto landed = [&](int coins, Vec2 point) {
+        run_seconds(3);
+        int there = 0;
+        for (const Object* coin : effect.object().children()) there += glm::distance(coin->position(), point) < 1e-3f;
+        EXPECT_EQ(there, coins);
+    };
+    counter->object().set_local_position({-300, -800});
+    effect.AddCoins(0, 3);
+    landed(3, made);
+
+    Object& other = canvas->add_child("Other", {500, 100});
+    effect.AddCoins(false, {}, other, 0, 10);
+    const Vec2 given = other.position();
+    other.set_local_position({});
+    landed(10, given);
+}
+
 TEST_F(Components, AHoppingButtonDoesNotCreep) {
     Object& button = canvas->add_child("Button", {0, 50});
     button.add<AnimButton>();
@@ -98,6 +120,26 @@ TEST_F(Components, AHoppingButtonDoesNotCreep) {
         run_seconds(0.2f);
         EXPECT_NEAR(button.local_position().y, 50, 1e-3f);
     }
+}
+
+// The Play button hangs from the screen's foot, which a window of another shape moves, also in the middle of a hop.
+TEST_F(Components, AHoppingButtonStaysWithItsAnchorsWhenTheWindowChangesShape) {
+    Object& button = canvas->add_child("Button");
+    Widget& widget = Widget::of(button);
+    widget.set_anchor({0.5f, 0});
+    widget.set_anchored_position({0, 50});
+    button.add<AnimButton>();
+    run_seconds(0.25f);
+    const Vec2 before = button.position();
+    Canvas::fit_to({420, 1040});
+    EXPECT_LT(button.position().y, before.y - 1);
+    run_seconds(2.5f);
+    EXPECT_NEAR(widget.anchored_position().y, 50, 1e-3f);
+    run_seconds(0.5f);
+    EXPECT_GT(widget.anchored_position().y, 51);
+    button.set_active(false);
+    EXPECT_NEAR(widget.anchored_position().y, 50, 1e-3f);
+    Canvas::fit_to({1280, 1080});
 }
 
 TEST_F(Components, APressedButtonShrinksAndRecovers) {

@@ -13,6 +13,7 @@
 #include "foundation/save/data_home_game.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/encryption_utility.h"
+#include "foundation/save/saved_channels.h"
 #include "foundation/settings.h"
 #include "support/bytes_read.h"
 #include "support/game_test.h"
@@ -588,6 +589,25 @@ TEST_F(Profile, CreditedExperienceIsSavedAndNoLongerPending) {
     restart();
     EXPECT_EQ(profile().GetXpToLevel(), 250);
     EXPECT_EQ(profile().GetXpRewardInGame(), 0);
+}
+
+TEST_F(Profile, CreditedExperienceStopsAtTheLargestNumber) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    profile().SetXp(kMost - 50, false);
+    profile().IncreaseXpUser(150, false);
+    EXPECT_EQ(profile().GetXpToLevel(), kMost);
+    restart();
+    EXPECT_EQ(profile().GetXpToLevel(), kMost);
+}
+
+// Once as the experience is set and once more for the credit.
+TEST_F(Profile, ANotifiedCreditRaisesTheExperienceNoticeTwice) {
+    int notices = 0;
+    saved_channels().m_Live_Data_XP_Change.OnValueChanged.connect(app(), [&] { ++notices; });
+    const std::pair<int, bool> credits[] = {{50, true}, {0, true}, {-5, true}, {50, false}};
+    for (const auto& [amount, isNotify] : credits) profile().IncreaseXpUser(amount, isNotify);
+    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(profile().GetXpToLevel(), 200);
 }
 
 TEST_F(Profile, AMissionCountsOnceHoweverOftenItIsCompletedOrClaimed) {
