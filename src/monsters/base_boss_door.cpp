@@ -225,7 +225,6 @@ Vec2 Base_Boss::GetPosBulletAdc() const {
 void Base_Boss::Force_Move_And_Attack_Door(Room_Controller& room_Controller) {
     if (!Can_Set_Out()) return;
     m_Is_Spam_Attack = false;
-    m_Is_In_Pos_Line_Up = false;
     m_Room_Attacking = room_Controller;
     if (RootManager::Check_AB_Boss_Line_Up() && room_Controller.Get_Count_Boss_Attacking() > 1)
         return Move_To_Line_Up();
@@ -235,6 +234,7 @@ void Base_Boss::Force_Move_And_Attack_Door(Room_Controller& room_Controller) {
 
 void Base_Boss::Move_To_Line_Up() {
     Cancle_Start_Move_To_Door();
+    m_Is_In_Pos_Line_Up = false;
     m_Room_Attacking->Add_Boss_Line_Up(*this);
     const Vec2 place = m_Room_Attacking->Get_Position_Line_Up();
     if (engine::distance_squared(position(), place) < kQueuePlaceSquared) return Stand_In_Line_Up();
