@@ -26,6 +26,11 @@ class Turrets : public DefencesTest {
 protected:
     Turret_Controller& build_turret() { return static_cast<Turret_Controller&>(build(Turret)); }
     static int bullets() { return count_in<Bullet_Controller>(Spawn_Pool_Bullet_Controller::Instance->object()); }
+    // The bed turret's own, not the pool's (a rocket is a bullet too).
+    static int bed_bullets() {
+        const Object& bin = Recycle_Bin::Instance->object();
+        return count_in<Bullet_Controller>(bin) - count_in<Rocket_Controller>(bin);
+    }
 
     int count_hits(const Base_Boss& boss, float seconds) {
         int hits = 0;
@@ -127,6 +132,36 @@ TEST_F(Turrets, ABulletShowsForASecondAndFliesOnHiddenToItsHit) {
     chase(0.4f);
     EXPECT_EQ(boss.Get_Percent_Health(), health);
     EXPECT_TRUE(run_until([&] { return boss.Get_Percent_Health() < health; }, 2));
+}
+
+// Onslaught's bed turret makes its bullets itself: one kept in the air past a second is still seen, and it hits and
+// is gone, given to no pool.
+TEST_F(Turrets, OnslaughtsBulletsShowForTheirWholeFlight) {
+    settle_in({.character = Type_Character::Onslaught});
+    auto& turret = static_cast<Turret_Onslaught&>(build(Turret_Bed));
+    for (const auto& other : std::vector(room->Get_All_Turret_In_Room())) {
+        if (other.get() != &turret) other->Remove_Item_Success();
+    }
+    Base_Boss& boss = place_dummy();
+    const Vec2 away{0.6f, 0.8f};
+    boss.object().set_position(turret.position() + away * (turret.Get_Range() / 2));
+    ASSERT_TRUE(run_until([] { return bed_bullets() > 0; }, 3));
+    Ref<Bullet_Controller> bullet;
+    Recycle_Bin::Instance->object().for_each<Bullet_Controller>([&](Bullet_Controller& found) {
+        if (found.object().active()) bullet = found;
+    });
+    const SpriteRenderer& icon = *bullet->object().get_below<SpriteRenderer>();
+    const float health = boss.Get_Percent_Health();
+    for (int frame = 0; frame < 1.5f * engine::kUpdatesPerSecond; ++frame) {
+        boss.object().set_position(boss.position() + away * 0.25f);
+        run_frames(1);
+        ASSERT_TRUE(icon.enabled()) << frame;
+    }
+    EXPECT_EQ(boss.Get_Percent_Health(), health);
+    EXPECT_TRUE(run_until([&] { return boss.Get_Percent_Health() < health; }, 2));
+    run_frames(1);
+    EXPECT_FALSE(bullet);
+    EXPECT_EQ(bullets(), 0);
 }
 
 TEST_F(Turrets, StarsRanksSkillAndPerkMakeTheDamage) {
@@ -276,7 +311,9 @@ TEST_F(Turrets, OnslaughtsGainsATwinBarrelAndThenRockets) {
     }
     place_dummy().Get_Health_Bar()->Increae_Max_Health(1e12f, true);
     const auto next_Volley = [&] {
-        return run_until([] { return bullets() == 0; }) && run_until([] { return bullets() > 0; }, 3) ? bullets() : 0;
+        return run_until([] { return bed_bullets() == 0; }) && run_until([] { return bed_bullets() > 0; }, 3)
+                   ? bed_bullets()
+                   : 0;
     };
     const auto has_Rocket = [] { return count_in<Rocket_Controller>(Recycle_Bin::Instance->object()) > 0; };
 
