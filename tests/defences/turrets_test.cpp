@@ -12,6 +12,8 @@
 #include "engine/graphics/world_text.h"
 #include "foundation/recycle_bin.h"
 #include "match/data_prefap_in_game.h"
+#include "match/game/game_controller.h"
+#include "match/match_channels.h"
 
 using enum Type_Turret;
 
@@ -229,6 +231,29 @@ TEST_F(Turrets, OnlyABasicTurretIsMarkedForTheUpgradeLesson) {
     };
     EXPECT_TRUE(is_Marked(basic));
     EXPECT_FALSE(is_Marked(pierce));
+}
+
+// The upgrade lesson's hand comes a moment after the lesson does, and only if the lesson is still on: a turret
+// upgraded in that moment ends it, and no hand is left pointing at the turret through the next lesson.
+TEST_F(Turrets, TheUpgradeLessonsHandComesOnlyWhileTheLessonIsOn) {
+    settle_in({.level = 0, .tutorials = true});
+    Base_Turret& turret = build_turret();
+    const auto tell_Lesson = [] {
+        DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_5));
+        match_channels().m_Live_Data_Index_Claimed_Mission_Tutorial.Set_Value(true);
+    };
+    const auto has_Hand = [&] { return turret.object().find("Tutorial_Hand") != nullptr; };
+    tell_Lesson();
+    run_seconds(0.5f);
+    EXPECT_TRUE(has_Hand());
+
+    tell_Lesson();
+    run_frames(1);
+    EXPECT_FALSE(has_Hand());
+    upgrade(turret, 1);
+    ASSERT_TRUE(Game_Controller::Is_Lesson_Due(Type_Mission_Tut::Mission_6));
+    run_seconds(0.5f);
+    EXPECT_FALSE(has_Hand());
 }
 
 // A shot kicks the barrel back from where it stands, and the barrel comes home.
