@@ -140,16 +140,17 @@ TEST_F(Devices, TheBedsLessonHandComesWithTheLessonsNotice) {
 }
 
 // The arrow would offer a step that the tap then refuses as the highest.
+// A basic turret and the door: neither has a rule of its own that hides the arrow at its last level.
 TEST_F(Devices, AtTheLastLevelNoUpgradeIsOfferedHoweverRichTheOwner) {
     settle_in();
-    Base_Turret& pierce = build(Turret_Pierce);
-    upgrade(pierce, Base_Turret::kLastPiercingLevel);
+    Base_Turret& turret = build(Turret);
+    upgrade(turret, Base_Turret::kLastLevel);
     upgrade(door(), Base_Turret::kLastLevel);
     human().sum_Coin = 1'000'000'000;
     human().sum_Energy = 1'000'000'000;
     human().Notify_Coin_Change();
     human().Notify_Energy_Change();
-    for (Base_Turret* device : {&pierce, static_cast<Base_Turret*>(&door())}) {
+    for (Base_Turret* device : {&turret, static_cast<Base_Turret*>(&door())}) {
         SCOPED_TRACE(Enum_Name(device->type_Turret));
         ASSERT_TRUE(device->Is_Last_Level());
         EXPECT_FALSE(static_cast<Base_Turret_Can_Upgrade&>(*device).Check_Can_Upgrade());
