@@ -1,6 +1,7 @@
 // Building, upgrading and removing devices, and what the earning ones pay.
 #include "defences/turrets/turret_controller.h"
 #include "defences_test.h"
+#include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/world_text.h"
 #include "foundation/save/database.h"
@@ -159,6 +160,23 @@ TEST_F(Devices, AtTheLastLevelNoUpgradeIsOfferedHoweverRichTheOwner) {
             if (picture.sprite().name() == "marks/upgrade-arrow") is_Marked = picture.object().active_self();
         });
         EXPECT_FALSE(is_Marked);
+    }
+}
+
+// A dig that pays nothing, here one that ends after the night, shows no "+N" and no coins flying out.
+TEST_F(Devices, AMiningMachinesDigThatPaysNothingShowsNothing) {
+    settle_in();
+    const Base_Turret& machine = build(Mining_Machine);
+    const Object& popup = *machine.object().find("Popup");
+    const auto shows = [&] {
+        bool is_Shown = popup.active() && popup.scale().x > 0;
+        machine.object().for_each<Particles>([&](const Particles& coins) { is_Shown |= coins.object().active(); });
+        return is_Shown;
+    };
+    game().Set_Is_End_Level();
+    for (int frame = 0; frame < 11 * engine::kUpdatesPerSecond; ++frame) {
+        run_frames(1);
+        ASSERT_FALSE(shows()) << frame;
     }
 }
 
