@@ -1,6 +1,7 @@
 // Building, upgrading and removing devices, and what the earning ones pay.
 #include "defences/turrets/turret_controller.h"
 #include "defences_test.h"
+#include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/world_text.h"
 #include "foundation/save/database.h"
@@ -140,16 +141,17 @@ TEST_F(Devices, TheBedsLessonHandComesWithTheLessonsNotice) {
 }
 
 // The arrow would offer a step that the tap then refuses as the highest.
+// A basic turret and the door: neither has a rule of its own that hides the arrow at its last level.
 TEST_F(Devices, AtTheLastLevelNoUpgradeIsOfferedHoweverRichTheOwner) {
     settle_in();
-    Base_Turret& pierce = build(Turret_Pierce);
-    upgrade(pierce, Base_Turret::kLastPiercingLevel);
+    Base_Turret& turret = build(Turret);
+    upgrade(turret, Base_Turret::kLastLevel);
     upgrade(door(), Base_Turret::kLastLevel);
     human().sum_Coin = 1'000'000'000;
     human().sum_Energy = 1'000'000'000;
     human().Notify_Coin_Change();
     human().Notify_Energy_Change();
-    for (Base_Turret* device : {&pierce, static_cast<Base_Turret*>(&door())}) {
+    for (Base_Turret* device : {&turret, static_cast<Base_Turret*>(&door())}) {
         SCOPED_TRACE(Enum_Name(device->type_Turret));
         ASSERT_TRUE(device->Is_Last_Level());
         EXPECT_FALSE(static_cast<Base_Turret_Can_Upgrade&>(*device).Check_Can_Upgrade());
@@ -158,6 +160,23 @@ TEST_F(Devices, AtTheLastLevelNoUpgradeIsOfferedHoweverRichTheOwner) {
             if (picture.sprite().name() == "marks/upgrade-arrow") is_Marked = picture.object().active_self();
         });
         EXPECT_FALSE(is_Marked);
+    }
+}
+
+// A dig that pays nothing, here one that ends after the night, shows no "+N" and no coins flying out.
+TEST_F(Devices, AMiningMachinesDigThatPaysNothingShowsNothing) {
+    settle_in();
+    const Base_Turret& machine = build(Mining_Machine);
+    const Object& popup = *machine.object().find("Popup");
+    const auto shows = [&] {
+        bool is_Shown = popup.active() && popup.scale().x > 0;
+        machine.object().for_each<Particles>([&](const Particles& coins) { is_Shown |= coins.object().active(); });
+        return is_Shown;
+    };
+    game().Set_Is_End_Level();
+    for (int frame = 0; frame < 11 * engine::kUpdatesPerSecond; ++frame) {
+        run_frames(1);
+        ASSERT_FALSE(shows()) << frame;
     }
 }
 

@@ -143,10 +143,28 @@ TEST_F(Golems, AMonsterGoneBeforeItIsLookedForAgainIsNotFought) {
     EXPECT_TRUE(run_until([&] { return golem->Get_Golem_Attack()->GetGolemWork(); }));
 }
 
+// Killed on its way, it is carried on to where it was going, and its walk ends there with nothing more.
+TEST_F(Golems, KilledOnItsWayItIsCarriedOnAndDoesNoMore) {
+    raise_golem();
+    const Vec2 point = room->Get_Bounds().center();
+    const Vec2 from = point + glm::normalize(golem->position() - point) * 2.f;
+    golem->object().set_position(from);
+    run_frames(1);
+    bool arrived = false;
+    golem->Get_Golem_Movement()->Set_Start_Move_To_Point(point, [&] { arrived = true; });
+    run_frames(5);
+    golem->On_Died();
+    EXPECT_TRUE(moves_within(0.2f));
+    ASSERT_TRUE(run_until([&] { return glm::distance(golem->position(), point) < 0.05f; }, 2.5f));
+    run_frames(2);
+    EXPECT_FALSE(arrived);
+    EXPECT_FALSE(moves_within(0.3f));
+}
+
 TEST_F(Golems, ACorpseStaysPutWhateverItsBedAsksAndNoneReturnsWithoutABed) {
     raise_golem();
     Base_Boss& boss = place_dummy();
-    golem->Get_Golem_Movement()->Move_To_Default_Position();
+    golem->Get_Golem_Movement()->Stop_Move();
     golem->On_Died();
     run_frames(2);
     bed().Increase_XP_Golem(100);

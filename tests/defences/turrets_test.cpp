@@ -12,6 +12,8 @@
 #include "engine/graphics/world_text.h"
 #include "foundation/recycle_bin.h"
 #include "match/data_prefap_in_game.h"
+#include "match/game/game_controller.h"
+#include "match/match_channels.h"
 
 using enum Type_Turret;
 
@@ -26,6 +28,11 @@ class Turrets : public DefencesTest {
 protected:
     Turret_Controller& build_turret() { return static_cast<Turret_Controller&>(build(Turret)); }
     static int bullets() { return count_in<Bullet_Controller>(Spawn_Pool_Bullet_Controller::Instance->object()); }
+    // The bed turret's own, not the pool's (a rocket is a bullet too).
+    static int bed_bullets() {
+        const Object& bin = Recycle_Bin::Instance->object();
+        return count_in<Bullet_Controller>(bin) - count_in<Rocket_Controller>(bin);
+    }
 
     int count_hits(const Base_Boss& boss, float seconds) {
         int hits = 0;
@@ -129,6 +136,36 @@ TEST_F(Turrets, ABulletShowsForASecondAndFliesOnHiddenToItsHit) {
     EXPECT_TRUE(run_until([&] { return boss.Get_Percent_Health() < health; }, 2));
 }
 
+// Onslaught's bed turret makes its bullets itself: one kept in the air past a second is still seen, and it hits and
+// is gone, given to no pool.
+TEST_F(Turrets, OnslaughtsBulletsShowForTheirWholeFlight) {
+    settle_in({.character = Type_Character::Onslaught});
+    auto& turret = static_cast<Turret_Onslaught&>(build(Turret_Bed));
+    for (const auto& other : std::vector(room->Get_All_Turret_In_Room())) {
+        if (other.get() != &turret) other->Remove_Item_Success();
+    }
+    Base_Boss& boss = place_dummy();
+    const Vec2 away{0.6f, 0.8f};
+    boss.object().set_position(turret.position() + away * (turret.Get_Range() / 2));
+    ASSERT_TRUE(run_until([] { return bed_bullets() > 0; }, 3));
+    Ref<Bullet_Controller> bullet;
+    Recycle_Bin::Instance->object().for_each<Bullet_Controller>([&](Bullet_Controller& found) {
+        if (found.object().active()) bullet = found;
+    });
+    const SpriteRenderer& icon = *bullet->object().get_below<SpriteRenderer>();
+    const float health = boss.Get_Percent_Health();
+    for (int frame = 0; frame < 1.5f * engine::kUpdatesPerSecond; ++frame) {
+        boss.object().set_position(boss.position() + away * 0.25f);
+        run_frames(1);
+        ASSERT_TRUE(icon.enabled()) << frame;
+    }
+    EXPECT_EQ(boss.Get_Percent_Health(), health);
+    EXPECT_TRUE(run_until([&] { return boss.Get_Percent_Health() < health; }, 2));
+    run_frames(1);
+    EXPECT_FALSE(bullet);
+    EXPECT_EQ(bullets(), 0);
+}
+
 TEST_F(Turrets, StarsRanksSkillAndPerkMakeTheDamage) {
     constexpr auto kHunter = Type_Character::Vampire_Hunter;
     DataSaved::Set_Is_Show_Star_Lv_SKin(kHunter, 2, false);
@@ -194,6 +231,29 @@ TEST_F(Turrets, OnlyABasicTurretIsMarkedForTheUpgradeLesson) {
     };
     EXPECT_TRUE(is_Marked(basic));
     EXPECT_FALSE(is_Marked(pierce));
+}
+
+// The upgrade lesson's hand comes a moment after the lesson does, and only if the lesson is still on: a turret
+// upgraded in that moment ends it, and no hand is left pointing at the turret through the next lesson.
+TEST_F(Turrets, TheUpgradeLessonsHandComesOnlyWhileTheLessonIsOn) {
+    settle_in({.level = 0, .tutorials = true});
+    Base_Turret& turret = build_turret();
+    const auto tell_Lesson = [] {
+        DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_5));
+        match_channels().m_Live_Data_Index_Claimed_Mission_Tutorial.Set_Value(true);
+    };
+    const auto has_Hand = [&] { return turret.object().find("Tutorial_Hand") != nullptr; };
+    tell_Lesson();
+    run_seconds(0.5f);
+    EXPECT_TRUE(has_Hand());
+
+    tell_Lesson();
+    run_frames(1);
+    EXPECT_FALSE(has_Hand());
+    upgrade(turret, 1);
+    ASSERT_TRUE(Game_Controller::Is_Lesson_Due(Type_Mission_Tut::Mission_6));
+    run_seconds(0.5f);
+    EXPECT_FALSE(has_Hand());
 }
 
 // A shot kicks the barrel back from where it stands, and the barrel comes home.
@@ -276,7 +336,9 @@ TEST_F(Turrets, OnslaughtsGainsATwinBarrelAndThenRockets) {
     }
     place_dummy().Get_Health_Bar()->Increae_Max_Health(1e12f, true);
     const auto next_Volley = [&] {
-        return run_until([] { return bullets() == 0; }) && run_until([] { return bullets() > 0; }, 3) ? bullets() : 0;
+        return run_until([] { return bed_bullets() == 0; }) && run_until([] { return bed_bullets() > 0; }, 3)
+                   ? bed_bullets()
+                   : 0;
     };
     const auto has_Rocket = [] { return count_in<Rocket_Controller>(Recycle_Bin::Instance->object()) > 0; };
 

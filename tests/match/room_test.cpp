@@ -233,6 +233,32 @@ TEST_F(RoomTest, TheTutorialPointsAtNothingInAFullRoom) {
     EXPECT_EQ(app().logger().failure_count(), 0);
 }
 
+// The cross lesson holds a tile back for the cross. Built on with something else, and the lesson let go of in that
+// frame, the tile is not handed back as free: the full room offers no gift device that has nowhere to go.
+TEST_F(RoomTest, TheCrossLessonsTileBuiltOnIsNotHandedBackAsFree) {
+    start_night({.level = 0, .tutorials = true});
+    Room_Controller& room = go_to_bed();
+    DataSaved::Set_Index_Claimed_Mission_Tutorial(To_Int(Type_Mission_Tut::Mission_7));
+    DataSaved::Notify_Data_Can_Build_Crucific_Tutorial_Change(true);
+    run_frames(1);
+    Ref<Ground_Controller> held;
+    map().object().for_each<Ground_Controller>([&](Ground_Controller& tile) {
+        if (tile.object().find("Tutorial_Hand")) held = tile;
+    });
+    ASSERT_TRUE(held);
+    ASSERT_EQ(std::ranges::count(room.Get_Free_Grounds(), held), 0);
+
+    held->Start_Build_New_Turret(Garlic, 0, false);
+    DataSaved::Notify_Data_Can_Build_Crucific_Tutorial_Change(false);
+    run_frames(2);
+    EXPECT_TRUE(std::ranges::all_of(room.Get_Free_Grounds(), [](const auto& tile) { return tile != nullptr; }));
+    for (int gifts = 0; gifts < 100 && room.Check_Is_Empty_Slot_To_Build(); ++gifts) {
+        room.Build_Turret_From_Gift(Garlic, 1, false);
+        run_frames(1);
+    }
+    EXPECT_FALSE(room.Check_Is_Empty_Slot_To_Build());
+}
+
 TEST_F(RoomTest, InTheLineUpVariantTwoMonstersHitADoorAndTheRestQueue) {
     restart_with_settings(R"({"root": {"test_mode": true}, "test": {"monster_ai": "Line_Up"}})");
     start_night();

@@ -1,6 +1,7 @@
 // A monster from its spawn to its death: levels, damage, the choice of rooms, the retreat, and what a death counts for.
 #include <set>
 
+#include "defences/devices/ground_controller.h"
 #include "engine/graphics/particles.h"
 #include "engine/physics/collider.h"
 #include "foundation/root_manager.h"
@@ -29,7 +30,18 @@ TEST_P(EachKind, WalksToTheDoorBattersItAndIsShotDead) {
     EXPECT_NEAR(damage_within(4.5f * interval), 4 * monster->Get_Base_Damage(), 0.1f);
 
     monster->Get_Health_Bar()->Increae_Max_Health(0.01f, true);
-    build(Type_Turret::Turret);
+    // On the tile nearest to it: a wizard keeps its distance, which can be beyond the reach of a turret across the
+    // room.
+    Ref<Ground_Controller> tile;
+    const auto distance = [&](const Ground_Controller& ground) {
+        return glm::distance(ground.position(), monster->position());
+    };
+    for (const auto* tiles : {&human_room().Get_Turret_Slots(), &human_room().Get_Free_Grounds()}) {
+        for (const Ref<Ground_Controller>& ground : *tiles) {
+            if (!tile || distance(*ground) < distance(*tile)) tile = ground;
+        }
+    }
+    tile->Start_Build_New_Turret(Type_Turret::Turret, 0, false);
     ASSERT_TRUE(run_until([&] { return !monster->Get_Is_Live(); }, 20));
     EXPECT_EQ(DataSaved::Get_Sum_Money(), blood + 20);
     EXPECT_EQ(DataSaved::Get_Sum_Vampire_Died(), 1);

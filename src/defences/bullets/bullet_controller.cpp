@@ -56,10 +56,11 @@ void Bullet_Controller::Set_Target(const Model_Shot& shot) {
     Dress();
 }
 
-void Bullet_Controller::Show_For(float seconds) {
+void Bullet_Controller::Taken_From_Pool(float display_Seconds) {
+    m_Is_Pooled = true;
     m_Icon->set_enabled(true);
     cancel_calls("Hide");
-    call_later("Hide", seconds, [this] {
+    call_later("Hide", display_Seconds, [this] {
         m_Icon->set_enabled(false);
         MyExtensions::Set_Active(m_Effect_Fire, false);
     });
@@ -117,5 +118,6 @@ void Bullet_Controller::Move_End() {
 }
 
 void Bullet_Controller::Vanish() {
+    if (!m_Is_Pooled) return object().destroy();
     Spawn_Pool_Bullet_Controller::Instance->ReturnDamageLabelToPool(*this);
 }

@@ -9,8 +9,10 @@ public:
     static Bullet_Controller& Build(Object& object);
 
     void Set_Target(const Model_Shot& shot);
-    // Shown for that long from now. One still in flight then flies on hidden, and still hits, as meant.
-    void Show_For(float seconds);
+    // Taken from the turrets' pool, it is shown for that long from now, and given back to the pool at its end. One
+    // still in flight then flies on hidden, and still hits, as meant. A bullet made on its own shows for its whole
+    // flight and is destroyed at its end.
+    void Taken_From_Pool(float display_Seconds);
     void Loop_Fixed_Update() override;
 
 protected:
@@ -34,4 +36,5 @@ private:
     Ref<Particles> m_Effect_Fire;  // made for the first of Calida's shots
     float m_Age = 0;               // counted only until it has left the barrel
     bool is_End = true;
+    bool m_Is_Pooled = false;
 };

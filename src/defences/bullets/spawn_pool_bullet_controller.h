@@ -10,7 +10,7 @@ public:
 
     Bullet_Controller& Create_Bullet(Vec2 position) {
         Bullet_Controller& bullet = Bullet_Pool::Create_Bullet(position);
-        bullet.Show_For(displayLength);
+        bullet.Taken_From_Pool(displayLength);
         return bullet;
     }
 };

@@ -61,7 +61,7 @@ void Mining_Machine_Controller::Play_Anim_Machine_Collect() {
                         .append(tween::scale(*this, *m_Model, 1.f, kSwellSeconds).ease(Ease::Linear));
 }
 
-// A dig that finds nothing is its last.
+// A dig that pays nothing (it found nothing, or the night or the bed is over) shows nothing, and is its last.
 void Mining_Machine_Controller::Pay_Out() {
     if (!Is_Working()) return;
     const int coins = Get_Coin_Minner();

@@ -127,11 +127,12 @@ void Golem_Controller::Apply_Damage(float damage) {
     m_Golem_Skill->Get_Health_Bar()->Take_Damage(damage, died, [this] { Answer_Ranged_Boss(); });
 }
 
+// Killed on its way, it is carried on to where it was going; its walk, no longer followed, ends there with nothing
+// more.
 void Golem_Controller::On_Died() {
     if (!std::exchange(m_Is_Live, false)) return;
     cancel_calls("Loop_Check_Set_Attack_Vampire");
     cancel_calls("End_Attack_Boss");
-    m_Golem_Movement->Set_State_Die();
     Play_Animation(Type_Animation::Die);
     if (const Ref<Bed_Controller> bed = m_Room_Controller->Get_Bed_Controller()) bed->Start_Count_Down_Spawn_Golem();
     m_Golem_Skill->Remove_Health_Bar();

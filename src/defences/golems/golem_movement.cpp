@@ -73,11 +73,6 @@ void Golem_Movement::Continue_Move() {
         Head_For_Target();
 }
 
-void Golem_Movement::Set_State_Die() {
-    Stop_Move();
-    m_Walk = Walk::None;
-}
-
 void Golem_Movement::Update_Look_At(Type_Direction direction) {
     m_Obj_Look_At->set_scale({direction == Type_Direction::Right ? 1 : -1, 1});
 }

@@ -37,8 +37,6 @@ public:
     // Halts without forgetting where it was going; a walk to a point can be continued.
     void Stop_Move();
     void Continue_Move();
-    // Halts for good.
-    void Set_State_Die();
 
     // Faces that way or that x, and keeps so until its next walk.
     void Update_Look_At(Type_Direction direction);

@@ -106,8 +106,8 @@ void Turret_Controller::Spawn_Bullet() {
     Pay_For_Shot();
 }
 
-void Turret_Controller::Launch_Bullet(const Model_Shot& shot, Vec2 offset) {
-    Spawn_Pool_Bullet_Controller::Instance->Create_Bullet(Get_Pos_Head() + offset).Set_Target(shot);
+void Turret_Controller::Launch_Bullet(const Model_Shot& shot) {
+    Spawn_Pool_Bullet_Controller::Instance->Create_Bullet(Get_Pos_Head()).Set_Target(shot);
 }
 
 Type_Bullet_Skill Turret_Controller::Draw_Bullet_Skill() const {

@@ -22,11 +22,12 @@ public:
 
 protected:
     void Assemble_Basic_Turret(Type_Turret kind);
-    void Launch_Bullet(const Model_Shot& shot, Vec2 offset = {});
     // With an ATM, at the end of the frame.
     void Pay_For_Shot();
 
 private:
+    // A pooled bullet, hidden a second after it is taken.
+    void Launch_Bullet(const Model_Shot& shot);
     void Add_Character_Bonus() override;
     void Check_Data_Perk_Increase_Damage() override;
     void Check_Data_Perk_Increase_Speed_Atk() override;

@@ -54,6 +54,11 @@ void Turret_Onslaught::Spawn_Bullet() {
     Pay_For_Shot();
 }
 
+void Turret_Onslaught::Launch_Bullet(const Model_Shot& shot, Vec2 offset) {
+    spawn(Data_Prefap_In_Game::Get_Pref_Bullet_Player(), Recycle_Bin::Instance->object(), Get_Pos_Head() + offset)
+        .Set_Target(shot);
+}
+
 // Rockets keep coming while the turret is stunned, and while it stands and its target lives, also after the night or
 // its bed is over.
 void Turret_Onslaught::Start_Spawn_Rocket() {

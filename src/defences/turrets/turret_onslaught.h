@@ -18,6 +18,8 @@ private:
 
     void InCrease_Level() override;
     void Spawn_Bullet() override;
+    // Its bullets are its own, not the pool's: shown for their whole flight.
+    void Launch_Bullet(const Model_Shot& shot, Vec2 offset = {});
     float Next_Interval() override;
     void On_Target_Lost() override { m_CD_Onslaught = kFirstInterval; }
     void Start_Active_Rocket();

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/graphics/camera.h"
+#include "foundation/my_extensions.h"
 #include "foundation/save/data_saved.h"
 #include "match/players/player_manager.h"
 
@@ -20,10 +21,12 @@ void Point_Display_Player::Check_Empty_Point() {
     std::iota(m_All_Id_Pos_Empty.begin(), m_All_Id_Pos_Empty.end(), 0);
 }
 
+// Shuffled, so the game's own draws are left as they were.
 Vec2 Point_Display_Player::Get_Random_Postion() {
     Check_Empty_Point();
-    const int index = engine::random().pick(m_All_Id_Pos_Empty);
-    std::erase(m_All_Id_Pos_Empty, index);
+    MyExtensions::Shuffle(m_All_Id_Pos_Empty);
+    const int index = m_All_Id_Pos_Empty.front();
+    m_All_Id_Pos_Empty.erase(m_All_Id_Pos_Empty.begin());
     return m_All_Pos_Player[index];
 }
 

@@ -3,6 +3,7 @@
 #include "defences/door/door_controller.h"
 #include "foundation/components/tile_holder.h"
 #include "foundation/my_utils.h"
+#include "match/data_in_game.h"
 #include "match/data_prefap_in_game.h"
 #include "match/game/game_controller.h"
 #include "match/layers.h"
@@ -29,12 +30,16 @@ void Create_Tile(const Prefap_Holder& placement, Object& parent, bool is_Room) {
 
 }  // namespace
 
+// Tiles are the match's: outside a match nothing is built, and a room still reports.
 void Level_Map_Controller::CreateMap() {
+    if (!Data_In_Game::Instance) return;
     for (const Prefap_Holder& placement : list_Prefap_Holder) Create_Tile(placement, object(), false);
 }
 
 void Room_Data_Loader::Create_Data_Room() {
-    for (const Prefap_Holder& placement : list_Prefap_Holder) Create_Tile(placement, object(), true);
+    if (Data_In_Game::Instance) {
+        for (const Prefap_Holder& placement : list_Prefap_Holder) Create_Tile(placement, object(), true);
+    }
     if (Game_Controller::Instance) Game_Controller::Instance->Notify_Create_Room_Done();
 }
 

@@ -26,9 +26,9 @@ Anim_Day_Leo& Anim_Day_Leo::Build(Object& object, std::string_view rig, int orde
     return self;
 }
 
+// A climb started again keeps the sway that the first one set going.
 void Anim_Day_Leo::Play_Anim() {
     object().set_active(true);
     m_Anim_Day_Leo->play("raise", false);
-    m_Tween_Delay_To_Idle.kill();
     m_Tween_Delay_To_Idle = after(kRaiseSeconds, [this] { m_Anim_Day_Leo->play("idle", true); });
 }
