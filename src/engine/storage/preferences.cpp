@@ -303,7 +303,7 @@ std::optional<int> Preferences::find_int(std::string_view key) const {
     Entry& entry = this->entry(key, kLongestText);
     if (const auto* number = std::get_if<std::int64_t>(&entry.held)) {
         if (fits_int(*number)) return static_cast<int>(*number);
-        tell(key, entry, fmt::format("holds {}, beyond a whole number of 32 bits; it is read as missing", *number));
+        tell(key, entry, fmt::format("holds {}, beyond a whole number of 32 bits; it is read as the default", *number));
     } else if (const auto* real = std::get_if<double>(&entry.held)) {
         if (std::trunc(*real) == *real && fits_int(*real)) {
             tell(key, entry,
@@ -311,7 +311,8 @@ std::optional<int> Preferences::find_int(std::string_view key) const {
                              static_cast<int>(*real)));
             return static_cast<int>(*real);
         }
-        tell(key, entry, fmt::format("holds the real {}, not a whole number of 32 bits; it is read as missing", *real));
+        tell(key, entry,
+             fmt::format("holds the real {}, not a whole number of 32 bits; it is read as the default", *real));
     } else if (const auto* text = std::get_if<std::string>(&entry.held)) {
         if (const std::optional<int> read = whole_number(*text)) {
             tell(key, entry,
@@ -319,9 +320,9 @@ std::optional<int> Preferences::find_int(std::string_view key) const {
             return read;
         }
         tell(key, entry,
-             fmt::format("holds the text {}, not a whole number of 32 bits; it is read as missing", shown(*text)));
+             fmt::format("holds the text {}, not a whole number of 32 bits; it is read as the default", shown(*text)));
     } else if (const auto* odd = std::get_if<Odd>(&entry.held)) {
-        tell(key, entry, odd->what + "; it is read as missing");
+        tell(key, entry, odd->what + "; it is read as the default");
     }
     return std::nullopt;
 }
@@ -330,13 +331,14 @@ std::optional<std::string> Preferences::find_string(std::string_view key, std::s
     Entry& entry = this->entry(key, most_bytes);
     if (const auto* text = std::get_if<std::string>(&entry.held)) {
         if (text->size() <= most_bytes) return *text;
-        tell(key, entry, fmt::format("is longer than the {} bytes that it may be; it is read as missing", most_bytes));
+        tell(key, entry,
+             fmt::format("is longer than the {} bytes that it may be; it is read as the default", most_bytes));
     } else if (const auto* number = std::get_if<std::int64_t>(&entry.held)) {
-        tell(key, entry, fmt::format("holds the number {} where a text belongs; it is read as missing", *number));
+        tell(key, entry, fmt::format("holds the number {} where a text belongs; it is read as the default", *number));
     } else if (const auto* real = std::get_if<double>(&entry.held)) {
-        tell(key, entry, fmt::format("holds the number {} where a text belongs; it is read as missing", *real));
+        tell(key, entry, fmt::format("holds the number {} where a text belongs; it is read as the default", *real));
     } else if (const auto* odd = std::get_if<Odd>(&entry.held)) {
-        tell(key, entry, odd->what + "; it is read as missing");
+        tell(key, entry, odd->what + "; it is read as the default");
     }
     return std::nullopt;
 }

@@ -30,8 +30,9 @@ public:
     ~Preferences();
 
     /// A value of another type, or outside the range of the one asked for, is told once in a line that names the file
-    /// and the key, and reads as missing; only a whole number held as text or as a real reads as that number. So does
-    /// a text longer than `most_bytes`, which is never fetched. Throws FatalError when the file cannot be read.
+    /// and the key, and reads as missing, so as the caller's default; only a whole number held as text or as a real
+    /// reads as that number. So does a text longer than `most_bytes`, which is never fetched. Throws FatalError when
+    /// the file cannot be read.
     std::optional<int> find_int(std::string_view key) const;
     std::optional<std::string> find_string(std::string_view key, std::size_t most_bytes = kLongestText) const;
 
