@@ -47,6 +47,17 @@ int bind_value(sqlite3_stmt* statement, int index, std::string_view value) {
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// A file of at most this size is read whole when it is opened, so that no read has to wait for a save on its way. A
+// larger one holds what the game never wrote, and is read a key at a time.
+constexpr std::uintmax_t kLargestReadWhole = std::uintmax_t{4} << 20;
+
+std::uintmax_t size_with_journal(const std::filesystem::path& file) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(file, missing);
+    const std::uintmax_t journal = std::filesystem::file_size(file.string() + "-wal", missing);
+    return (size == std::uintmax_t(-1) ? 0 : size) + (journal == std::uintmax_t(-1) ? 0 : journal);
+}
+
 constexpr std::size_t kLongestQuoted = 40;  // bytes of an odd text shown in the line that tells of it
 
 std::string shown(std::string_view text) {
@@ -94,16 +105,21 @@ public:
         sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
 
+    /// Every row, as it is held.
+    void read_all(Entries& entries) {
+        const Statement rows = prepare("SELECT key, value FROM preferences");
+        while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+            entries[column_text(rows.get(), 0)].held = column_value(rows.get(), 1);
+        }
+    }
+
     /// What a damaged file still gives, up to the first row that cannot be read.
     void salvage(Entries& entries) {
         try {
-            const Statement rows = prepare("SELECT key, value FROM preferences");
-            while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-                Held held = column_value(rows.get(), 1);
-                if (!std::holds_alternative<Odd>(held)) entries[column_text(rows.get(), 0)].held = std::move(held);
-            }
+            read_all(entries);
         } catch (const SqlError&) {
         }
+        std::erase_if(entries, [](const auto& entry) { return std::holds_alternative<Odd>(entry.second.held); });
     }
 
     /// A text or a blob longer than `most_bytes` is refused before it is fetched.
@@ -257,8 +273,11 @@ void Preferences::open() {
     was_damaged_ = std::filesystem::file_size(file_, missing) == 0;
     if (was_damaged_) log::warn("The preferences are damaged: {} is empty", file_.string());
     try {
+        const bool small = size_with_journal(file_) <= kLargestReadWhole;
         database_ = std::make_unique<Database>(file_);
         database_->verify();
+        if (small) database_->read_all(entries_);
+        read_whole_ = small;
     } catch (const SqlError& error) {
         if (!error.means_damage()) throw;
         if (database_) database_->salvage(entries_);
@@ -271,17 +290,18 @@ void Preferences::open() {
 
         database_ = std::make_unique<Database>(file_);
         database_->verify();
+        read_whole_ = true;
         for (const auto& [key, entry] : entries_) mark_changed(key);
     }
 }
 
 Preferences::Entry& Preferences::entry(std::string_view key, std::size_t most_bytes) const {
     auto found = entries_.find(key);
-    if (found != entries_.end() && found->second.refused_within >= most_bytes) {
+    if (found != entries_.end() && (read_whole_ || found->second.refused_within >= most_bytes)) {
         return found->second;
     }
     Entry read;
-    if (database_) {
+    if (database_ && !read_whole_) {
         // A rare stall: only a key that was never asked for waits for a write on the way.
         if (database_->background_write.valid()) database_->background_write.wait();
         try {

@@ -14,9 +14,10 @@
 
 namespace engine {
 
-/// The key-value store. A value is read from the file when it is first asked for, so that rows which no one reads cost
-/// nothing; writes go to memory, and the application commits all of a frame's changes to disk as one transaction, so
-/// whatever is changed together is saved together.
+/// The key-value store. A file no larger than the game makes is read whole when it is opened; from a larger one each
+/// value is read when it is first asked for, so that rows which no one reads cost nothing. Writes go to memory, and the
+/// application commits all of a frame's changes to disk as one transaction, so whatever is changed together is saved
+/// together.
 class Preferences {
 public:
     using Value = std::variant<int, std::string>;
@@ -124,6 +125,7 @@ private:
     std::optional<Companion> companion_;  // waits for the next commit
     std::string failure_;                 // why commits are failing; empty while they succeed
     bool was_damaged_ = false;
+    bool read_whole_ = false;  // every row is among the entries
     bool background_allowed_ = false;
 };
 
