@@ -235,19 +235,23 @@ TEST_F(SavedState, AValueOfAnotherTypeOrRangeIsToldOnceAndNeverReadWrapped) {
     start();
 }
 
-// Only a copy of the profile may be as long as a profile.
+// Only a copy of the profile may be as long as a profile. The longer text makes a file that is read a key at a time.
 TEST_F(SavedState, ATextLongerThanAnyTheGameWritesIsRefusedByItsKey) {
-    quit();
-    Store_Sql("KEY_Try_Skin_Character_Array_By_String", "replace(hex(zeroblob(1048576)), '00', '1|')");
-    start();
-    for (const Type_Character character : kAllCharacters) {
-        EXPECT_FALSE(DataSaved::Get_Is_Ready_Try_Skin_Character(character)) << Enum_Name(character);
+    for (const int pairs : {1 << 19, 5 << 19}) {
+        quit();
+        Store_Sql("KEY_Try_Skin_Character_Array_By_String",
+                  fmt::format("replace(hex(zeroblob({})), '00', '1|')", pairs));
+        start();
+        for (const Type_Character character : kAllCharacters) {
+            EXPECT_FALSE(DataSaved::Get_Is_Ready_Try_Skin_Character(character)) << Enum_Name(character);
+        }
+        EXPECT_EQ(DataSaved::Get_Try_Skin_Character_Array(), RootManager::Get_Default_Data_Try_Skin());
+        EXPECT_EQ(
+            logged(engine::LogLevel::Warning,
+                   "KEY_Try_Skin_Character_Array_By_String_none_org.nightlatch.game is longer than the 1024 bytes"),
+            1)
+            << pairs;
     }
-    EXPECT_EQ(DataSaved::Get_Try_Skin_Character_Array(), RootManager::Get_Default_Data_Try_Skin());
-    EXPECT_EQ(logged(engine::LogLevel::Warning,
-                     "KEY_Try_Skin_Character_Array_By_String_none_org.nightlatch.game is "
-                     "longer than the 1024 bytes"),
-              1);
 }
 
 // What the game never reads is left in the file, and costs no memory.
