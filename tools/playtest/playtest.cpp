@@ -182,7 +182,7 @@ void Playtest::Set_Window(int width, int height) {
 }
 
 std::optional<std::string> Playtest::Saved(std::string_view key) {
-    const engine::Preferences::Value* value = App().preferences().find(Stored_Key(key));
+    const std::optional<engine::Preferences::Value> value = App().preferences().find(Stored_Key(key));
     if (!value) return std::nullopt;
     return std::visit([](const auto& held) { return fmt::to_string(held); }, *value);
 }
@@ -191,7 +191,8 @@ void Playtest::Set(std::string_view key, std::string_view value) {
     const std::string stored = Stored_Key(key);
     engine::Preferences& preferences = App().preferences();
     const std::optional<int> number = Parse_Number<int>(value);
-    if (number && !std::get_if<std::string>(preferences.find(stored))) {
+    const std::optional<engine::Preferences::Value> held = preferences.find(stored);
+    if (number && !(held && std::holds_alternative<std::string>(*held))) {
         preferences.set_int(stored, *number);
     } else {
         preferences.set_string(stored, std::string(value));

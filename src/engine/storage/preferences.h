@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -12,36 +14,44 @@
 
 namespace engine {
 
-/// The key-value store. Reads and writes go to memory; the application commits all of a frame's changes to disk as one
-/// transaction, so whatever is changed together is saved together.
+/// The key-value store. A file no larger than the game makes is read whole when it is opened; from a larger one each
+/// value is read when it is first asked for, so that rows which no one reads cost nothing. Writes go to memory, and the
+/// application commits all of a frame's changes to disk as one transaction, so whatever is changed together is saved
+/// together.
 class Preferences {
 public:
-    using Value = std::variant<int, float, std::string>;
+    using Value = std::variant<int, std::string>;
+
+    /// Longer than any text that the game keeps here, except the copy of the profile, whose reader asks for more.
+    static constexpr std::size_t kLongestText = 1024;
 
     /// With an empty path nothing is kept. A damaged file is moved aside and the store starts with what could be read
     /// of it. Throws FatalError when the file is in use by another process or cannot be opened.
     explicit Preferences(const std::filesystem::path& file);
     ~Preferences();
 
-    /// A missing key, or one that holds another type, reads as `fallback`.
-    int get_int(std::string_view key, int fallback = 0) const { return get<int>(key, fallback); }
-    float get_float(std::string_view key, float fallback = 0) const { return get<float>(key, fallback); }
-    std::string get_string(std::string_view key, std::string_view fallback = {}) const {
-        return get<std::string>(key, fallback);
+    /// A value of another type, or outside the range of the one asked for, is told once in a line that names the file
+    /// and the key, and reads as missing, so as the caller's default; only a whole number held as text or as a real
+    /// reads as that number. So does a text longer than `most_bytes`, which is never fetched. Throws FatalError when
+    /// the file cannot be read.
+    std::optional<int> find_int(std::string_view key) const;
+    std::optional<std::string> find_string(std::string_view key, std::size_t most_bytes = kLongestText) const;
+
+    int get_int(std::string_view key, int fallback = 0) const { return find_int(key).value_or(fallback); }
+    std::string get_string(std::string_view key, std::string_view fallback = {},
+                           std::size_t most_bytes = kLongestText) const {
+        return find_string(key, most_bytes).value_or(std::string(fallback));
     }
 
     void set_int(std::string_view key, int value) { set(key, value); }
-    void set_float(std::string_view key, float value) { set(key, value); }
     void set_string(std::string_view key, std::string value) { set(key, std::move(value)); }
 
-    bool has(std::string_view key) const { return find(key) != nullptr; }
-    const Value* find(std::string_view key) const;
+    /// Whether the key is stored, whatever it holds.
+    bool has(std::string_view key) const;
+    /// What the key holds when that is a whole number of 32 bits or a text of at most `kLongestText`; nothing is told.
+    std::optional<Value> find(std::string_view key) const;
     void set(std::string_view key, Value value);
     void erase(std::string_view key);
-    void clear();
-
-    /// Rises with every change, so that a reader can tell whether what it remembers is still true.
-    std::uint64_t revision() const { return revision_; }
 
     /// Whether the file was found damaged when it was opened, so that keys may be missing which were once stored.
     bool was_damaged() const { return was_damaged_; }
@@ -76,6 +86,19 @@ public:
 private:
     class Database;
 
+    /// A key as far as it has been read: what the file holds under it, or what the game last set.
+    struct Odd {
+        std::string what;  // held, but of no type that a reader takes: "is NULL"
+        bool operator==(const Odd&) const = default;
+    };
+    using Held = std::variant<std::monostate, std::int64_t, double, std::string, Odd>;  // nothing when missing
+
+    struct Entry {
+        Held held;
+        std::size_t refused_within = std::numeric_limits<std::size_t>::max();  // the bound a text was too long for
+        bool told = false;                                                     // what is odd about it is logged
+    };
+
     struct Companion {
         std::filesystem::path file;
         std::string contents;
@@ -84,27 +107,25 @@ private:
     struct KeyHash : std::hash<std::string_view> {
         using is_transparent = void;
     };
-    using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+    using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
-    template <class T, class Fallback>
-    T get(std::string_view key, Fallback fallback) const {
-        const T* value = std::get_if<T>(find(key));
-        return value ? *value : T(fallback);
-    }
-
-    void open(const std::filesystem::path& file);
+    void open();
+    /// The key as the file holds it, read at the first call.
+    Entry& entry(std::string_view key, std::size_t most_bytes) const;
+    void tell(std::string_view key, Entry& entry, std::string_view what) const;
     void mark_changed(std::string_view key);
     void hand_over_changes();
     void finish_background_write();
     bool note_outcome(const std::string& failure);
 
-    Values values_;
+    std::filesystem::path file_;
+    mutable Entries entries_;  // the keys read or changed so far
     std::set<std::string, std::less<>> changed_;
     std::unique_ptr<Database> database_;
     std::optional<Companion> companion_;  // waits for the next commit
     std::string failure_;                 // why commits are failing; empty while they succeed
-    std::uint64_t revision_ = 0;
     bool was_damaged_ = false;
+    bool read_whole_ = false;  // every row is among the entries
     bool background_allowed_ = false;
 };
 

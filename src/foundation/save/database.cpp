@@ -2,6 +2,7 @@
 
 #include "engine/core/printable.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_bounds.h"
 #include "engine/storage/preferences.h"
 #include "foundation/data/content.h"
 #include "foundation/save/encryption_utility.h"
@@ -77,7 +78,8 @@ bool Database::Read_File() {
     engine::Preferences& store = app().preferences();
     const bool has_Marker = store.has(UtilGame::KEY_DATABASE);
     std::vector<std::string> changes;
-    const std::string committed = has_Marker ? store.get_string(UtilGame::KEY_DATABASE) : std::string();
+    const std::string committed =
+        has_Marker ? store.get_string(UtilGame::KEY_DATABASE, {}, engine::JsonBounds{}.largest_bytes) : std::string();
     if (has_Marker && !store.recover_companion(filePath, EncryptionUtility::Encrypt(committed))) {
         // The staged save, which cannot be put in place yet, holds this text.
         database = GameData::From_Json(committed, &changes);

@@ -12,6 +12,6 @@ void Saved_Daily::Set_Is_Complete_Mission_Daily(Type_Mission_Daily slot, bool va
 }
 
 Type_Character Saved_Daily::Get_Type_Character_Mission_Daily() {
-    if (!kQuestCharacter.Exists()) kQuestCharacter.Set(Saved_Characters::Get_Random_Skin_Bought());
+    if (!kQuestCharacter.Find()) kQuestCharacter.Set(Saved_Characters::Get_Random_Skin_Bought());
     return kQuestCharacter.Get();
 }

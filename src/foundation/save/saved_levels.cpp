@@ -45,5 +45,6 @@ int Saved_Levels::Ladder::Last_Unlocked() const {
 }
 
 int Saved_Levels::Get_Level_Night_Story_Quest() {
-    return kQuestNight.Exists() ? kQuestNight.Get() : Get_Max_Level_Unlocked_Index();
+    const std::optional<int> night = kQuestNight.Find();
+    return night ? *night : Get_Max_Level_Unlocked_Index();
 }

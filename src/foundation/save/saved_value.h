@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,7 +20,19 @@ class Saved {
 public:
     constexpr explicit Saved(std::string_view key, T fallback = {}) : m_Key(key), m_Fallback(fallback) {}
 
+    // Whether the key is stored, whatever it holds.
     bool Exists(Index... index) const { return UtilGame::isHashkey(Key(index...)); }
+
+    // Nothing when the key is missing or holds what cannot be read as a number.
+    std::optional<T> Find(Index... index) const {
+        const std::optional<int> stored = UtilGame::FindInt(Key(index...));
+        if (!stored) return std::nullopt;
+        if constexpr (std::is_same_v<T, bool>) {
+            return *stored != 0;
+        } else {
+            return static_cast<T>(*stored);
+        }
+    }
 
     T Get(Index... index) const {
         if constexpr (std::is_same_v<T, bool>) {
@@ -98,7 +111,10 @@ class Saved_Date {
 public:
     constexpr Saved_Date(std::string_view key, DateTime (*fallback)()) : m_Stamp(key), m_Fallback(fallback) {}
 
-    DateTime Get() const { return m_Stamp.Exists() ? MyExtensions::TimeStamp_To_Date(m_Stamp.Get()) : m_Fallback(); }
+    DateTime Get() const {
+        const std::optional<int> stamp = m_Stamp.Find();
+        return stamp ? MyExtensions::TimeStamp_To_Date(*stamp) : m_Fallback();
+    }
     void Set(DateTime date) const { m_Stamp.Set(MyExtensions::Get_TimeStamp(date)); }
     void Remove() const { m_Stamp.Remove(); }
 

@@ -72,6 +72,10 @@ int GetInt(std::string_view key, int fallback) {
     return GetDataInt(key, fallback, kNoChild);
 }
 
+std::optional<int> FindInt(std::string_view key) {
+    return Store().find_int(Key(key, kNoChild));
+}
+
 void SetInt(std::string_view key, int value) {
     Store().set_int(Key(key, kNoChild), value);
 }

@@ -3,6 +3,7 @@
 // Everything set during a frame reaches the disk together at its end.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ bool isHashkeyData(std::string_view key, std::string_view child);
 void DeleteKeyData(std::string_view key, std::string_view child);
 
 int GetInt(std::string_view key, int fallback);
+// Nothing when the key is missing or holds what cannot be read as a number.
+std::optional<int> FindInt(std::string_view key);
 void SetInt(std::string_view key, int value);
 bool GetBool(std::string_view key, bool fallback);
 void SetBool(std::string_view key, bool value);

@@ -24,7 +24,6 @@ TEST_F(StorageTest, OnlyCommittedPreferencesSurviveAndKeepTheirTypes) {
     {
         Preferences store(file);
         store.set_int("int", -7);
-        store.set_float("float", 2);
         store.set_string("text'); --", "Đêm 12");
         store.set_int("erased", 1);
         store.commit();
@@ -34,8 +33,6 @@ TEST_F(StorageTest, OnlyCommittedPreferencesSurviveAndKeepTheirTypes) {
     }
     const Preferences store(file);
     EXPECT_EQ(store.get_int("int"), -7);
-    EXPECT_EQ(store.get_float("float"), 2);
-    EXPECT_EQ(store.get_int("float", 5), 5);
     EXPECT_EQ(store.get_string("text'); --"), "Đêm 12");
     EXPECT_FALSE(store.has("erased") || store.has("uncommitted"));
 }

@@ -1,17 +1,69 @@
 #include "foundation/save/data_saved.h"
 
+#include <sqlite3.h>
+
+#include <fstream>
+
 #include "engine/storage/preferences.h"
+#include "foundation/my_extensions.h"
+#include "foundation/root_manager.h"
 #include "support/game_test.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using enum Type_Character;
-using SavedState = FoundationTest;
+
+constexpr std::string_view kSuffix = "_none_org.nightlatch.game";
 
 int Stored(const std::string& key) {
-    return app().preferences().get_int(key + "_none_org.nightlatch.game", -1);
+    return app().preferences().get_int(key + std::string(kSuffix), -1);
 }
+
+class SavedState : public FoundationTest {
+protected:
+    // Runs SQL on the preferences while the game is not running, as a script or a damaged disk might.
+    std::string Run_Sql(const std::string& sql) {
+        sqlite3* database = nullptr;
+        EXPECT_EQ(sqlite3_open(file("preferences.db").c_str(), &database), SQLITE_OK);
+        std::string answer;
+        const auto take = [](void* text, int, char** values, char**) {
+            *static_cast<std::string*>(text) += values[0] ? values[0] : "NULL";
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), take, &answer, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+        sqlite3_close(database);
+        return answer;
+    }
+    void Store_Sql(std::string_view key, std::string_view sql_value) {
+        Run_Sql(fmt::format("INSERT OR REPLACE INTO preferences VALUES ('{}{}', {})", key, kSuffix, sql_value));
+    }
+    std::string Type_In_File(std::string_view key) {
+        return Run_Sql(fmt::format("SELECT typeof(value) FROM preferences WHERE key = '{}{}'", key, kSuffix));
+    }
+};
+
+// The most memory resident at once since it was made, above what was resident then.
+class Peak_Memory {
+public:
+    Peak_Memory() {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        m_Start = Kibibytes("VmRSS:");
+    }
+    double Mebibytes_Above_Start() const { return (Kibibytes("VmHWM:") - m_Start) / 1024.0; }
+
+private:
+    static double Kibibytes(std::string_view field) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(field)) return std::stod(line.substr(field.size()));
+        }
+        ADD_FAILURE() << "the kernel does not count " << field;
+        return 0;
+    }
+
+    double m_Start = 0;
+};
 
 TEST_F(SavedState, ANewInstallationGetsItsGiftsOnce) {
     EXPECT_EQ(DataSaved::Get_Sum_Energy(), 10);
@@ -139,6 +191,86 @@ TEST_F(SavedState, TheChestTutorialLeavesItsFirstStageOnlyForTheSecond) {
         DataSaved::Set_Condition_Show_Tut_Chest(asked);
         EXPECT_EQ(DataSaved::Get_Condition_Show_Tut_Chest(), stored) << stage << " then " << asked;
     }
+}
+
+// A number held as text or as a whole real is read as that number; anything else that no int can hold is read as the
+// default. Each is told once, by the file and the key, and nothing is written back until the game sets it.
+TEST_F(SavedState, AValueOfAnotherTypeOrRangeIsToldOnceAndNeverReadWrapped) {
+    const struct {
+        const char* key;
+        const char* sql;
+        int (*read)();
+        int expected;
+    } cases[] = {
+        {"key_coin", "'10'", [] { return DataSaved::Get_Sum_Coin(); }, 10},
+        {"key_Money", "140.0", [] { return DataSaved::Get_Sum_Money(); }, 140},
+        {"Max_level_unlocked", "'1'", [] { return DataSaved::Get_Max_Level_Unlocked_Index(); }, 1},
+        {"key_Energy", "NULL", [] { return DataSaved::Get_Sum_Energy(); }, 10},
+        {"KEY_Count_Open_UI_Home", "2147483648", [] { return DataSaved::Get_Count_Open_UI_Home(); }, 0},
+        {"KEY_Sum_Played", "9223372036854775807", [] { return DataSaved::Get_Sum_Played(); }, 0},
+        {"KEY_Total_Day_Played", "-2147483649", [] { return DataSaved::Get_Total_Day_Played(); }, 0},
+        {"KEY_Data_Common_Chest_Remaining", "2.5", [] { return DataSaved::Get_Data_Common_Chest_Remaining(); }, 3},
+        {"KEY_Skin_Trying", "x'09'", [] { return static_cast<int>(DataSaved::Get_Skin_Trying()); }, 9999},
+        {"KEY_Index_Claimed_Daily_Gift", "'2 days'", [] { return DataSaved::Get_Index_Claimed_Daily_Gift(); }, 0},
+        {"KEY_Last_Claim_Date", "'yesterday'",
+         [] { return static_cast<int>(DataSaved::Get_Last_Claim_Date() == MyExtensions::Today()); }, 1},
+        {"Current_Language", "7", [] { return static_cast<int>(DataSaved::Get_Current_Language() == "English"); }, 1},
+    };
+    quit();
+    for (const auto& row : cases) Store_Sql(row.key, row.sql);
+    start();
+    for (const auto& row : cases) {
+        EXPECT_EQ(row.read(), row.expected) << row.key;
+        EXPECT_EQ(row.read(), row.expected) << row.key;
+        EXPECT_EQ(logged(engine::LogLevel::Warning, fmt::format("preferences.db: {}{} ", row.key, kSuffix)), 1)
+            << row.key;
+    }
+    DataSaved::Increase_Coin(5, false);
+    restart();
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), 15);
+    quit();
+    EXPECT_EQ(Type_In_File("key_coin"), "integer");
+    EXPECT_EQ(Type_In_File("KEY_Sum_Played"), "integer");
+    EXPECT_EQ(Type_In_File("key_Energy"), "null");
+    start();
+}
+
+// Only a copy of the profile may be as long as a profile. The longer text makes a file that is read a key at a time.
+TEST_F(SavedState, ATextLongerThanAnyTheGameWritesIsRefusedByItsKey) {
+    for (const int pairs : {1 << 19, 5 << 19}) {
+        quit();
+        Store_Sql("KEY_Try_Skin_Character_Array_By_String",
+                  fmt::format("replace(hex(zeroblob({})), '00', '1|')", pairs));
+        start();
+        for (const Type_Character character : kAllCharacters) {
+            EXPECT_FALSE(DataSaved::Get_Is_Ready_Try_Skin_Character(character)) << Enum_Name(character);
+        }
+        EXPECT_EQ(DataSaved::Get_Try_Skin_Character_Array(), RootManager::Get_Default_Data_Try_Skin());
+        EXPECT_EQ(
+            logged(engine::LogLevel::Warning,
+                   "KEY_Try_Skin_Character_Array_By_String_none_org.nightlatch.game is longer than the 1024 bytes"),
+            1)
+            << pairs;
+    }
+}
+
+// What the game never reads is left in the file, and costs no memory.
+TEST_F(SavedState, RowsThatTheGameNeverWroteCostNothingToKeep) {
+    constexpr int kForeignRows = 250'000;
+    constexpr double kMostMebibytes = 8;  // holding them took 16
+    DataSaved::Set_Coin(7, false);
+    quit();
+    Run_Sql(
+        fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) "
+                    "INSERT INTO preferences SELECT 'foreign ' || i, i FROM n",
+                    kForeignRows));
+    const Peak_Memory memory;
+    start();
+    EXPECT_EQ(DataSaved::Get_Sum_Coin(), 7);
+    EXPECT_LT(memory.Mebibytes_Above_Start(), kMostMebibytes);
+    quit();
+    EXPECT_EQ(Run_Sql("SELECT count(*) FROM preferences WHERE key LIKE 'foreign %'"), std::to_string(kForeignRows));
+    start();
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ using engine::read_file;
 using engine::replace_file;
 using testing::ElementsAre;
 
+// The preferences' copy of the profile, which may be as long as a profile.
+std::string Profile_Copy() {
+    return app().preferences().get_string(UtilGame::KEY_DATABASE, {}, engine::JsonBounds{}.largest_bytes);
+}
+
 class Profile : public FoundationTest {
 protected:
     static Database& profile() { return *Database::instance; }
@@ -85,7 +90,7 @@ TEST_F(Profile, ANewOneHasARandomNameAndEverythingSurvivesARestart) {
     profile().SetSelectNoti(4, true);
     profile().SetBossTypeUnlock(Type_Player::Boss_Were_Wolf);
     profile().SetBossTypeUnlock(Type_Player::Goblin_Melee_Normal_Boss);
-    const std::string saved = app().preferences().get_string(UtilGame::KEY_DATABASE);
+    const std::string saved = Profile_Copy();
     EXPECT_EQ(GameData::From_Json(saved).To_Json(), saved);
     restart();
     EXPECT_THAT(profile().Get_Data_Mission_Complete(9, true), ElementsAre(false, false, true));
@@ -514,7 +519,7 @@ TEST_F(Profile, ManyKeysOrALongListAreReadAsTheEntriesThatExist) {
               1);
     for (int level = 0; level < GameData::kStoryLevels; ++level) EXPECT_EQ(profile().GetSelectNoti(level), level == 4);
     profile().SetNameUser("Bat");
-    const GameData saved = GameData::From_Json(app().preferences().get_string(UtilGame::KEY_DATABASE));
+    const GameData saved = GameData::From_Json(Profile_Copy());
     EXPECT_EQ(saved.isSelectLevelNotiMission.Count(), GameData::kStoryLevels);
     EXPECT_EQ(saved.titleNew.size(), std::size_t{GameData::kTitles});
 }
