@@ -11,6 +11,7 @@
 #include "foundation/save/encryption_utility.h"
 #include "foundation/save/game_data.h"
 #include "foundation/settings.h"
+#include "support/peak_memory.h"
 #include "support/widest_object.h"
 
 namespace {
@@ -67,27 +68,6 @@ std::string Veteran() {
     veteran.checkUnlockIcon.fill(true);
     return veteran.To_Json();
 }
-
-// The most memory resident at once since the last reset, less what is resident now.
-class Peak_Memory {
-public:
-    Peak_Memory() {
-        std::ofstream("/proc/self/clear_refs") << "5";
-        start = Kibibytes("VmRSS:");
-    }
-    double Mebibytes_Above_Start() const { return (Kibibytes("VmHWM:") - start) / 1024.0; }
-
-private:
-    static double Kibibytes(std::string_view field) {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with(field)) return std::stod(line.substr(field.size()));
-        }
-        return 0;
-    }
-
-    double start = 0;
-};
 
 void Read_Profile(benchmark::State& state, const std::string& json) {
     Profile_Files files;

@@ -8,6 +8,7 @@
 #include "foundation/my_extensions.h"
 #include "foundation/root_manager.h"
 #include "support/game_test.h"
+#include "support/peak_memory.h"
 
 namespace {
 
@@ -41,28 +42,6 @@ protected:
     std::string Type_In_File(std::string_view key) {
         return Run_Sql(fmt::format("SELECT typeof(value) FROM preferences WHERE key = '{}{}'", key, kSuffix));
     }
-};
-
-// The most memory resident at once since it was made, above what was resident then.
-class Peak_Memory {
-public:
-    Peak_Memory() {
-        std::ofstream("/proc/self/clear_refs") << "5";
-        m_Start = Kibibytes("VmRSS:");
-    }
-    double Mebibytes_Above_Start() const { return (Kibibytes("VmHWM:") - m_Start) / 1024.0; }
-
-private:
-    static double Kibibytes(std::string_view field) {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with(field)) return std::stod(line.substr(field.size()));
-        }
-        ADD_FAILURE() << "the kernel does not count " << field;
-        return 0;
-    }
-
-    double m_Start = 0;
 };
 
 TEST_F(SavedState, ANewInstallationGetsItsGiftsOnce) {
