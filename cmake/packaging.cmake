@@ -22,4 +22,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The box that says why the game cannot start is drawn in the X server's own fonts; without them only the terminal
+# hears of it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xfonts-base)
 include(CPack)
