@@ -1,5 +1,7 @@
 #include "foundation/bundle_object_loader.h"
 
+#include <optional>
+
 #include "engine/animation/rig.h"
 #include "engine/audio/audio.h"
 #include "foundation/data/content.h"
@@ -11,41 +13,52 @@ namespace {
 using Model = BundleObjectLoader::Model;
 using Asset = BundleObjectLoader::Asset;
 
+// What a finder found, and the name that the found asset gives itself.
+template <class T>
+struct Found {
+    T result;
+    std::string_view name;
+};
+
 // Each finder throws when the address leads nowhere.
 
-const engine::RigData* Find_Skeleton(const std::string& address) {
-    return &engine::rig_data(address);
+Found<const engine::RigData*> Find_Skeleton(const std::string& address) {
+    const engine::RigData& data = engine::rig_data(address);
+    return {&data, data.name};
 }
 
-Model Find_Model(const std::string& address) {
-    return [&data = engine::rig_data(address)](Object& object) -> Rig& {
-        object.set_name(data.name);
-        Rig& rig = object.add<Rig>();
-        rig.set_data(data);
-        return rig;
-    };
+Found<Model> Find_Model(const std::string& address) {
+    const engine::RigData& data = engine::rig_data(address);
+    return {[&data](Object& object) -> Rig& {
+                object.set_name(data.name);
+                Rig& rig = object.add<Rig>();
+                rig.set_data(data);
+                return rig;
+            },
+            data.name};
 }
 
-Asset Find_Asset(const std::string& address) {
-    if (const Sprite picture = engine::find_sprite(address)) return picture;
-    if (const engine::AudioClip* clip = engine::find_audio_clip(address)) return clip;
-    return Find_Skeleton(address);
+Found<Asset> Find_Asset(const std::string& address) {
+    if (const Sprite picture = engine::find_sprite(address)) return {picture, picture.name()};
+    if (const engine::AudioClip* clip = engine::find_audio_clip(address)) return {clip, clip->name};
+    const Found<const engine::RigData*> skeleton = Find_Skeleton(address);
+    return {skeleton.result, skeleton.name};
 }
 
 template <class T>
-Routine Load(Owner requester, std::string address, T (*find)(const std::string&),
+Routine Load(Owner requester, std::string address, Found<T> (*find)(const std::string&),
              BundleObjectLoader::Completion<T> done) {
     constexpr bool kIsSkeleton = std::is_same_v<T, const engine::RigData*>;
     co_await engine::wait::frame();
-    T result;
+    std::optional<Found<T>> found;
     try {
-        result = find(address);
+        found = find(address);
     } catch (const std::exception&) {
         engine::log::error("Fail to load {}{}", kIsSkeleton ? "skeleton " : "", address);
         co_return;
     }
-    if (requester) done(result);
-    if (!kIsSkeleton) engine::log::info("Complete load {}", address);
+    if (requester) done(found->result);
+    if (!kIsSkeleton) engine::log::info("Complete load {}", found->name);
 }
 
 }  // namespace

@@ -231,6 +231,7 @@ void Boss_Movement::Update_Pos_Character() {
     character->Set_Boss_Follow(*this);
     if (m_Base_Boss->Get_Is_Stunning()) return;
     if (glm::distance(position(), character->position()) < kCatchDistance) return Catch_Character(*character);
+    // Running also ends a door attack that the chase drew it from, whose blows would go on landing from afar.
     m_Base_Boss->Play_Animation(Type_Animation::Run);
     Head_For(character->position());
 }

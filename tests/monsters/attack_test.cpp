@@ -353,6 +353,27 @@ TEST_P(MeleeOrRanged, ACatchStrikesNothingButTheCharacter) {
     EXPECT_EQ(doors(), before);
 }
 
+// A monster that sets off after a character from the door that it was striking strikes no more blows at that door.
+TEST_F(Attack, AChaserStrikesNoDoorBehindIt) {
+    start_night({.players = 2});
+    ASSERT_TRUE(run_until([] { return map().Get_Count_All_Room_Has_Player() == 1; }));
+    Room_Controller& room = computer_room();
+    set_door_health(room, kSturdy);
+    const auto door_Health = [&] { return room.m_Door->Get_Health_Bar().Get_Cur_Health(); };
+    Base_Boss& monster = send_sturdy(kGoblin);
+    ASSERT_TRUE(run_until([&] { return door_Health() < kSturdy; }));
+    const Ref<Character_Controller> character = game().Get_Curr_Character_Controller();
+    const Boss_Movement& movement = *monster.Get_Boss_Movement();
+    monster.Set_Target_Character(character);
+    run_seconds(0.2f);
+    const float before = door_Health();
+    // The chase lasts several of its blows.
+    const float interval = monster.Get_Speed_Attack();
+    const auto is_Caught = [&] { return !movement.Get_Is_Moving_Attack_Character(); };
+    ASSERT_FALSE(run_until(is_Caught, 2 * interval));
+    EXPECT_EQ(door_Health(), before);
+}
+
 // A shooter may be between rooms when its figure's blow comes: it fires at nothing.
 TEST_F(Attack, AShooterWithoutARoomFiresNothing) {
     begin();

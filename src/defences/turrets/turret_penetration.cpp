@@ -61,6 +61,11 @@ void Turret_Penetration::Update_Model_By_Level() {
     if (level_Curr > 0) m_Anim_Spine->play(fmt::format("u{}", level_Curr + 1), true);
 }
 
+void Turret_Penetration::Data_Coin_Energy_Change() {
+    if (level_Curr != kLevel_Without_Upgrade_Marker) return Base_Shooting_Turret::Data_Coin_Energy_Change();
+    m_Obj_Upgrade->set_active(false);
+}
+
 void Turret_Penetration::Spawn_Bullet() {
     Model_Shot shot = Make_Shot();
     shot.penetration = Get_Skill().damage_Penetration;

@@ -92,7 +92,7 @@ void CoinEffect::Launch_Next(Run_Handle run) {
 
 void CoinEffect::Fly(Run_Handle run, Object& coin) {
     const float seconds = engine::cosmetic_random().range(kShortestFlight, kLongestFlight);
-    tween::move(*this, coin, Target_Position(), seconds).ease(Ease::InOutQuad).on_complete([this, run, &coin] {
+    tween::move(*this, coin, targetPosition, seconds).ease(Ease::InOutQuad).on_complete([this, run, &coin] {
         coin.set_active(false);
         coinQueue.push_back(coin);
         Land(run);
@@ -106,9 +106,4 @@ void CoinEffect::Land(Run_Handle run) {
     const Action done = std::move(run->m_Anim_Done);
     m_Runs.erase(run);
     if (done) done();
-}
-
-// Without a target the coins fly to the effect itself.
-Vec2 CoinEffect::Target_Position() const {
-    return m_Setup.target ? targetPosition : position();
 }

@@ -12,7 +12,8 @@ public:
     struct Setup {
         Sprite coin;
         Ref<Object> m_Pos_Start;      // by default the effect's own object
-        Ref<Object> target;           // where the coins fly to: where it stands as the effect is made
+        Ref<Object> target;           // where the coins fly to: where it stands as the effect is made; by default the
+                                      // world's origin
         Ref<Label> coinUIText;        // optional
         Ref<Object> m_Parent_Holder;  // of the coins, and so where they are drawn; by default the effect's own object
         float coin_Size = 72;         // canvas pixels
@@ -56,10 +57,9 @@ private:
     void Launch_Next(Run_Handle run);
     void Fly(Run_Handle run, Object& coin);
     void Land(Run_Handle run);
-    Vec2 Target_Position() const;
 
     Setup m_Setup;
-    Vec2 targetPosition;
+    Vec2 targetPosition;                // the world's origin until a target is given
     std::deque<Ref<Object>> coinQueue;  // idle coins
     std::list<Run> m_Runs;
     int coinNumber = 0;

@@ -38,13 +38,20 @@ bool Boss_ADC::Has_Work() {
 
 // Aiming
 
-// The turrets' pulse only keeps the target up to date: every shot comes from a blow of the figure.
+// The turrets' pulse only keeps the target up to date: every shot comes from a blow of the figure. It is meant that
+// the pulse asks the room it saw last whether there is work, and only then takes up the room attacked now.
 void Boss_ADC::Update_Detect_Target() {
-    if (!Has_Work()) return;
+    if (Game_Controller::Get_Is_End_Level() || (m_Room_Controller && !m_Room_Controller->m_Bed)) return;
+    Set_Room_Controller();
+    if (!m_Room_Controller) return;
     const Room_Controller& room = *m_Room_Controller;
     if (!m_Target) {
         const bool is_Door_Near = room.m_Door && glm::distance(position(), room.Get_Pos_Door_Of_Room()) < m_Range;
-        m_Target = is_Door_Near ? room.m_Door->object() : room.m_Bed->object();
+        if (is_Door_Near) {
+            m_Target = room.m_Door->object();
+        } else if (room.m_Bed) {
+            m_Target = room.m_Bed->object();
+        }
     } else if (glm::distance(position(), m_Target->position()) > m_Range) {
         Aim_At(nullptr);
     }

@@ -87,26 +87,31 @@ TEST_F(Components, ACoinRunEndsWhenFramesAreLongerThanAFlight) {
     EXPECT_EQ(counter->text(), "10");
 }
 
-// The coins make for where the counter stood as the effect was made, or where a target given with a run stands then.
+// The coins make for where the counter stood as the effect was made, or where a target given with a run stands then;
+// with no target at all, for the world's origin and not the effect.
 TEST_F(Components, CoinsFlyToWhereTheirTargetStoodWhenItWasSet) {
     CoinEffect& effect = add_coin_effect();
     run_frames(1);
     const Vec2 made = counter->object().position();
-    const auto landed = [&](int coins, Vec2 point) {
+    const auto landed = [&](const CoinEffect& coins_Of, int coins, Vec2 point) {
         run_seconds(3);
         int there = 0;
-        for (const Object* coin : effect.object().children()) there += glm::distance(coin->position(), point) < 1e-3f;
+        for (const Object* coin : coins_Of.object().children()) there += glm::distance(coin->position(), point) < 1e-3f;
         EXPECT_EQ(there, coins);
     };
     counter->object().set_local_position({-300, -800});
     effect.AddCoins(0, 3);
-    landed(3, made);
+    landed(effect, 3, made);
 
     Object& other = canvas->add_child("Other", {500, 100});
     effect.AddCoins(false, {}, other, 0, 10);
     const Vec2 given = other.position();
     other.set_local_position({});
-    landed(10, given);
+    landed(effect, 10, given);
+
+    CoinEffect& untargeted = canvas->add_child("Untargeted", {200, -300}).add<CoinEffect>(CoinEffect::Setup{});
+    untargeted.AddCoins(0, 4);
+    landed(untargeted, 4, {});
 }
 
 TEST_F(Components, AHoppingButtonDoesNotCreep) {

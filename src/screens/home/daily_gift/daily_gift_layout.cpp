@@ -39,7 +39,7 @@ Object& Build_Legendary_Key(Object& tile) {
 CoinEffect& Build_Key_Effect(Object& popup, const char* key) {
     const auto shop_Tab = kit::Box(popup, "Key_Effect").Bottom_Left(120, 100);
     return shop_Tab.object().add<CoinEffect>(
-        CoinEffect::Setup{.coin = engine::sprite(key), .coin_Size = 170, .maxCoins = 1});
+        CoinEffect::Setup{.coin = engine::sprite(key), .target = shop_Tab.object(), .coin_Size = 170, .maxCoins = 1});
 }
 
 }  // namespace
