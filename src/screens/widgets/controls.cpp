@@ -44,10 +44,10 @@ Node_Of<engine::TextField> Field(Object& parent, std::string name, float width, 
 Node_Of<engine::Joystick> Joystick(Object& parent, std::string name) {
     constexpr float kReach = 110;
     const Box_Node area = Box(parent, std::move(name)).Fill();
-    // At rest in the lower left corner, where the screen is clear of the boosters and the repair button until the
-    // character is in bed, and where it leaves the beds of the rooms round the start in view.
-    const Picture_Node base = Picture(area, "Base", "controls/joystick-base").Bottom(80, -350);
-    const Picture_Node knob = Picture(base, "Knob", "controls/joystick-knob");
+    // At rest low in the middle, below the character: the rooms round the start stand to her sides, above and below,
+    // and here it leaves the bed of every one of them in view.
+    const Picture_Node base = Picture(area, "Base", "controls/joystick-base").Size(200).Bottom(24);
+    const Picture_Node knob = Picture(base, "Knob", "controls/joystick-knob").Size(94);
     return Node_Of<engine::Joystick>(area.object().add<engine::Joystick>(base, knob, kReach));
 }
 

@@ -1,4 +1,6 @@
 // The head-up display and the small panels of a match, by taps in the real scene.
+#include <set>
+
 #include "defences/bed/bed_controller.h"
 #include "defences/door/door_controller.h"
 #include "defences/golems/golem_controller.h"
@@ -9,14 +11,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/data/content.h"
-#include "foundation/my_extensions.h"
 #include "foundation/my_utils.h"
 #include "foundation/save/data_saved.h"
 #include "foundation/save/database.h"
 #include "foundation/settings.h"
 #include "match/camera/camera_movement.h"
 #include "match/characters/character_controller.h"
+#include "match/map/map_layout.h"
 #include "match/match_channels.h"
+#include "match/match_content.h"
 #include "monsters/base_boss.h"
 #include "playtest/target.h"
 #include "screens/match/alerts/ui_alert.h"
@@ -184,32 +187,41 @@ TEST_F(HudTest, TheOpeningTitleStandsClearOfThePlayersCharacter) {
     }
 }
 
-// The stick waits where the player has not yet to look for a bed: it leaves every bed round the start in view. Start
-// points are dealt by shuffles, whose source each night here takes from the night's seed: from one of the start points
-// of some story-level maps a bed lies under the stick, and these seeds start elsewhere.
+// The stick waits where the player has not yet to look for a bed: wherever she starts, it leaves every bed round her in
+// view. The view rides on her, so she is stood on each start point of each map of each mode in turn.
 TEST_F(HudTest, TheIdleJoystickLeavesTheBedsRoundTheStartInView) {
-    using enum Type_Mode_Gameplay;
-    const std::vector<Night> nights{{.level = 0, .tutorials = true},
-                                    {.mode = Story_Level, .level = 0, .seed = 3},
-                                    {.mode = Story_Level, .level = 2, .seed = 3},
-                                    {.mode = Story_Level, .level = 5},
-                                    {.level = 1},
-                                    {.level = 3},
-                                    {.level = 4}};
-    for (const Night& night : nights) {
-        SCOPED_TRACE(fmt::format("{} night {}", Enum_Name(night.mode), night.level));
-        MyExtensions::Shuffle_Random() = engine::Random(night.seed);
-        start_night(night);
-        const auto stick = Find_Targets("Joystick/Base");
-        ASSERT_EQ(stick.size(), 1u);
-        const engine::Rect resting = stick[0]->get<Widget>()->canvas_rect();
-        map().object().for_each<SpriteRenderer>([&resting](SpriteRenderer& picture) {
-            if (!picture.object().active() || !picture.object().get_above<Bed_Controller>()) return;
-            const engine::Rect world = picture.world_bounds();
-            const Camera& camera = *Camera::main();
-            const Vec2 a = camera.world_to_screen(world.min), b = camera.world_to_screen(world.max);
-            EXPECT_FALSE(resting.overlaps({glm::min(a, b), glm::max(a, b)})) << Path_Of(picture.object());
-        });
+    for (const auto& [mode, mode_Name] : kEnumMembers<Type_Mode_Gameplay>) {
+        const std::vector<Data_Info_Level>& levels = content().Get_Levels(mode).m_All_Level;
+        std::set<const Map_Layout*> seen;
+        for (int level = 0; level < std::ssize(levels); ++level) {
+            const Map_Layout& layout = match_content().Get_Map(mode, levels[level].m_Type_Map);
+            if (!seen.insert(&layout).second) continue;
+            const bool is_First_Night = mode == Type_Mode_Gameplay::Story && level == 0;
+            start_night({.mode = mode, .level = level, .tutorials = is_First_Night});
+            Object& her = game().Get_Curr_Character_Controller()->object();
+            for (const glm::ivec2& window : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}}) {
+                driver().Set_Window(window.x, window.y);
+                const auto stick = Find_Targets("Joystick/Base");
+                ASSERT_EQ(stick.size(), 1u) << layout.file;
+                const engine::Rect resting = stick[0]->get<Widget>()->canvas_rect();
+                for (const Vec2& start : layout.start_Points) {
+                    SCOPED_TRACE(fmt::format("{} night {}: {} at {}, at {} x {}", mode_Name, level, layout.file,
+                                             layout.Describe(start), window.x, window.y));
+                    her.set_position(start);
+                    const Camera& camera = *Camera::main();
+                    ASSERT_LT(glm::distance(camera.position(), start), 0.01f);
+                    int beds = 0;
+                    map().object().for_each<SpriteRenderer>([&](SpriteRenderer& picture) {
+                        if (!picture.object().active() || !picture.object().get_above<Bed_Controller>()) return;
+                        const engine::Rect world = picture.world_bounds();
+                        const Vec2 a = camera.world_to_screen(world.min), b = camera.world_to_screen(world.max);
+                        EXPECT_FALSE(resting.overlaps({glm::min(a, b), glm::max(a, b)})) << Path_Of(picture.object());
+                        ++beds;
+                    });
+                    ASSERT_GT(beds, 0);
+                }
+            }
+        }
     }
 }
 

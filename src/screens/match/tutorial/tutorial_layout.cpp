@@ -21,7 +21,7 @@ UI_Fake_Joystick& UI_Fake_Joystick::Build(Object& object) {
     self.m_Rec_Layout_Hand = kit::Box(guide, "Layout_Hand").At(0, 40);
     kit::Picture(*self.m_Rec_Layout_Hand, "Hand", "controls/hand").At(-250, 0).Animate(kit::Motion::Poke);
     kit::Text(guide, "Hint", {"Drag anywhere to run", "Kéo màn hình để chạy"}, kit::kCounterType)
-        .Bottom(24)
+        .Bottom(100, 315)
         .Animate(kit::Motion::Pulse);
     return self;
 }
