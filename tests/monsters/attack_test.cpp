@@ -50,6 +50,12 @@ protected:
         return devices;
     }
 
+    // Bullets of monsters in flight.
+    static std::ptrdiff_t shots() {
+        const Object& pool = Spawn_Pool_Bullet_Boss_Controller::Instance->object();
+        return std::ranges::count_if(pool.children(), [](const Object* bullet) { return bullet->active(); });
+    }
+
     // Its blow at the bed has begun.
     void wait_at_bed(const Base_Boss& monster, const Room_Controller& room) {
         ASSERT_TRUE(run_until([&] { return glm::distance(monster.position(), room.Get_Position_Bed()) < 0.9f; }));
@@ -394,10 +400,6 @@ TEST_F(Attack, AShooterTakesUpTheRoomItAttacksWithItsBlow) {
     Room_Controller& room = human_room();
     Base_Boss& wizard = send_sturdy(kWizard);
     Boss_ADC& ranged = *wizard.object().get<Boss_ADC>();
-    const Object& pool = Spawn_Pool_Bullet_Boss_Controller::Instance->object();
-    const auto shots = [&] {
-        return std::ranges::count_if(pool.children(), [](const Object* bullet) { return bullet->active(); });
-    };
     left.Set_Bed_In_Room(nullptr);
     wizard.Set_Room_Attacking(left);
     wizard.Update_Spawn_Bullet_ADC();
@@ -413,6 +415,24 @@ TEST_F(Attack, AShooterTakesUpTheRoomItAttacksWithItsBlow) {
     ranged.Update_New_Target(room.m_Door->object());
     EXPECT_EQ(shots(), before + 2);
     left.Set_Bed_In_Room(left_Bed);
+}
+
+// A shooter's every shot comes from its figure's blow: the re-aim pulse lets go of a target out of reach and takes up
+// the door when it is near, and fires at neither.
+TEST_F(Attack, AShooterFiresOnlyWithItsBlow) {
+    begin({.players = 2});
+    Room_Controller& room = human_room();
+    Base_Boss& wizard = send_sturdy(kWizard);
+    wizard.Set_Room_Attacking(room);
+    wizard.object().set_position(room.m_Door->position());
+    wizard.Update_Spawn_Bullet_ADC();
+    const auto before = shots();
+    ASSERT_GT(before, 0);
+    for (const Vec2& at : {room.m_Door->position() + Vec2{100, 0}, room.m_Door->position()}) {
+        wizard.object().set_position(at);
+        match_channels().m_Live_Data_Turret_Detect_Target.Set_Value(true);
+    }
+    EXPECT_EQ(shots(), before);
 }
 
 // A stun holds a chaser where it stands: the character it was after walks away.
