@@ -34,6 +34,14 @@ protected:
         return count_in<Bullet_Controller>(bin) - count_in<Rocket_Controller>(bin);
     }
 
+    static bool is_Marked(const Base_Turret& device) {
+        bool is_Shown = false;
+        device.object().for_each<SpriteRenderer>([&](const SpriteRenderer& picture) {
+            if (picture.sprite().name() == "marks/upgrade-arrow") is_Shown = picture.object().active_self();
+        });
+        return is_Shown;
+    }
+
     int count_hits(const Base_Boss& boss, float seconds) {
         int hits = 0;
         for (int frame = 0; frame < seconds * engine::kUpdatesPerSecond; ++frame) {
@@ -222,15 +230,29 @@ TEST_F(Turrets, OnlyABasicTurretIsMarkedForTheUpgradeLesson) {
     human().sum_Energy = 0;
     human().Notify_Coin_Change();
     human().Notify_Energy_Change();
-    const auto is_Marked = [](const Base_Turret& device) {
-        bool is_Shown = false;
-        device.object().for_each<SpriteRenderer>([&](const SpriteRenderer& picture) {
-            if (picture.sprite().name() == "marks/upgrade-arrow") is_Shown = picture.object().active_self();
-        });
-        return is_Shown;
-    };
     EXPECT_TRUE(is_Marked(basic));
     EXPECT_FALSE(is_Marked(pierce));
+}
+
+// The arrows are their owner's to keep up. When the human's bed falls the room passes to nobody, and its turret and
+// its door are left showing the arrows that they showed.
+TEST_F(Turrets, ArrowsAreLeftAsTheyWereWhenTheRoomPassesToNobody) {
+    settle_in();
+    Base_Turret& turret = build_turret();
+    human().sum_Coin = 1'000'000'000;
+    human().sum_Energy = 1'000'000'000;
+    human().Notify_Coin_Change();
+    const std::vector<Base_Turret*> devices{&turret, &door()};
+    for (const Base_Turret* device : devices) ASSERT_TRUE(is_Marked(*device));
+
+    bed().On_Died();
+    run_frames(1);
+    ASSERT_TRUE(Game_Controller::Get_Is_End_Level());
+    for (const Base_Turret* device : devices) {
+        SCOPED_TRACE(Enum_Name(device->type_Turret));
+        ASSERT_EQ(device->type_Player, Type_Player::None);
+        EXPECT_TRUE(is_Marked(*device));
+    }
 }
 
 // The upgrade lesson's hand comes a moment after the lesson does, and only if the lesson is still on: a turret

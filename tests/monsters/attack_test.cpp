@@ -9,6 +9,7 @@
 #include "monsters/boss_animation.h"
 #include "monsters/boss_movement.h"
 #include "monsters/monster_test.h"
+#include "monsters/ranged/boss_adc.h"
 #include "monsters/ranged/spawn_pool_bullet_boss_controller.h"
 #include "screens/match/bars/health_bar_canvas.h"
 
@@ -47,6 +48,12 @@ protected:
             run_frames(1);
         }
         return devices;
+    }
+
+    // Bullets of monsters in flight.
+    static std::ptrdiff_t shots() {
+        const Object& pool = Spawn_Pool_Bullet_Boss_Controller::Instance->object();
+        return std::ranges::count_if(pool.children(), [](const Object* bullet) { return bullet->active(); });
     }
 
     // Its blow at the bed has begun.
@@ -382,6 +389,50 @@ TEST_F(Attack, AShooterWithoutARoomFiresNothing) {
     EXPECT_NO_THROW(wizard.Update_Spawn_Bullet_ADC());
     const Object& pool = Spawn_Pool_Bullet_Boss_Controller::Instance->object();
     EXPECT_TRUE(std::ranges::none_of(pool.children(), [](const Object* bullet) { return bullet->active(); }));
+}
+
+// A shooter asks the room that it saw last whether there is work. While that room has no bed, neither the re-aim pulse
+// nor a new target by the door of the room that it attacks now takes that room up: its figure's blow does.
+TEST_F(Attack, AShooterTakesUpTheRoomItAttacksWithItsBlow) {
+    begin({.players = 2});
+    Room_Controller& left = computer_room();
+    const Ref<Bed_Controller> left_Bed = left.m_Bed;
+    Room_Controller& room = human_room();
+    Base_Boss& wizard = send_sturdy(kWizard);
+    Boss_ADC& ranged = *wizard.object().get<Boss_ADC>();
+    left.Set_Bed_In_Room(nullptr);
+    wizard.Set_Room_Attacking(left);
+    wizard.Update_Spawn_Bullet_ADC();
+    wizard.Set_Room_Attacking(room);
+    wizard.object().set_position(room.m_Door->position());
+    const auto before = shots();
+    match_channels().m_Live_Data_Turret_Detect_Target.Set_Value(true);
+    ranged.Update_New_Target(room.m_Door->object());
+    EXPECT_EQ(shots(), before);
+
+    wizard.Update_Spawn_Bullet_ADC();
+    EXPECT_EQ(shots(), before + 1);
+    ranged.Update_New_Target(room.m_Door->object());
+    EXPECT_EQ(shots(), before + 2);
+    left.Set_Bed_In_Room(left_Bed);
+}
+
+// A shooter's every shot comes from its figure's blow: the re-aim pulse lets go of a target out of reach and takes up
+// the door when it is near, and fires at neither.
+TEST_F(Attack, AShooterFiresOnlyWithItsBlow) {
+    begin({.players = 2});
+    Room_Controller& room = human_room();
+    Base_Boss& wizard = send_sturdy(kWizard);
+    wizard.Set_Room_Attacking(room);
+    wizard.object().set_position(room.m_Door->position());
+    wizard.Update_Spawn_Bullet_ADC();
+    const auto before = shots();
+    ASSERT_GT(before, 0);
+    for (const Vec2& at : {room.m_Door->position() + Vec2{100, 0}, room.m_Door->position()}) {
+        wizard.object().set_position(at);
+        match_channels().m_Live_Data_Turret_Detect_Target.Set_Value(true);
+    }
+    EXPECT_EQ(shots(), before);
 }
 
 // A stun holds a chaser where it stands: the character it was after walks away.

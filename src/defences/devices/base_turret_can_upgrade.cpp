@@ -76,8 +76,10 @@ bool Base_Turret_Can_Upgrade::Check_Can_Upgrade() const {
     return data_Player->Can_Pay(price_Upgrade);
 }
 
+// Only the owner's markers are kept: one that passes to nobody leaves its arrow as it was.
 void Base_Turret_Can_Upgrade::Data_Coin_Energy_Change() {
-    m_Obj_Upgrade->set_active(Is_Owner() && (Check_Can_Upgrade() || (Is_Marked_In_Lesson() && Is_Upgrade_Lesson())));
+    if (!Is_Owner() || !data_Player) return;
+    m_Obj_Upgrade->set_active(Check_Can_Upgrade() || (Is_Marked_In_Lesson() && Is_Upgrade_Lesson()));
 }
 
 bool Base_Turret_Can_Upgrade::Is_Upgrade_Lesson() const {

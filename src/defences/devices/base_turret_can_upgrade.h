@@ -8,7 +8,7 @@ public:
     bool Check_Can_Remove() const override { return m_Type_Character != Type_Character::Onslaught || m_Is_Remove; }
     // Compares the table's price, before any character's discount.
     bool Check_Can_Upgrade() const;
-    // Refreshes the markers.
+    // Refreshes the markers of a device of the local player; anyone else's are left alone.
     virtual void Data_Coin_Energy_Change();
 
 protected:

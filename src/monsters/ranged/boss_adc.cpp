@@ -38,10 +38,14 @@ bool Boss_ADC::Has_Work() {
 
 // Aiming
 
-// The turrets' pulse only keeps the target up to date: every shot comes from a blow of the figure. It is meant that
-// the pulse asks the room it saw last whether there is work, and only then takes up the room attacked now.
+// It is meant that this asks the room seen last, not the room attacked now: only a blow or a pulse takes that up.
+bool Boss_ADC::Is_Idle_In_Room_Seen() const {
+    return Game_Controller::Get_Is_End_Level() || (m_Room_Controller && !m_Room_Controller->m_Bed);
+}
+
+// The turrets' pulse only keeps the target up to date: every shot comes from a blow of the figure.
 void Boss_ADC::Update_Detect_Target() {
-    if (Game_Controller::Get_Is_End_Level() || (m_Room_Controller && !m_Room_Controller->m_Bed)) return;
+    if (Is_Idle_In_Room_Seen()) return;
     Set_Room_Controller();
     if (!m_Room_Controller) return;
     const Room_Controller& room = *m_Room_Controller;
@@ -58,7 +62,7 @@ void Boss_ADC::Update_Detect_Target() {
 }
 
 void Boss_ADC::Update_New_Target(Object& target) {
-    if (!Has_Work() || glm::distance(position(), target.position()) > m_Range) return;
+    if (Is_Idle_In_Room_Seen() || glm::distance(position(), target.position()) > m_Range) return;
     Aim_At(target);
     Fight_Bullet();
 }

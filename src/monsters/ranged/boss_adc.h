@@ -23,6 +23,7 @@ private:
     void Add_Listener();
     void Set_Room_Controller();
     bool Has_Work();
+    bool Is_Idle_In_Room_Seen() const;
     void Update_Detect_Target();
     void Aim_At(Ref<Object> target);
     Object& Choose_Target() const;
