@@ -163,6 +163,34 @@ TEST_F(Devices, AtTheLastLevelNoUpgradeIsOfferedHoweverRichTheOwner) {
     }
 }
 
+// A tile shows its build slot exactly while it is the human's: one left by a removal shows it from its start, and
+// when the room passes to nobody every slot goes, where a device's arrow is left as it was.
+TEST_F(Devices, ATilesBuildSlotShowsExactlyWhileTheHumanOwnsIt) {
+    settle_in();
+    const auto is_Slot_Shown = [](const Ground_Controller& tile) {
+        bool is_Shown = false;
+        tile.object().for_each<SpriteRenderer>([&](const SpriteRenderer& picture) {
+            if (picture.sprite().name() == "marks/build-slot") is_Shown = picture.object().active_self();
+        });
+        return is_Shown;
+    };
+    Base_Turret& trap = build(Trap);
+    const Vec2 place = trap.position();
+    trap.Remove_Item_Success();
+    run_frames(2);
+    const Room_Controller::List<Ground_Controller> tiles = room->Get_Free_Grounds();
+    const auto fresh = std::ranges::find(tiles, place, [](const auto& tile) { return tile->position(); });
+    ASSERT_NE(fresh, tiles.end());
+    for (const auto& tile : tiles) EXPECT_TRUE(is_Slot_Shown(*tile));
+
+    bed().On_Died();
+    run_frames(1);
+    for (const auto& tile : tiles) {
+        ASSERT_EQ(tile->type_Player, Type_Player::None);
+        EXPECT_FALSE(is_Slot_Shown(*tile));
+    }
+}
+
 // A dig that pays nothing, here one that ends after the night, shows no "+N" and no coins flying out.
 TEST_F(Devices, AMiningMachinesDigThatPaysNothingShowsNothing) {
     settle_in();

@@ -255,6 +255,21 @@ TEST_F(Turrets, ArrowsAreLeftAsTheyWereWhenTheRoomPassesToNobody) {
     }
 }
 
+// A device starts with its arrow down and raises it at its owner's next change of coins or power, here one
+// that the test makes before the bed's next payment could.
+TEST_F(Turrets, ANewTurretsArrowWaitsForItsOwnersNextChangeOfPurse) {
+    settle_in();
+    human().sum_Coin = 1'000'000'000;
+    human().sum_Energy = 1'000'000'000;
+    Turret_Controller& turret = build_turret();
+    ASSERT_EQ(human().sum_Coin, 1'000'000'000) << "the bed paid during the build";
+    ASSERT_TRUE(turret.Check_Can_Upgrade());
+    EXPECT_FALSE(is_Marked(turret));
+
+    human().Notify_Energy_Change();
+    EXPECT_TRUE(is_Marked(turret));
+}
+
 // The upgrade lesson's hand comes a moment after the lesson does, and only if the lesson is still on: a turret
 // upgraded in that moment ends it, and no hand is left pointing at the turret through the next lesson.
 TEST_F(Turrets, TheUpgradeLessonsHandComesOnlyWhileTheLessonIsOn) {

@@ -36,10 +36,11 @@ void Base_Turret_Can_Upgrade::Add_Upgrade_Markers(Vec2 pos_Level, Vec2 pos_Arrow
     m_Pos_Tut = object().add_child("Tutorial");
 }
 
+// The arrow goes up again at the owner's next change of coins or power.
 void Base_Turret_Can_Upgrade::Init_Data() {
     Base_Turret::Init_Data();
     Show_Level();
-    Data_Coin_Energy_Change();
+    m_Obj_Upgrade->set_active(false);
 }
 
 void Base_Turret_Can_Upgrade::InCrease_Level() {

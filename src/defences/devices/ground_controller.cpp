@@ -19,6 +19,11 @@ Ground_Controller& Ground_Controller::Build(Object& object) {
     return ground;
 }
 
+void Ground_Controller::on_start() {
+    Base_Turret_Can_Upgrade::on_start();
+    Data_Coin_Energy_Change();
+}
+
 void Ground_Controller::Set_Room_Controller(Ref<Room_Controller> room_Controller) {
     m_Room_Controller = room_Controller;
     if (m_Room_Controller) m_Room_Controller->Add_Ground_In_Room(*this);

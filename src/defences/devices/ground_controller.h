@@ -7,6 +7,8 @@ class Ground_Controller : public Base_Turret_Can_Upgrade {
 public:
     static Ground_Controller& Build(Object& object);
 
+    // A tile does not follow its owner's purse, so it shows its slot as soon as it starts.
+    void on_start() override;
     void Set_Room_Controller(Ref<Room_Controller> room_Controller) override;
     void On_Turret_Click() override;
     void Data_Coin_Energy_Change() override;
