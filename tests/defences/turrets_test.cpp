@@ -270,6 +270,21 @@ TEST_F(Turrets, ANewTurretsArrowWaitsForItsOwnersNextChangeOfPurse) {
     EXPECT_TRUE(is_Marked(turret));
 }
 
+// Taking an owner only subscribes the arrow to the owner's purse: a rich owner's turret shows it at the purse's next
+// change, not at the taking.
+TEST_F(Turrets, ATurretTakenOnShowsItsArrowAtItsOwnersNextChangeOfPurse) {
+    settle_in();
+    Turret_Controller& turret = build_turret();
+    human().sum_Coin = 1'000'000'000;
+    human().sum_Energy = 1'000'000'000;
+    turret.Set_Type_Player(turret.type_Player);
+    ASSERT_TRUE(turret.Check_Can_Upgrade());
+    EXPECT_FALSE(is_Marked(turret));
+
+    human().Notify_Coin_Change();
+    EXPECT_TRUE(is_Marked(turret));
+}
+
 // The upgrade lesson's hand comes a moment after the lesson does, and only if the lesson is still on: a turret
 // upgraded in that moment ends it, and no hand is left pointing at the turret through the next lesson.
 TEST_F(Turrets, TheUpgradeLessonsHandComesOnlyWhileTheLessonIsOn) {

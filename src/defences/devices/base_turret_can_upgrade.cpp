@@ -61,7 +61,6 @@ void Base_Turret_Can_Upgrade::Show_Level() {
 }
 
 void Base_Turret_Can_Upgrade::Register_Data_Coin_Energy_Change() {
-    Data_Coin_Energy_Change();
     if (!data_Player || !Is_Current_Player()) return;
     Listen(data_Player->Get_Live_Data_Coin_Change(), [this] { Data_Coin_Energy_Change(); });
     Listen(data_Player->Get_Live_Data_Energy_Change(), [this] { Data_Coin_Energy_Change(); });
