@@ -42,6 +42,22 @@ protected:
         return is_Shown;
     }
 
+    // The way a dummy runs from a turret, and a dummy set off at half its range that way.
+    static constexpr Vec2 kAway{0.6f, 0.8f};
+    Base_Boss& place_dummy_within_half_range(const Base_Turret& turret, float range) {
+        Base_Boss& boss = place_dummy();
+        boss.object().set_position(turret.position() + kAway * (range / 2));
+        return boss;
+    }
+    // A bullet in flight below `holder`.
+    static Ref<Bullet_Controller> bullet_in_flight(Object& holder) {
+        Ref<Bullet_Controller> bullet;
+        holder.for_each<Bullet_Controller>([&](Bullet_Controller& found) {
+            if (found.object().active()) bullet = found;
+        });
+        return bullet;
+    }
+
     int count_hits(const Base_Boss& boss, float seconds) {
         int hits = 0;
         for (int frame = 0; frame < seconds * engine::kUpdatesPerSecond; ++frame) {
@@ -117,21 +133,16 @@ TEST_F(Turrets, AreDrawnToAMonsterThatDiedHittingTheDoorOnlyTillTheNextLook) {
 // walking straight away at the top speed, ends within that second; this one is kept in the air past it.
 TEST_F(Turrets, ABulletShowsForASecondAndFliesOnHiddenToItsHit) {
     settle_in();
-    Base_Boss& boss = place_dummy();
     Turret_Controller& turret = build_turret();
-    const Vec2 away{0.6f, 0.8f};
-    boss.object().set_position(turret.position() + away * (turret.Get_Range() / 2));
+    Base_Boss& boss = place_dummy_within_half_range(turret, turret.Get_Range());
     ASSERT_TRUE(run_until([] { return bullets() > 0; }, 3));
-    Ref<Bullet_Controller> bullet;
-    Spawn_Pool_Bullet_Controller::Instance->object().for_each<Bullet_Controller>([&](Bullet_Controller& found) {
-        if (found.object().active()) bullet = found;
-    });
+    const Ref<Bullet_Controller> bullet = bullet_in_flight(Spawn_Pool_Bullet_Controller::Instance->object());
     const SpriteRenderer& icon = *bullet->object().get_below<SpriteRenderer>();
     const float health = boss.Get_Percent_Health();
     // It is kept running as fast as the bullet flies, and the bullet was seen within a frame of its shot.
     const auto chase = [&](float seconds) {
         for (int frame = 0; frame < seconds * engine::kUpdatesPerSecond; ++frame) {
-            boss.object().set_position(boss.position() + away * 0.25f);
+            boss.object().set_position(boss.position() + kAway * 0.25f);
             run_frames(1);
         }
     };
@@ -152,18 +163,13 @@ TEST_F(Turrets, OnslaughtsBulletsShowForTheirWholeFlight) {
     for (const auto& other : std::vector(room->Get_All_Turret_In_Room())) {
         if (other.get() != &turret) other->Remove_Item_Success();
     }
-    Base_Boss& boss = place_dummy();
-    const Vec2 away{0.6f, 0.8f};
-    boss.object().set_position(turret.position() + away * (turret.Get_Range() / 2));
+    Base_Boss& boss = place_dummy_within_half_range(turret, turret.Get_Range());
     ASSERT_TRUE(run_until([] { return bed_bullets() > 0; }, 3));
-    Ref<Bullet_Controller> bullet;
-    Recycle_Bin::Instance->object().for_each<Bullet_Controller>([&](Bullet_Controller& found) {
-        if (found.object().active()) bullet = found;
-    });
+    const Ref<Bullet_Controller> bullet = bullet_in_flight(Recycle_Bin::Instance->object());
     const SpriteRenderer& icon = *bullet->object().get_below<SpriteRenderer>();
     const float health = boss.Get_Percent_Health();
     for (int frame = 0; frame < 1.5f * engine::kUpdatesPerSecond; ++frame) {
-        boss.object().set_position(boss.position() + away * 0.25f);
+        boss.object().set_position(boss.position() + kAway * 0.25f);
         run_frames(1);
         ASSERT_TRUE(icon.enabled()) << frame;
     }
@@ -255,8 +261,8 @@ TEST_F(Turrets, ArrowsAreLeftAsTheyWereWhenTheRoomPassesToNobody) {
     }
 }
 
-// A device starts with its arrow down and raises it at its owner's next change of coins or power, here one
-// that the test makes before the bed's next payment could.
+// A device starts with its arrow down, and taking an owner only subscribes the arrow to the owner's purse: it is
+// raised at the purse's next change, here one that the test makes before the bed's next payment could.
 TEST_F(Turrets, ANewTurretsArrowWaitsForItsOwnersNextChangeOfPurse) {
     settle_in();
     human().sum_Coin = 1'000'000'000;
@@ -264,24 +270,11 @@ TEST_F(Turrets, ANewTurretsArrowWaitsForItsOwnersNextChangeOfPurse) {
     Turret_Controller& turret = build_turret();
     ASSERT_EQ(human().sum_Coin, 1'000'000'000) << "the bed paid during the build";
     ASSERT_TRUE(turret.Check_Can_Upgrade());
-    EXPECT_FALSE(is_Marked(turret));
+    EXPECT_FALSE(is_Marked(turret)) << "built";
+    turret.Set_Type_Player(turret.type_Player);
+    EXPECT_FALSE(is_Marked(turret)) << "taken on";
 
     human().Notify_Energy_Change();
-    EXPECT_TRUE(is_Marked(turret));
-}
-
-// Taking an owner only subscribes the arrow to the owner's purse: a rich owner's turret shows it at the purse's next
-// change, not at the taking.
-TEST_F(Turrets, ATurretTakenOnShowsItsArrowAtItsOwnersNextChangeOfPurse) {
-    settle_in();
-    Turret_Controller& turret = build_turret();
-    human().sum_Coin = 1'000'000'000;
-    human().sum_Energy = 1'000'000'000;
-    turret.Set_Type_Player(turret.type_Player);
-    ASSERT_TRUE(turret.Check_Can_Upgrade());
-    EXPECT_FALSE(is_Marked(turret));
-
-    human().Notify_Coin_Change();
     EXPECT_TRUE(is_Marked(turret));
 }
 
