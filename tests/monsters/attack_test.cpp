@@ -286,11 +286,7 @@ TEST_F(Attack, OneOnItsWayWhenAnotherBreaksTheDoorGoesOnUnharmed) {
 TEST_F(Attack, ABulletInFlightAsItsShooterRetreatsHarmsNothing) {
     begin();
     Base_Boss& wizard = send_to_door(kWizard);
-    const Object& pool = Spawn_Pool_Bullet_Boss_Controller::Instance->object();
-    const auto in_Flight = [&] {
-        return std::ranges::any_of(pool.children(), [](const Object* bullet) { return bullet->active(); });
-    };
-    ASSERT_TRUE(run_until(in_Flight, 2 * wizard.Get_Base_Attack_Speed()));
+    ASSERT_TRUE(run_until([] { return shots() > 0; }, 2 * wizard.Get_Base_Attack_Speed()));
     set_health(wizard, 0.1f);
     wizard.Take_Damage(1);
     ASSERT_TRUE(wizard.Is_Go_Health());
@@ -355,8 +351,7 @@ TEST_P(MeleeOrRanged, ACatchStrikesNothingButTheCharacter) {
     const float before = doors();
     character->object().set_position(monster.position());
     ASSERT_TRUE(run_until([&] { return !character; }, 3));
-    const Object& bullets = Spawn_Pool_Bullet_Boss_Controller::Instance->object();
-    EXPECT_TRUE(std::ranges::none_of(bullets.children(), [](const Object* bullet) { return bullet->active(); }));
+    EXPECT_EQ(shots(), 0);
     EXPECT_EQ(doors(), before);
 }
 
@@ -387,8 +382,7 @@ TEST_F(Attack, AShooterWithoutARoomFiresNothing) {
     Base_Boss& wizard = send_sturdy(kWizard);
     wizard.Set_Room_Attacking(nullptr);
     EXPECT_NO_THROW(wizard.Update_Spawn_Bullet_ADC());
-    const Object& pool = Spawn_Pool_Bullet_Boss_Controller::Instance->object();
-    EXPECT_TRUE(std::ranges::none_of(pool.children(), [](const Object* bullet) { return bullet->active(); }));
+    EXPECT_EQ(shots(), 0);
 }
 
 // A shooter asks the room that it saw last whether there is work. While that room has no bed, neither the re-aim pulse
