@@ -192,7 +192,7 @@ void Bed_Controller::Pay_Owner() {
 }
 
 void Bed_Controller::Data_Coin_Energy_Change() {
-    if (!Is_Owner() || !data_Player) return;
+    if (!Is_Marked_For_Owner()) return;
     Base_Turret_Can_Upgrade::Data_Coin_Energy_Change();
     if (Is_Human() && Game_Controller::Is_Lesson_Due(Type_Mission_Tut::Mission_7)) {
         DataSaved::Notify_Data_Can_Build_Crucific_Tutorial_Change(data_Player->sum_Energy >= kTutorialCrossEnergy);

@@ -78,7 +78,7 @@ bool Base_Turret_Can_Upgrade::Check_Can_Upgrade() const {
 
 // Only the owner's markers are kept: one that passes to nobody leaves its arrow as it was.
 void Base_Turret_Can_Upgrade::Data_Coin_Energy_Change() {
-    if (!Is_Owner() || !data_Player) return;
+    if (!Is_Marked_For_Owner()) return;
     m_Obj_Upgrade->set_active(Check_Can_Upgrade() || (Is_Marked_In_Lesson() && Is_Upgrade_Lesson()));
 }
 

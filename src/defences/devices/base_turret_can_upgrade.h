@@ -18,6 +18,8 @@ protected:
     void Init_Data() override;
     void InCrease_Level() override;
     void Register_Data_Coin_Energy_Change();
+    // Whether the local player owns it and its owner's state is there: only then are its markers kept up.
+    bool Is_Marked_For_Owner() { return Is_Owner() && data_Player; }
     // The tutorial step that asks for this device's upgrade, if there is one.
     virtual std::optional<Type_Mission_Tut> Get_Upgrade_Lesson() const { return {}; }
     bool Is_Upgrade_Lesson() const;

@@ -69,7 +69,7 @@ void Base_Shooting_Turret::Add_Listener() {
 // Its owner sees the barrel lowered while there is no upgrade to buy.
 void Base_Shooting_Turret::Data_Coin_Energy_Change() {
     Base_Turret_Can_Upgrade::Data_Coin_Energy_Change();
-    if (!data_Player || !Is_Owner()) return;
+    if (!Is_Marked_For_Owner()) return;
     m_Model_Turret->set_sorting_order(m_Obj_Upgrade->active() ? Order::kBarrel : Order::kIdleBarrel);
 }
 

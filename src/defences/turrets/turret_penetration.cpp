@@ -63,7 +63,7 @@ void Turret_Penetration::Update_Model_By_Level() {
 
 void Turret_Penetration::Data_Coin_Energy_Change() {
     if (level_Curr != kLevel_Without_Upgrade_Marker) return Base_Shooting_Turret::Data_Coin_Energy_Change();
-    if (Is_Owner() && data_Player) m_Obj_Upgrade->set_active(false);
+    if (Is_Marked_For_Owner()) m_Obj_Upgrade->set_active(false);
 }
 
 void Turret_Penetration::Spawn_Bullet() {
