@@ -2,13 +2,12 @@
 // of rows that it never reads. Each launch is measured against a clean start on the same machine, one after the other.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <sqlite3.h>
 #include <time.h>
-
-#include <fstream>
 
 #include "engine/storage/files.h"
 #include "playtest/playtest.h"
+#include "support/peak_memory.h"
+#include "support/run_sql.h"
 
 namespace {
 
@@ -25,24 +24,6 @@ double Process_Seconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-double Kibibytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::stod(line.substr(field.size()));
-    }
-    return 0;
-}
-
-void Run_Sql(const fs::path& file, const std::string& sql) {
-    sqlite3* database = nullptr;
-    sqlite3_open(file.c_str(), &database);
-    char* failure = nullptr;
-    if (sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &failure) != SQLITE_OK) {
-        throw std::runtime_error(failure ? failure : "the SQL failed");
-    }
-    sqlite3_close(database);
-}
-
 struct Launch {
     double wall_seconds = 0;
     double process_seconds = 0;
@@ -53,8 +34,7 @@ struct Launch {
 Launch Reach_Home(const fs::path& saves) {
     const engine::TemporaryFolder folder;
     fs::copy(saves, folder.path(), fs::copy_options::recursive);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const double resident = Kibibytes("VmRSS:");
+    const Peak_Memory memory;
     const auto wall = Stopwatch::now();
     const double process = Process_Seconds();
     {
@@ -62,7 +42,7 @@ Launch Reach_Home(const fs::path& saves) {
         game.Until("UI_Home");
     }
     return {std::chrono::duration<double>(Stopwatch::now() - wall).count(), Process_Seconds() - process,
-            (Kibibytes("VmHWM:") - resident) / 1024};
+            memory.Mebibytes_Above_Start()};
 }
 
 // The saves of a player who has reached Home once, with `sql` run on the preferences afterwards.

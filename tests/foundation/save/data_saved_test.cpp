@@ -1,14 +1,11 @@
 #include "foundation/save/data_saved.h"
 
-#include <sqlite3.h>
-
-#include <fstream>
-
 #include "engine/storage/preferences.h"
 #include "foundation/my_extensions.h"
 #include "foundation/root_manager.h"
 #include "support/game_test.h"
 #include "support/peak_memory.h"
+#include "support/run_sql.h"
 
 namespace {
 
@@ -23,19 +20,8 @@ int Stored(const std::string& key) {
 
 class SavedState : public FoundationTest {
 protected:
-    // Runs SQL on the preferences while the game is not running, as a script or a damaged disk might.
-    std::string Run_Sql(const std::string& sql) {
-        sqlite3* database = nullptr;
-        EXPECT_EQ(sqlite3_open(file("preferences.db").c_str(), &database), SQLITE_OK);
-        std::string answer;
-        const auto take = [](void* text, int, char** values, char**) {
-            *static_cast<std::string*>(text) += values[0] ? values[0] : "NULL";
-            return 0;
-        };
-        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), take, &answer, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
-        sqlite3_close(database);
-        return answer;
-    }
+    // On the preferences, while the game is not running.
+    std::string Run_Sql(const std::string& sql) { return ::Run_Sql(file("preferences.db"), sql); }
     void Store_Sql(std::string_view key, std::string_view sql_value) {
         Run_Sql(fmt::format("INSERT OR REPLACE INTO preferences VALUES ('{}{}', {})", key, kSuffix, sql_value));
     }
